@@ -8,7 +8,7 @@ include(GoogleTest)
 # A precompiled header is only reused under the flags it was built with, so every target gets the same ones.
 add_library(landlord_common INTERFACE)
 target_include_directories(landlord_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(landlord_common INTERFACE _REENTRANT)
+target_compile_definitions(landlord_common INTERFACE _REENTRANT _FILE_OFFSET_BITS=64)
 target_link_libraries(landlord_common INTERFACE Threads::Threads)
 
 set(standard_headers
@@ -25,6 +25,7 @@ endfunction()
 
 _landlord_precompiled_header(landlord_pch ${standard_headers})
 _landlord_precompiled_header(landlord_test_pch ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(landlord_test_pch PRIVATE GTest::gmock)
 
 function(_landlord_configure name pch)
   cmake_parse_arguments(arg "" "" "FOLDERS;SOURCES;LINKS" ${ARGN})
