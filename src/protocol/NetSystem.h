@@ -1,0 +1,328 @@
+// The protocol client: the one object through which the game talks to its servers. It builds every request, runs the
+// session, and turns every reply into changes of the model and calls on the screens. Process-wide; engine thread only.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "protocol/RequestRecords.h"
+#include "protocol/Transport.h"
+
+namespace protocol {
+
+class BodyReader;
+
+/// Where the hall connection is aimed. The router takes no logins: it only names the hall.
+enum class NetType { kRouter = 1, kHall = 2 };
+
+}  // namespace protocol
+
+class CNetSystem {
+public:
+    /// What `OnUserOutCard` and `OnUserPass` answer.
+    static constexpr int kSent = 0;
+    static constexpr int kThrottled = 1;
+
+    static CNetSystem* instance() { return &sInstance; }
+
+    CNetSystem();
+    virtual ~CNetSystem();
+    CNetSystem(const CNetSystem&) = delete;
+    CNetSystem& operator=(const CNetSystem&) = delete;
+
+    // The session (Session.cpp).
+    void InitNet(const std::string& logFolder);
+    /// Starts over at the router.
+    void ConnectToHall();
+    /// One pass over the sockets, without waiting; called every frame.
+    void ReceivePacket();
+    void CloseHallConnection();
+    void CloseRoomConnection();
+    void ResumeHallCon();
+    void ResumeRoomCon();
+    void ReconnectRoom();
+    protocol::NetType GetNetType() const { return m_netType; }
+    /// Keeps a login that was asked for during the router step. It goes out whenever the hall connects, in any scene
+    /// and in place of the stored login type, until a login result arrives.
+    void DeferLogin(int loginType) { m_deferredLoginType = loginType; }
+
+    void OnConnect();
+    void OnDisconnect(int reason);
+    void OnConnect_Room();
+    void OnDisconnect_Room(int reason);
+    void OnHallOnconnectedUI();
+    void OnHallDisconnectedUI();
+    void FacebookOnconnected();
+
+    // Requests (Requests.cpp): session and account. None waits for its answer.
+    void ReplyServerHeartBreak_Hall();
+    void ReplyServerHeartBreak_Room();
+    void OnSYN();
+    void Echo(const std::string& text);
+    void RequireHallAddress();
+    void RequireNewestKaiGuan();
+    void RequirePreInfo();
+    void LoginHallServer_Vistor(const loginHall_t& login);
+    void LoginHallServer_FB(const facebookLogin_t& login);
+    void LoginHallServer_Phone(const std::string& account, const std::string& password);
+    void LoginGameServer(int userId);
+    void LoginLandlordServer(int userId);
+    void RequirePersionalInfo();
+    void RequireUpLoadClientVersion();
+    void RequireUpdateVersion();
+    void RequireSendCode(const std::string& phone);
+    void RequireRegistAccount(const mobileRegist_t& account);
+    void RequireBindAccount(const mobileRegist_t& account);
+    void RequireMobileForgetPassword(const std::string& phone, const std::string& code, const std::string& password);
+    void RequireChangeUserInfo(int sex, int avatarId, const std::string& nickName);
+    void RequireChangeUserInfoJson(const std::string& json);
+    void RequireChangeCountry(int countryId);
+    void RequestUploadUserHeader(int kind, const std::string& url);
+    void RequireBindAgen(int agentId);
+
+    // Requests: halls and rankings. One that has a ...Send twin is throttled.
+    void RequireLandlordServer(int level);
+    void RequireLandlordQuickStart();
+    void RequireOnlineNums();
+    void RequireOnlineNumsSend();
+    void RequireRankingList();
+    void RequireRankingListSend();
+    void RequireXunBuSiRankingList();
+    void RequireXunBuSiRankingListSend();
+    void RequireMasterRankingList();
+    void RequireMasterRankingListSend();
+
+    // Requests: shop, matches and rewards. A purchase report waits until the hall is logged in.
+    void RequireRechange(int firstValue, int secondValue);
+    void RechangeFromServer(const std::string& text, int amount);
+    void RequireWebPayURL(const std::string& json);
+    void RequirePostPayInfo(const std::string& report);
+    void RequirePostPayInfoSend(const std::string& report);
+    void RequirePayCallBack(int firstValue, int secondValue, int thirdValue, const std::string& report);
+    void RequirePayCallBackSend(int firstValue, int secondValue, int thirdValue, const std::string& report);
+    void RequireDuiHuanInfo();
+    void RequireDuiHuanItem(const duiHuanRequire_t& exchange);
+    void RequireIsMatchStart();
+    void RequireGetMatchList();
+    void RequireGetMatchRewardList();
+    void RequireGetMatchGift(const duiHuanRequire_t& claim);
+    void RequireMatchMyGiftList();
+    void RequireMatchGetGiftList();
+    void RequireMatchBaoMing();
+    void RequireMatchIsBaoMing();
+    void RequireCancleMatchBaoMing();
+    void RequireGetZhouNianReward();
+    void RequireLuckTurn();
+
+    // Requests: the table. Ready, play, pass and the table change are throttled.
+    void RequireEnterLandlordRoom(int table);
+    void UserReady();
+    void UserCall(int score);
+    void UserCallLand(int grab);
+    int OnUserOutCard(const std::vector<unsigned char>& cards);
+    int OnUserPass();
+    void OnUserRequireAI(int on);
+    /// `target` is a user id, or 0 for the local player.
+    void OnUserSendFace(int target, int face);
+    void RequireChangeTable();
+    void RequireChangeTableSend();
+    void OnUserChatUser(const std::string& text);
+
+    // The turn and the play guard (PlayHandlers.cpp).
+    /// The turn has passed to this user: when that is the local player, tells the room whether the hand can answer.
+    void OnUserOutCard(int nextUserId);
+    void CancleActionTimer();
+    /// No answer came to the own play or pass.
+    int ReconnectWithNoActionTimeOut();
+
+    // Dispatch and counters (NetSystem.cpp).
+    int ProcessPacket(kfBnetPacket* packet);
+    int ProcessServerHeartBreak(protocol::Connection connection, kfBnetPacket* packet);
+    int GetAutoIncrSeqNo();
+    int GetGrobalSeqNo() const { return m_seqNo; }
+    static int GetIsOpen(int index, const std::vector<std::string>& fields);
+
+    // Two queues of packet copies, the first with a lock, for a transport with a thread of its own.
+    void PushPacket(kfBnetPacket* packet);
+    /// Null when the queue is empty or its lock is busy.
+    std::unique_ptr<kfBnetPacket> PopPacket();
+    void ClearPacket();
+    void PushPacketQlib(kfBnetPacket* packet);
+    std::unique_ptr<kfBnetPacket> PopPacketQlib();
+    void ClearPacketQlib();
+
+    // The reply handlers, by source file. Each reads its body in wire order and returns 0.
+
+    // Session.cpp
+    int ProcessServerHeartHandShare(protocol::BodyReader& in);
+    int ProcessEcho(protocol::BodyReader& in);
+    int ProcessRedirectAddress(protocol::BodyReader& in);
+    int ProcessIsBindAccount(protocol::BodyReader& in);
+    int ProcessLoginLandlord(protocol::BodyReader& in);
+    int ProcessKickLogout(protocol::BodyReader& in);
+    int ProcessHallIPAddress(protocol::BodyReader& in);
+    int ProcessLandlordAddress(protocol::BodyReader& in);
+
+    // LoginHandlers.cpp
+    int ProcessLoginPlat(protocol::BodyReader& in);
+    int ProcessAccountData(protocol::BodyReader& in);
+    int ProcessPreInfo(protocol::BodyReader& in);
+    int ProcessReplyLoginServer(protocol::BodyReader& in);
+    int ProcessLoginJsonData(protocol::BodyReader& in);
+    int ProcessPersionalInfo(protocol::BodyReader& in);
+
+    // ConfigHandlers.cpp
+    int ProcessNewKaiGuan(protocol::BodyReader& in);
+    int ProcessLandlordConfigNew(protocol::BodyReader& in);
+    int ProcessUpdateVersion(protocol::BodyReader& in);
+    int ProcessLaiziEnterLimitRely(protocol::BodyReader& in);
+    int ProcessEnterLimitReply(protocol::BodyReader& in);
+
+    // AccountHandlers.cpp
+    int ProcessUserInfoChange(protocol::BodyReader& in);
+    int ProcessMobileRegist(protocol::BodyReader& in);
+    int ProcessForgetMobileNo(protocol::BodyReader& in);
+    int ProcessUserInfoChangeJson(protocol::BodyReader& in);
+    int ProcessBankAccount(protocol::BodyReader& in);
+    int ProcessAliBabaBind(protocol::BodyReader& in);
+    int ProcessReplyChangeUserName(protocol::BodyReader& in);
+    int ProcessReceiveBugRely(protocol::BodyReader& in);
+    int ProcessReceiveSetSexRely(protocol::BodyReader& in);
+    int ProcessBindAgenInfo(protocol::BodyReader& in);
+    int ProcessBindAgenReply(protocol::BodyReader& in);
+    int ProcessUploadUserHeader(protocol::BodyReader& in);
+
+    // ShopHandlers.cpp
+    int ProcessRechangeCoin(protocol::BodyReader& in);
+    int ProcessServerPay(protocol::BodyReader& in);
+    int ProcessLandlordZengSong(protocol::BodyReader& in);
+    int ProcessDuiHuanInfo(protocol::BodyReader& in);
+    int ProcessDuiHuanItem(protocol::BodyReader& in);
+    int ProcessLandlordShouChong(protocol::BodyReader& in);
+    int ProcessReplyUserPayment(protocol::BodyReader& in);
+
+    // SeatHandlers.cpp
+    int ProcessUserLandlordData(protocol::BodyReader& in);
+    int ProcessUserEnter(protocol::BodyReader& in);
+    int ProcessUserReady(protocol::BodyReader& in);
+    int ProcessUserLogout(protocol::BodyReader& in);
+    int ProcessViewerInfo(protocol::BodyReader& in);
+    int ProcessViewerLogin(protocol::BodyReader& in);
+    int ProcessViewerLeave(protocol::BodyReader& in);
+
+    // PlayHandlers.cpp
+    int ProcessOutCardAck(protocol::BodyReader& in);
+    int ProcessPassAck(protocol::BodyReader& in);
+    int ProcessStartCallLandlord(protocol::BodyReader& in);
+    int ProcessUserOutCard(protocol::BodyReader& in);
+    int ProcessUserPass(protocol::BodyReader& in);
+    int ProcessUserAI(protocol::BodyReader& in);
+    int ProcessGameStart(protocol::BodyReader& in);
+    int ProcessStartCall(protocol::BodyReader& in);
+    int ProcessStartPlayCard(protocol::BodyReader& in);
+    int ProcessSendCard(protocol::BodyReader& in);
+    int ProcessRoomBeiShu(protocol::BodyReader& in);
+    int ProcessIsCanOutCard(protocol::BodyReader& in);
+    int ProcessRoomLaiziCard(protocol::BodyReader& in);
+
+    // ResultHandlers.cpp
+    int ProcessGameOverResult(protocol::BodyReader& in);
+    int ProcessRoomBiSaiInfo(protocol::BodyReader& in);
+    int ProcessRoomBiSaiOver(protocol::BodyReader& in);
+    int ProcessUserSendFace(protocol::BodyReader& in);
+    int ProcessRoomUpLevel(protocol::BodyReader& in);
+    int ProcessUserRanking(protocol::BodyReader& in);
+    int ProcessGameOver(protocol::BodyReader& in);
+    int ProcessUserChatUser(protocol::BodyReader& in);
+    int ProcessTaskCardType(protocol::BodyReader& in);
+    int ProcessSpecialTask(protocol::BodyReader& in);
+    int ProcessReceiveRoomMessage(protocol::BodyReader& in);
+    int ProcessOneGameTime(protocol::BodyReader& in);
+
+    // SnapshotHandlers.cpp
+    int ProcessReLoginSuccess(protocol::BodyReader& in);
+    int ProcessTableInfoData(protocol::BodyReader& in);
+
+    // RankingHandlers.cpp
+    int ProcessBoardRanking3(protocol::BodyReader& in);
+    int ProcessReplyBiSaiRankingList(protocol::BodyReader& in);
+    int ProcessRankingList(protocol::BodyReader& in);
+    int ProcessXunBuSiRankingList(protocol::BodyReader& in);
+    int ProcessMasterRankingList(protocol::BodyReader& in);
+
+    // MatchHandlers.cpp
+    int ProcessLandlordKaiGuan(protocol::BodyReader& in);
+    int ProcessIsMatchStart(protocol::BodyReader& in);
+    int ProcessMatchOver(protocol::BodyReader& in);
+    int ProcessReplyBiSaiReward(protocol::BodyReader& in);
+    int ProcessGetMatchList(protocol::BodyReader& in);
+    int ProcessGetMatchRewardList(protocol::BodyReader& in);
+    int ProcessGetMatchGift(protocol::BodyReader& in);
+    int ProcessMatchMyGiftList(protocol::BodyReader& in);
+    int ProcessMatchGetGiftList(protocol::BodyReader& in);
+    int ProcessMatchBaoMing(protocol::BodyReader& in);
+    int ProcessMatchIsBaoMing(protocol::BodyReader& in);
+    int ProcessMatchCancleBaoMing(protocol::BodyReader& in);
+
+    // RewardHandlers.cpp
+    int ProcessSysmessage(protocol::BodyReader& in);
+    int ProcessReceiveSystemMessage(protocol::BodyReader& in);
+    int ProcessBoardManageMsg(protocol::BodyReader& in);
+    int ProcessReceiveRewardRely(protocol::BodyReader& in);
+    int ProcessReplyEveryDateReward(protocol::BodyReader& in);
+    int ProcessReplyContinueLogin(protocol::BodyReader& in);
+    int ProcessOnlineNums(protocol::BodyReader& in);
+    int ProcessBoardGetReward(protocol::BodyReader& in);
+    int ProcessLandlordGetZhouNianQing(protocol::BodyReader& in);
+    int ProcessLandlordZhouNianQingInfo(protocol::BodyReader& in);
+    int ProcessLuckTurnInfo(protocol::BodyReader& in);
+    int ProcessLuckTurnRequest(protocol::BodyReader& in);
+
+    /// The deal as a spectator sees it (SeatHandlers.cpp).
+    void ProcessSendCardViewer();
+
+    bool m_netStatus = false;
+    int m_userId = 0;
+    std::string m_session;
+    /// The own play or pass that waits for the server's answer; 0 for none.
+    int m_pendingActionSeq = 0;
+    int m_onlineNums = 0;
+
+private:
+    using PacketQueue = std::deque<std::unique_ptr<kfBnetPacket>>;
+
+    void RequireLoginLists();
+    void SendOrHold(buyTask_t task);
+    void SendHeldReports();
+    void ReportAvatarSilently(const std::string& url);
+
+    static CNetSystem sInstance;
+
+    std::mutex m_packetMutex;
+    PacketQueue m_packetQueue;
+    PacketQueue m_packetQueueQlib;
+
+    protocol::NetType m_netType = protocol::NetType::kRouter;
+    int m_deferredLoginType = 0;
+
+    // When each throttled request last went out.
+    std::time_t m_lastOnlineNumsTime = 0;
+    std::time_t m_lastRankingTime = 0;
+    std::time_t m_lastXunBuSiRankingTime = 0;
+    std::time_t m_lastMasterRankingTime = 0;
+    std::time_t m_lastReadyTime = 0;
+    std::time_t m_lastChangeTableTime = 0;
+    std::time_t m_lastPassTime = 0;
+    std::time_t m_lastOutCardTime = 0;
+
+    int m_seqNo = 0;
+    /// The day of the month of the last update prompt.
+    int m_updatePromptDay = -1;
+    /// Off once the client has reported an avatar that the player did not just choose.
+    bool m_showUploadTip = true;
+};
