@@ -1,0 +1,27 @@
+// A choice of system font, as a plain value, and its measurements in points. They need no window.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// Noto Sans CJK and Noto Serif CJK, or the nearest that the system has.
+enum class FontFamily { kSans, kSerif };
+
+enum class HAlign { kLeft, kCenter, kRight };
+enum class VAlign { kTop, kCenter, kBottom };
+
+struct Font {
+    float size = 20;
+    bool bold = false;
+    FontFamily family = FontFamily::kSans;
+
+    float advance(char32_t character) const;
+    /// The width of UTF-8 text on one line.
+    float measure(std::string_view text) const;
+    float lineHeight() const;
+
+    bool operator==(const Font&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// A shader program for sprites and other textured nodes. The nodes that use it share it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/GlName.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+/// GLSL ES 1.00, with the attributes `a_position` (location 0, in world space), `a_color` (1) and `a_texCoord` (2),
+/// and the uniforms `mat4 u_projection` and `sampler2D u_texture`. All colours are premultiplied.
+/// It is compiled when first drawn; if that fails, the reason is logged and the standard program draws in its place.
+class Program : public RefCounted {
+public:
+    /// From two files of the search paths; the same pair gives the same program. Null, and a miss, without them.
+    static Program* load(std::string_view vertexFile, std::string_view fragmentFile);
+    /// Forgets what `load` has loaded.
+    static void clearCache();
+
+    Program(std::string vertexSource, std::string fragmentSource);
+
+    /// Makes this the current OpenGL program and gives its name, or 0 when it does not compile.
+    unsigned use();
+
+private:
+    void build();
+
+    std::string m_vertexSource;
+    std::string m_fragmentSource;
+    GlName m_name;
+    bool m_broken = false;
+};
+
+}  // namespace engine

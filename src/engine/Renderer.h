@@ -1,0 +1,75 @@
+// Turns the nodes' quads into as few OpenGL ES 2 draw calls as it can. The view owns it while its window is open.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/Image.h"
+#include "engine/Quad.h"
+
+namespace engine {
+
+class GlyphAtlas;
+class Program;
+class Texture;
+
+struct Material {
+    Texture* texture = nullptr;  ///< Null draws the vertex colours alone.
+    BlendFunc blend;
+    Program* program = nullptr;  ///< Null is the standard program.
+
+    bool operator==(const Material&) const = default;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Geometry of one material becomes one draw call, even with other materials in between, as long as drawing it early
+/// changes no pixel. Geometry outside the clip is dropped.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// `tint` (not premultiplied) multiplies the vertex colours.
+    void drawQuads(const Material& material, std::span<const Quad> quads, const Transform& transform, Color4 tint = {});
+    void drawQuad(const Material& material, const Quad& quad, const Transform& transform, Color4 tint = {});
+    /// Three vertices to the triangle.
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices, const Transform& transform,
+                       Color4 tint = {});
+
+    /// Shows what `content` draws only inside a rectangle of the world.
+    void drawClipped(const Rect& worldArea, const std::function<void()>& content);
+    /// Shows what `content` draws only where `mask` draws, whatever its colour and opacity. With an `alphaThreshold`
+    /// below 1, only texture pixels whose alpha is above it count.
+    void drawMasked(const std::function<void()>& mask, float alphaThreshold, const std::function<void()>& content);
+    /// Clears the texture and draws into it, a point to the pixel. Its rows come out bottom first.
+    void drawInto(Texture& target, Color4 background, const std::function<void()>& content);
+    /// Runs a custom command, which may call OpenGL itself, after everything that was drawn so far.
+    void runCommand(const std::function<void()>& command);
+
+    /// Whether any of that rectangle of the world is inside the clip.
+    bool isVisible(const Rect& worldArea) const;
+    bool isDrawingMask() const;
+    float getPixelsPerPoint() const;
+    GlyphAtlas& getGlyphAtlas();
+
+    /// Starts a frame that shows `world` in `viewport`, which is in the window's pixels.
+    void beginFrame(const Rect& viewport, Size world);
+    void flush();
+    /// What has been drawn so far, without the letterbox bars; opaque.
+    Image readFrame();
+    /// Sets the frame's alpha to 1, so that no desktop shows through the window.
+    void makeOpaque();
+    /// Of the current or last frame.
+    RenderStats getStats() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// A picture for drawing, one pixel to the point. The texture cache and the sprites that show it share it.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/GlName.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+/// The pixels go to OpenGL when they are first drawn, so a texture can be made without a window.
+class Texture : public RefCounted {
+public:
+    /// Null for an empty image.
+    static Texture* create(Image image);
+    explicit Texture(Image image);
+    ~Texture() override;
+
+    /// How many textures exist, for finding leaks.
+    static int liveCount();
+
+    Size getSize() const { return m_size; }
+    bool isOpaque() const { return m_opaque; }
+    /// Smooth (the default) blends neighbouring pixels when scaled; otherwise the nearest is taken.
+    void setSmooth(bool smooth);
+
+    // These need an open window.
+
+    /// Makes this the current OpenGL texture and gives its name.
+    unsigned bind();
+    /// Overwrites a part with premultiplied pixels; its top left corner goes to the given column and row.
+    void write(int column, int row, const Image& image);
+
+private:
+    Image m_pending;
+    Size m_size;
+    GlName m_name;
+    bool m_opaque;
+    bool m_smooth = true;
+    bool m_filterIsSet = false;
+};
+
+}  // namespace engine
