@@ -19,14 +19,9 @@ ResourceDecoder imageCallBackPak;
 
 namespace {
 
-std::string withSlash(std::string folder) {
-    if (!folder.ends_with('/')) folder += '/';
-    return folder;
-}
-
 std::string absoluteFolder(std::string_view folder) {
     std::error_code error;
-    return withSlash(fs::absolute(folder, error).lexically_normal());
+    return FileUtils::asFolder(fs::absolute(folder, error).lexically_normal());
 }
 
 bool isOfKind(const std::string& path, bool wantFolder) {
@@ -81,7 +76,7 @@ void FileUtils::setWritablePath(std::string_view folder) {
 }
 
 std::string FileUtils::resolveFolder(std::string_view folder) const {
-    return withSlash(folder.starts_with('/') ? std::string(folder) : m_resourceRoot + std::string(folder));
+    return asFolder(folder.starts_with('/') ? std::string(folder) : m_resourceRoot + std::string(folder));
 }
 
 void FileUtils::addSearchPath(std::string_view folder, bool front) {
@@ -187,6 +182,11 @@ bool FileUtils::removeDirectory(const std::string& path) {
     std::error_code error;
     fs::remove_all(path, error);
     return !error;
+}
+
+std::string FileUtils::asFolder(std::string path) {
+    if (!path.ends_with('/')) path += '/';
+    return path;
 }
 
 bool FileUtils::staysInsideFolder(std::string_view relativePath) {

@@ -76,6 +76,9 @@ public:
     static bool removeFile(const std::string& path);
     static bool removeDirectory(const std::string& path);
 
+    /// The path, ending in '/'.
+    static std::string asFolder(std::string path);
+
     /// Whether a name from outside, appended to a folder, names something in that folder: it is not empty or absolute,
     /// and holds no ".." step, backslash or NUL.
     static bool staysInsideFolder(std::string_view relativePath);

@@ -6,8 +6,10 @@
 //    "assets": {"hall/bg.png": {"sha256": "..."}, "hall/cards.zip": {"sha256": "...", "compressed": true}}}
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,11 @@ struct Manifest {
 
     /// Nothing when the text is no manifest, when an asset has no digest, or when its path would leave the folder.
     static std::optional<Manifest> parse(std::string_view json);
+
+    /// In the form of `Asset::sha256`.
+    static std::string digestOf(std::span<const std::uint8_t> bytes);
+
+    std::string urlOf(const std::string& path) const;
 
     /// Compares the versions as numbers separated by dots.
     bool isNewerThan(const Manifest& other) const;

@@ -68,6 +68,7 @@ private:
     void onAsset(const std::string& path, const HttpResponse& response);
     EventCode store(const std::string& path, const HttpResponse& response) const;
     void finish();
+    void removeAssets(const Manifest& old, const Manifest& kept) const;
     /// False when the listener has destroyed the updater.
     bool emit(EventCode code, const std::string& asset = {});
 
