@@ -1,0 +1,176 @@
+#include "foundation/UserDefault.h"
+
+#include <tinyxml2.h>
+
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "engine/FileUtils.h"
+#include "foundation/Base64.h"
+#include "foundation/SealedText.h"
+
+namespace {
+
+constexpr char kFileName[] = "TQUserDefault.xml";
+constexpr char kRootName[] = "tquserDefaultRoot";
+constexpr int kDecimals = 6;
+
+bool Save(const tinyxml2::XMLDocument& document) {
+    tinyxml2::XMLPrinter printer;
+    document.Print(&printer);
+    return engine::FileUtils::writeFile(TQUserDefault::getXMLFilePath(), std::string_view(printer.CStr()),
+                                        engine::FileAccess::kOwnerOnly);
+}
+
+/// The settings file as it stands now.
+class SettingsFile {
+public:
+    SettingsFile() {
+        const std::string text = engine::FileUtils::getInstance()->getStringFromFile(TQUserDefault::getXMLFilePath());
+        if (m_document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) m_root = m_document.RootElement();
+    }
+
+    bool HasRoot() const { return m_root != nullptr; }
+
+    std::optional<std::string> Read(const char* key) const {
+        const tinyxml2::XMLElement* element = Find(key);
+        if (!element || !element->GetText()) return std::nullopt;
+        return element->GetText();
+    }
+
+    void Write(const char* key, const std::string& value) {
+        if (!key || !m_root) return;
+        tinyxml2::XMLElement* element = Find(key);
+        if (!element) element = m_root->InsertNewChildElement(key);
+        element->SetText(value.c_str());
+        Save(m_document);
+    }
+
+    void Delete(const char* key) {
+        tinyxml2::XMLElement* element = Find(key);
+        if (!element) return;
+        m_root->DeleteChild(element);
+        Save(m_document);
+    }
+
+private:
+    tinyxml2::XMLElement* Find(const char* key) const {
+        return key && m_root ? m_root->FirstChildElement(key) : nullptr;
+    }
+
+    tinyxml2::XMLDocument m_document;
+    tinyxml2::XMLElement* m_root = nullptr;
+};
+
+bool IsSecret(const char* key) {
+    return key && std::string_view(key) == setting::kPassword;
+}
+
+}  // namespace
+
+TQUserDefault* TQUserDefault::getInstance() {
+    initXMLFilePath();
+    if (!_userDefault) _userDefault = std::make_unique<TQUserDefault>();
+    return _userDefault.get();
+}
+
+void TQUserDefault::destroyInstance() {
+    _userDefault.reset();
+    _filePath.clear();
+}
+
+void TQUserDefault::setDelegate(std::unique_ptr<TQUserDefault> delegate) {
+    _userDefault = std::move(delegate);
+}
+
+void TQUserDefault::initXMLFilePath() {
+    if (_filePath.empty()) _filePath = engine::FileUtils::getInstance()->getWritablePath() + kFileName;
+}
+
+const std::string& TQUserDefault::getXMLFilePath() {
+    initXMLFilePath();
+    return _filePath;
+}
+
+bool TQUserDefault::isXMLFileExist() {
+    return SettingsFile().HasRoot();
+}
+
+bool TQUserDefault::createXMLFile() {
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    document.InsertEndChild(document.NewElement(kRootName));
+    return Save(document);
+}
+
+bool TQUserDefault::getBoolForKey(const char* key, bool fallback) {
+    const auto text = SettingsFile().Read(key);
+    return text ? *text == "true" : fallback;
+}
+
+int TQUserDefault::getIntegerForKey(const char* key, int fallback) {
+    const auto text = SettingsFile().Read(key);
+    return text ? static_cast<int>(std::strtoll(text->c_str(), nullptr, 10)) : fallback;
+}
+
+float TQUserDefault::getFloatForKey(const char* key, float fallback) {
+    return static_cast<float>(getDoubleForKey(key, fallback));
+}
+
+double TQUserDefault::getDoubleForKey(const char* key, double fallback) {
+    const auto text = SettingsFile().Read(key);
+    if (!text) return fallback;
+    double value = 0;
+    std::from_chars(text->data(), text->data() + text->size(), value);
+    return value;
+}
+
+std::string TQUserDefault::getStringForKey(const char* key, const std::string& fallback) {
+    const auto text = SettingsFile().Read(key);
+    if (!text || !IsSecret(key)) return text.value_or(fallback);
+    if (IsSealedText(*text)) return UnsealText(*text).value_or(fallback);
+    // An older file holds the password in the clear.
+    setStringForKey(key, *text);
+    return *text;
+}
+
+TQUserDefault::Data TQUserDefault::getDataForKey(const char* key, const Data& fallback) {
+    const auto text = SettingsFile().Read(key);
+    return text ? DecodeBase64(*text).value_or(fallback) : fallback;
+}
+
+void TQUserDefault::setBoolForKey(const char* key, bool value) {
+    setStringForKey(key, value ? "true" : "false");
+}
+
+void TQUserDefault::setIntegerForKey(const char* key, int value) {
+    setStringForKey(key, std::to_string(value));
+}
+
+void TQUserDefault::setFloatForKey(const char* key, float value) {
+    setDoubleForKey(key, value);
+}
+
+void TQUserDefault::setDoubleForKey(const char* key, double value) {
+    std::array<char, std::numeric_limits<double>::max_exponent10 + kDecimals + 4> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, kDecimals).ptr;
+    setStringForKey(key, std::string(text.data(), end));
+}
+
+void TQUserDefault::setStringForKey(const char* key, const std::string& value) {
+    // A password that cannot be sealed is forgotten rather than kept in the clear.
+    SettingsFile().Write(key, IsSecret(key) && !value.empty() ? SealText(value).value_or("") : value);
+}
+
+void TQUserDefault::setDataForKey(const char* key, const Data& value) {
+    setStringForKey(key, EncodeBase64(value));
+}
+
+void TQUserDefault::deleteValueForKey(const char* key) {
+    SettingsFile().Delete(key);
+}
