@@ -2,6 +2,8 @@
 // `main` or a test owns it.
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class Application {
@@ -18,6 +20,10 @@ public:
     virtual bool didFinishLaunching() = 0;
     virtual void didEnterBackground() = 0;
     virtual void willEnterForeground() = 0;
+
+    /// The device's country and language as two-letter codes; empty when they are not known.
+    virtual std::string getCountryCode() { return {}; }
+    virtual std::string getCurrentLanguage() { return {}; }
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Ref.h"
+
 namespace engine {
 class Scene;
 }
@@ -27,7 +29,7 @@ public:
 
     virtual std::string GetAppName() { return "RURODEVIZ"; }
 
-    /// Creates the one scene, which the caller must run within the frame, and reads the device's locale.
+    /// Creates the one scene and reads the device's locale.
     virtual void VantaStartUp();
     virtual void StartScene() {}
     virtual void EnterBackground() {}
@@ -61,7 +63,7 @@ private:
     int m_languageCode = 0;
     float m_systemVersion = 5.0F;
     std::atomic<int> m_netStatusType = kNetNone;
-    engine::Scene* m_scene = nullptr;
+    engine::Ref<engine::Scene> m_scene;
 };
 
 extern CGameEngine* g_pGameEngine;

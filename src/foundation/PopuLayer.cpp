@@ -1,0 +1,150 @@
+#include "foundation/PopuLayer.h"
+
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/NinePatch.h"
+#include "foundation/NodeBuilders.h"
+
+using engine::Node;
+using namespace engine::act;
+
+namespace {
+
+constexpr float kZoomSeconds = 0.25F;
+constexpr float kZoomedOutScale = 0.5F;
+
+engine::Ref<engine::Scene> g_curRunningScene;
+
+void AddDimming(Node* popup, Node* parent, std::uint8_t alpha) {
+    Node* dimming = CPopuLayer::create({engine::color::kBlack, alpha});
+    parent->addChild(dimming, popup->getLocalZOrder() - 1);
+    popup->setUserData(dimming);
+}
+
+/// Looked for among the siblings, so that a layer that has gone some other way is never followed.
+Node* FindDimming(const Node* popup) {
+    if (!popup->getParent()) return nullptr;
+    for (Node* sibling : popup->getParent()->getChildren()) {
+        if (sibling == popup->getUserData()) return sibling;
+    }
+    return nullptr;
+}
+
+void ZoomIn(Node* popup, Node* parent, std::uint8_t alpha) {
+    if (!popup || !parent) return;
+    AddDimming(popup, parent, alpha);
+    popup->setScale(kZoomedOutScale);
+    popup->runAction(easeBackOut(scaleTo(kZoomSeconds, 1)));
+    parent->addChild(popup);
+}
+
+void ZoomOut(Node* popup, void (*then)(Node*)) {
+    if (!popup) return;
+    popup->setScale(1);
+    popup->runAction(sequence(easeBackIn(scaleTo(kZoomSeconds, kZoomedOutScale)), callWithTarget(then)));
+}
+
+}  // namespace
+
+CPopuLayer* CPopuLayer::create(engine::Color4 color) {
+    auto* layer = engine::make<CPopuLayer>();
+    if (!layer->initWithColor(color)) return nullptr;
+    layer->TouchLayerInit();
+    return layer;
+}
+
+bool CPopuLayer::TouchLayerInit() {
+    EnableTouchOnce();
+    return true;
+}
+
+engine::NinePatch* CPopuLayer::VantaScale9Init(const std::string& picture, const std::string& name) {
+    initWithColor(engine::color::kWhite);
+    engine::NinePatch* background = VantaScale9BG(picture, this);
+    background->setName(name);
+    return background;
+}
+
+void CPopuLayer::EnableTouchOnce() {
+    m_touchListener = listenToTouches();
+}
+
+void CPopuLayer::EnableSwallowTouches() {
+    if (m_touchListener) m_touchListener->swallows = true;
+}
+
+void CPopuLayer::DisableSwallowTouches() {
+    if (m_touchListener) m_touchListener->swallows = false;
+}
+
+void CPopuLayer::DisableTouch() {
+    if (m_touchListener) removeTouchListener(m_touchListener);
+    m_touchListener.reset();
+}
+
+bool IsTouchOutside(const engine::Touch& touch, const Node* panel) {
+    return !panel || !panel->getWorldBoundingBox().contains(touch.location);
+}
+
+void ShowIt(Node* popup, std::uint8_t alpha) {
+    ZoomIn(popup, GetGlobalScene(), alpha);
+}
+
+void ShowItParent(Node* popup, Node* parent) {
+    ZoomIn(popup, parent, kDimAlpha);
+}
+
+void PopuAddToRoot(Node* popup, bool withDimming, std::uint8_t alpha) {
+    Node* root = GetGlobalScene();
+    if (!popup || !root) return;
+    if (withDimming) AddDimming(popup, root, alpha);
+    root->addChild(popup);
+}
+
+void DismissIt(Node* popup) {
+    ZoomOut(popup, DismissItCallBack);
+}
+
+void DismissIt_NoBG(Node* popup) {
+    ZoomOut(popup, DismissItCallBack_NoBG);
+}
+
+void DismissIt_NoBG_FadeOut(Node* popup) {
+    if (popup) popup->runAction(sequence(fadeOut(kZoomSeconds), callWithTarget(DismissItCallBack_NoBG)));
+}
+
+void DismissItCallBack(Node* popup) {
+    if (!popup) return;
+    if (Node* dimming = FindDimming(popup)) dimming->removeFromParent();
+    popup->setUserData(nullptr);
+    popup->removeFromParent();
+}
+
+void DismissItCallBack_NoBG(Node* popup) {
+    if (popup) popup->removeFromParent();
+}
+
+void RemovePopuUpView(std::string_view name) {
+    DismissIt(GetChildFromRoot(name));
+}
+
+void RemovePopuUpViewIm(std::string_view name) {
+    DismissItCallBack(GetChildFromRoot(name));
+}
+
+void RemovePopuUpViewImParent(Node* parent, std::string_view name) {
+    if (parent) DismissItCallBack(parent->getChildByName(name));
+}
+
+Node* GetChildFromRoot(std::string_view name) {
+    const Node* root = GetGlobalScene();
+    return root ? root->getChildByName(name) : nullptr;
+}
+
+engine::Scene* GetGlobalScene() {
+    return g_curRunningScene ? g_curRunningScene.get() : engine::director().getRunningScene();
+}
+
+void SetGlobalScene(engine::Scene* scene) {
+    g_curRunningScene = scene;
+}

@@ -1,0 +1,88 @@
+// The base of every popup, and the functions that show, find and close popups by name under the scene's root.
+// The root owns a popup and its dimming layer; a popup's user data points at that layer and at nothing else.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/Layer.h"
+
+namespace engine {
+class NinePatch;
+}
+
+/// The alpha of the dimming under every popup.
+inline constexpr std::uint8_t kDimAlpha = 148;
+
+/// A full-screen colour layer that takes every touch, so that nothing under it reacts. A subclass overrides the
+/// layer's `onTouch...` functions for reactions of its own.
+class CPopuLayer : public engine::ColorLayer {
+public:
+    static CPopuLayer* create(engine::Color4 color);
+
+    virtual bool TouchLayerInit();
+    /// Makes the layer opaque white under a full-screen nine-patch of that name.
+    virtual engine::NinePatch* VantaScale9Init(const std::string& picture, const std::string& name);
+
+    void EnableTouchOnce();
+    void EnableSwallowTouches();
+    void DisableSwallowTouches();
+    void DisableTouch();
+
+    CPopuLayer* GetSceneLayer() { return this; }
+
+private:
+    engine::Ref<engine::TouchListener> m_touchListener;
+};
+
+/// The body of a popup's static `create`: runs `init(args...)`, then makes the popup transparent, touchable and named.
+/// Null when `init` fails.
+template <std::derived_from<CPopuLayer> Popup, typename... Args>
+Popup* CreatePopup(std::string name, Args&&... args) {
+    Popup* popup = engine::create<Popup>(std::forward<Args>(args)...);
+    if (!popup) return nullptr;
+    popup->initWithColor({engine::color::kWhite, 0});
+    popup->TouchLayerInit();
+    popup->setName(std::move(name));
+    return popup;
+}
+
+/// Whether the touch lies outside the panel's bounding box, which is when many popups close. True without a panel.
+bool IsTouchOutside(const engine::Touch& touch, const engine::Node* panel);
+
+// Showing. The caller sets the popup's z order first; the dimming goes one below it. A null popup is ignored.
+
+/// Zooms the popup in over a dimming layer.
+void ShowIt(engine::Node* popup, std::uint8_t alpha = kDimAlpha);
+void ShowItParent(engine::Node* popup, engine::Node* parent);
+/// Shows it at once.
+void PopuAddToRoot(engine::Node* popup, bool withDimming = false, std::uint8_t alpha = kDimAlpha);
+
+// Closing. The "_NoBG" forms leave the dimming layer where it is.
+
+/// Zooms the popup out, then removes it.
+void DismissIt(engine::Node* popup);
+void DismissIt_NoBG(engine::Node* popup);
+void DismissIt_NoBG_FadeOut(engine::Node* popup);
+/// Removes it at once.
+void DismissItCallBack(engine::Node* popup);
+void DismissItCallBack_NoBG(engine::Node* popup);
+
+/// These do nothing when there is no popup of that name. The "Im" forms skip the animation.
+void RemovePopuUpView(std::string_view name);
+void RemovePopuUpViewIm(std::string_view name);
+void RemovePopuUpViewImParent(engine::Node* parent, std::string_view name);
+
+engine::Node* GetChildFromRoot(std::string_view name);
+
+/// Null too when the child is not a `T`.
+template <typename T>
+T* GetChildFromRoot(std::string_view name) {
+    return dynamic_cast<T*>(GetChildFromRoot(name));
+}
+
+/// The root: the scene that was set, else the running one.
+engine::Scene* GetGlobalScene();
+void SetGlobalScene(engine::Scene* scene);

@@ -1,0 +1,163 @@
+#include "foundation/ProcessHUD.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/Actions.h"
+#include "engine/DrawNode.h"
+#include "engine/Label.h"
+#include "engine/View.h"
+
+using engine::Vec2;
+using namespace engine::act;
+
+namespace {
+
+constexpr int kTipZOrder = 80000;
+constexpr float kBoxOverText = 1.1F;
+
+constexpr float kStatusFadeSeconds = 1.2F;
+constexpr float kStatusLeastSeconds = 1;
+constexpr float kBusyFadeSeconds = 0.5F;
+constexpr float kBusyLeastSeconds = 0.2F;
+
+constexpr int kSpokes = 12;
+constexpr float kSpokeDegrees = 360.0F / kSpokes;
+constexpr float kSecondsPerSpoke = 0.2F;
+constexpr float kSpokeFrom = 20;
+constexpr float kSpokeTo = 35;
+constexpr float kSpokeRadius = 4;
+constexpr float kSpokeAlphaStep = 0.1F;
+constexpr float kSpinnerDrop = 15;
+
+Vec2 Direction(float degrees) {
+    return {std::cos(engine::toRadians(degrees)), std::sin(engine::toRadians(degrees))};
+}
+
+const std::array<Vec2, 32> s_hudCircle = [] {
+    std::array<Vec2, 32> circle;
+    for (std::size_t k = 0; k < circle.size(); ++k) circle[k] = Direction(360.0F * k / circle.size());
+    return circle;
+}();
+
+VantaProcessHUD* Present(VantaProcessHUD* hud, engine::Node* parent, const std::string& name) {
+    hud->setPosition(engine::visibleSize().center());
+    hud->setName(name);
+    if (parent) {
+        parent->removeChildByName(name);
+        parent->addChild(hud, kTipZOrder);
+    }
+    return hud;
+}
+
+}  // namespace
+
+VantaProcessHUD* VantaProcessHUD::create() {
+    return engine::create<VantaProcessHUD>();
+}
+
+bool VantaProcessHUD::init() {
+    setAnchorPoint(engine::anchor::kCenter);
+    return true;
+}
+
+void VantaProcessHUD::AddProcessHUD(const std::string& text, float seconds) {
+    AddBoxWithText(text, 0);
+    if (seconds == 0) return;
+    const float wait = std::max(seconds - kStatusFadeSeconds, kStatusLeastSeconds);
+    runAction(sequence(delay(wait), fadeOut(kStatusFadeSeconds), [this] { DisAppear(); }));
+}
+
+void VantaProcessHUD::AddIndorProcessHUD(const std::string& text, float seconds) {
+    AddBoxWithText(text, std::trunc(-m_size.height / 4));
+    AddChrMum();
+    if (seconds == 0) return;
+    const float wait = seconds < kBusyFadeSeconds ? kBusyLeastSeconds : seconds - kBusyFadeSeconds;
+    runAction(sequence(after(wait, [this] { StopMum(); }), fadeOut(kBusyFadeSeconds), [this] { DisAppear(); }));
+}
+
+void VantaProcessHUD::StopMum() {
+    if (m_spinner) m_spinner->stopAllActions();
+}
+
+void VantaProcessHUD::DisAppear() {
+    removeFromParent();
+}
+
+engine::Label* VantaProcessHUD::GetLabel(const std::string& text) const {
+    return engine::Label::create(text, m_fontSize);
+}
+
+void VantaProcessHUD::AddBoxWithText(const std::string& text, float textY) {
+    engine::Label* label = GetLabel(text);
+    m_size = label->getContentSize() * kBoxOverText;
+    AddRectBG();
+
+    label->setPosition(0, textY);
+    label->setColor(engine::color::kBlack);
+    label->setAlignment(engine::HAlign::kCenter, engine::VAlign::kCenter);
+    addChild(label);
+}
+
+void VantaProcessHUD::AddRectBG() {
+    m_size = {std::max(m_size.width, hudDefaultSize.width), std::max(m_size.height, hudDefaultSize.height)};
+    DrawRoundedRect(std::trunc(-m_size.width / 2), std::trunc(-m_size.height / 2), m_size.width, m_size.height,
+                    m_cornerRadius, m_fillColor);
+}
+
+void VantaProcessHUD::DrawRoundedRect(float x, float y, float width, float height, float radius, engine::ColorF color) {
+    const engine::Rect inner(x + radius, y + radius, width - 2 * radius, height - 2 * radius);
+    // Each corner takes every second point of its stretch of the circle.
+    const struct {
+        Vec2 center;
+        int first;
+        int last;
+    } corners[] = {{{inner.maxX(), inner.maxY()}, 0, 8},
+                   {{inner.minX(), inner.maxY()}, 9, 15},
+                   {{inner.minX(), inner.minY()}, 16, 24},
+                   {{inner.maxX(), inner.minY()}, 25, 31}};
+
+    std::vector<Vec2> outline;
+    for (const auto& corner : corners) {
+        for (int k = corner.first; k <= corner.last; k += 2) outline.push_back(corner.center + s_hudCircle[k] * radius);
+    }
+    auto* box = engine::DrawNode::create();
+    box->drawPolygon(outline, color);
+    addChild(box);
+}
+
+void VantaProcessHUD::AddChrMum() {
+    if (m_spinner) m_spinner->removeFromParent();
+    m_spinner = engine::Node::create();
+    for (int i = 0; i < kSpokes; ++i) {
+        const Vec2 from = Direction(i * kSpokeDegrees) * kSpokeFrom;
+        const Vec2 to = Direction(i * kSpokeDegrees) * kSpokeTo;
+        AddMum(from.x, from.y, to.x, to.y, kSpokeRadius, i * kSpokeAlphaStep);
+    }
+    m_spinner->setPosition(0, std::trunc(m_size.height / 4 - kSpinnerDrop));
+    m_spinner->setAnchorPoint(engine::anchor::kCenter);
+    m_spinner->runAction(forever(rotateBy(kSecondsPerSpoke, kSpokeDegrees)));
+    addChild(m_spinner);
+}
+
+void VantaProcessHUD::AddMum(float x1, float y1, float x2, float y2, float radius, float alpha) {
+    m_spinnerColor.a = std::clamp(alpha, kSpokeAlphaStep, 1.0F);
+    auto* spoke = engine::DrawNode::create();
+    spoke->drawSegment({x1, y1}, {x2, y2}, radius, m_spinnerColor);
+    m_spinner->addChild(spoke);
+}
+
+VantaProcessHUD* ShowTipInProcess(const std::string& text, float seconds, engine::Node* parent,
+                                  const std::string& name) {
+    auto* hud = VantaProcessHUD::create();
+    hud->AddIndorProcessHUD(text, seconds);
+    return Present(hud, parent, name);
+}
+
+VantaProcessHUD* ShowTipStatus(const std::string& text, float seconds, engine::Node* parent, const std::string& name) {
+    auto* hud = VantaProcessHUD::create();
+    hud->AddProcessHUD(text, seconds);
+    return Present(hud, parent, name);
+}
