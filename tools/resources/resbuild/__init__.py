@@ -1,0 +1,1 @@
+"""The resource build: reads the sources in resources/ and writes the files that the game loads."""
