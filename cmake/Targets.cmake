@@ -53,7 +53,7 @@ endfunction()
 
 # Every test runs in a process of its own, without a display or a sound card.
 function(landlord_tests name)
-  add_executable(${name})
+  add_executable(${name} ${PROJECT_BINARY_DIR}/landlord_test_pch.cpp)  # Empty, but a program needs one source.
   _landlord_configure(${name} landlord_test_pch ${ARGN})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE GTest::gmock_main)

@@ -1,0 +1,94 @@
+// Runs the benchmarks, then prints each figure beside its floor. Takes Google Benchmark's options.
+#include <cstdio>
+#include <map>
+
+#include "bench/Bench.h"
+
+namespace {
+
+struct Measurement {
+    double seconds = 0;
+    std::optional<double> allocations;
+};
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    Collector() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) Collect(run);
+        }
+    }
+
+    const Measurement* Find(const std::string& name) const {
+        const auto found = m_measurements.find(name);
+        return found == m_measurements.end() ? nullptr : &found->second;
+    }
+
+private:
+    void Collect(const Run& run) {
+        const benchmark::BenchmarkName& name = run.run_name;
+        Measurement& measurement = m_measurements[name.function_name + (name.args.empty() ? "" : "/" + name.args)];
+        const bool byCpu = name.time_type.empty() || name.time_type == "process_time";
+        measurement.seconds =
+            (byCpu ? run.cpu_accumulated_time : run.real_accumulated_time) / static_cast<double>(run.iterations);
+        const auto allocations = run.counters.find(bench::CountAllocations::kCounter);
+        if (allocations != run.counters.end()) measurement.allocations = allocations->second.value;
+    }
+
+    std::map<std::string, Measurement> m_measurements;
+};
+
+std::string Number(double value, const char* unit = "") {
+    char text[32];
+    std::snprintf(text, sizeof text, value < 1000 ? "%.3g%s" : "%.0f%s", value, unit);
+    return text;
+}
+
+std::string Time(double seconds) {
+    if (seconds < 1e-6) return Number(seconds * 1e9, " ns");
+    if (seconds < 1e-3) return Number(seconds * 1e6, " us");
+    return Number(seconds * 1e3, " ms");
+}
+
+std::string Verdict(const bench::Goal& goal, const Measurement& figure, const Measurement* floor) {
+    std::string text;
+    const auto judge = [&text](bool met, const std::string& limit) {
+        text += (text.empty() ? "" : ", ") + limit + (met ? " met" : " MISSED");
+    };
+    if (goal.maxRatio && floor) judge(figure.seconds <= *goal.maxRatio * floor->seconds, Number(*goal.maxRatio, "x"));
+    if (goal.maxTime) judge(figure.seconds <= goal.maxTime->count(), Time(goal.maxTime->count()));
+    if (goal.maxAllocations) {
+        judge(figure.allocations && *figure.allocations <= *goal.maxAllocations,
+              Number(*goal.maxAllocations, " allocations"));
+    }
+    return text;
+}
+
+void PrintSummary(const Collector& results) {
+    constexpr const char* kRow = "%-32s %9s %9s %7s %7s  %-30s %s\n";
+    std::printf("\n");
+    std::printf(kRow, "Figure", "Time", "Floor", "Ratio", "Allocs", "Floor is", "Goal");
+    for (const bench::Goal& goal : bench::Goals()) {
+        const Measurement* figure = results.Find(goal.name);
+        if (!figure) continue;
+        const Measurement* floor = results.Find(goal.floor);
+        std::printf(kRow, goal.name.c_str(), Time(figure->seconds).c_str(), floor ? Time(floor->seconds).c_str() : "-",
+                    floor ? Number(figure->seconds / floor->seconds, "x").c_str() : "-",
+                    figure->allocations ? Number(*figure->allocations).c_str() : "-", goal.floor.c_str(),
+                    Verdict(goal, *figure, floor).c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Collector results;
+    benchmark::RunSpecifiedBenchmarks(&results);
+    PrintSummary(results);
+    benchmark::Shutdown();
+}

@@ -1,0 +1,249 @@
+// The stand-in game server, without sockets: packets and HTTP requests in, packets and responses out, time from the
+// one clock. `landlord-standin` owns one, and so does each scenario, which steers it through the second group of
+// operations below:
+//
+//     server.GetLobby().newAccount.coins = 50'000;
+//     server.ScriptHand({.hands = {{mine}}, .firstBidder = 0, .robotBids = {0, 0}});
+//     server.Wire().Withhold(Reply::kPlay);
+//     server.Wire().Push(Channel::kHall, Message(Reply::kKick).Int(800).Text(""));
+//     server.Cut(Channel::kRoom);
+//     EXPECT_EQ(server.Wire().Received(Request::kPlay).size(), 1u);
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "standin/Lobby.h"
+#include "standin/Switchboard.h"
+#include "standin/Table.h"
+
+namespace standin {
+
+/// Where the resource build puts the pictures that the stand-in serves.
+std::filesystem::path DefaultPictureFolder();
+
+struct Options {
+    /// The addresses that the server gives out as the hall's, the rooms' and its web pages'.
+    std::string host = "127.0.0.1";
+    std::uint16_t port = protocol::kRouterPort;
+    std::uint16_t httpPort = protocol::kRouterPort;
+
+    std::uint32_t seed = 1;
+    bool wild = false;    ///< Every hand has a wild face.
+    bool keepLog = true;  ///< Remember the packets for inspection.
+    std::filesystem::path pictureFolder = DefaultPictureFolder();
+    std::string uploadSalt = "standin-no-salt";
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+class Server {
+public:
+    /// The transport outlives the server, and never calls back into it from `Send` or `Close`.
+    Server(Options options, Transport& transport);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // What the transport calls.
+
+    void OnConnect(ConnectionId connection);
+    /// Takes one whole packet, header included.
+    void OnPacket(ConnectionId connection, std::string_view frame);
+    /// Harmless for a connection that the server has closed itself.
+    void OnDisconnect(ConnectionId connection);
+    /// Does whatever has fallen due. Call it every frame, or at least ten times a second.
+    void Tick();
+    /// Pictures, the avatar upload and the payment page. `target` is the request's path; `body` is a POST's.
+    HttpResponse ServeHttp(std::string_view target, std::string_view body = {});
+
+    // What a scenario may do.
+
+    /// Switches, room levels, goods, rewards, the pace of the robots, the template of new accounts.
+    Lobby& GetLobby() { return m_lobby; }
+    /// Push, withhold and delay packets, and look at those that went by.
+    Switchboard& Wire() { return m_switchboard; }
+    /// The account that logged in last; null before that. A change shows in the next packet that carries it.
+    Account* Player() { return FindAccount(m_lastUserId); }
+    Account* FindAccount(int userId);
+    /// A new account made from the lobby's template; give it a phone and a password to log in with.
+    Account& CreateAccount();
+    /// The table at which `Player()` sits or watches; null when there is none.
+    const Table* PlayerTable() { return TableOf(m_lastUserId); }
+    /// Fixes the next deal that is not fixed yet. A deal that everybody declines uses one up.
+    void ScriptHand(HandScript script) { m_scripts.push_back(std::move(script)); }
+    /// From now on the request has no effect, and is answered with `answer` or not at all.
+    void Intercept(Request request, std::optional<Message> answer = std::nullopt);
+    void StopIntercepting(Request request) { m_intercepted.erase(request); }
+    /// Closes every connection of the channel.
+    void Cut(Channel channel);
+    void StartMatch(seconds length);
+    /// Hands out the prizes.
+    void EndMatch();
+    bool IsMatchRunning() const { return m_matchEnds.has_value(); }
+    /// The address of a page or picture of this server, such as "/pictures/tea.png".
+    std::string Url(std::string_view path) const;
+
+private:
+    static constexpr int kSuccess = 0;
+    static constexpr int kFailure = 1;
+    static constexpr std::string_view kUploadPath = "/upload";
+    static constexpr std::string_view kPaymentPath = "/pay/";
+
+    /// A request being answered. `account` is null only for those that need no login.
+    struct Call {
+        ConnectionId connection;
+        kfBnetPacket& body;
+        Account* account;
+    };
+    using Handler = void (Server::*)(const Call&);
+    enum class Needs { kNothing, kHallLogin, kRoomSession };
+    struct Route {
+        Needs needs;
+        Handler handler;
+    };
+    struct WebOrder {
+        int userId;
+        std::string productId;
+    };
+
+    // Server.cpp: dispatch and the session.
+    static const Route* FindRoute(Request request);
+    void Answer(const Call& call, const Message& message) { m_switchboard.Send(call.connection, message); }
+    void Refuse(const Call& call, std::string_view why);
+    void TellHall(const Account& account, const Message& message);
+    void Close(ConnectionId connection);
+    int RandomBelow(int bound);
+    void OnNothing(const Call&) {}
+    void OnHandshake(const Call& call);
+    void OnEcho(const Call& call);
+    void OnHallAddress(const Call& call);
+    void OnSwitches(const Call& call);
+    void OnPreInfo(const Call& call);
+    void OnVersion(const Call& call);
+
+    // ServerAccounts.cpp.
+    void CreateSampleAccount();
+    Account* FindAccountBy(std::string Account::*field, const std::string& value);
+    void LogIn(ConnectionId connection, Account& account, Reply result);
+    void OnGuestLogin(const Call& call);
+    void OnFacebookLogin(const Call& call);
+    void OnPhoneLogin(const Call& call);
+    void OnRegister(const Call& call);
+    void OnBind(const Call& call);
+    void AttachPhone(const Call& call, Account* account);
+    void OnResetPassword(const Call& call);
+    void OnChangeUserInfo(const Call& call);
+    void OnChangeUserInfoJson(const Call& call);
+    void OnPersonalInfo(const Call& call);
+    void OnReportAvatar(const Call& call);
+    void OnBindAgent(const Call& call);
+
+    // ServerLobby.cpp: what is pushed after a login, rewards, rankings and notices.
+    void Welcome(ConnectionId connection, Account& account);
+    int StartDay(Account& account);
+    Message RoomLevels() const;
+    Message WheelInfo(const Account& account) const;
+    void OnAnniversaryReward(const Call& call);
+    void OnWheelSpin(const Call& call);
+    void OnOnlineCount(const Call& call);
+    void OnCoinRanking(const Call& call);
+    void OnMatchRanking(const Call& call);
+    void OnMasterRanking(const Call& call);
+    int MasterPlace(const Account& account) const;
+    int MatchPlace(const Account& account) const;
+    Message MatchWinners(const Account& account) const;
+    void TickNotices();
+
+    // ServerShop.cpp.
+    Message PurchaseBonuses() const;
+    void OnExchangeList(const Call& call);
+    void OnExchangeItem(const Call& call);
+    void OnPurchaseReport(const Call& call);
+    void OnUnverifiablePurchase(const Call& call);
+    void OnWebPayUrl(const Call& call);
+    void Deliver(Account& account, const std::string& productId, Reply result);
+
+    // ServerMatches.cpp.
+    void TickMatch();
+    Message MatchState(Reply reply) const;
+    std::int64_t MatchSecondsLeft() const;
+    bool IsMatchTable(const Table& table) const;
+    void OnPlayerResult(const Table& table, int multiplier);
+    void TellMatchStanding(const Table& table, const Account& account) const;
+    void AwardPrize(Account& account);
+    void WritePrize(Message& message, const Prize& prize, bool withClaimedFlag) const;
+    void WriteWinner(Message& message, const Winner& winner, bool listed) const;
+    void OnMatchState(const Call& call);
+    void OnMatchList(const Call& call);
+    void OnMatchPrizeTable(const Call& call);
+    void OnOwnPrizes(const Call& call);
+    void OnOthersPrizes(const Call& call);
+    void OnClaimPrize(const Call& call);
+    void OnMatchSignUp(const Call& call);
+    void OnMatchWithdraw(const Call& call);
+    void OnMatchSignUps(const Call& call);
+
+    // ServerRooms.cpp.
+    Table* TableOf(int userId);
+    Table* SeatOf(int userId);
+    Table* PlayingTable(const Call& call);
+    void LeaveTables(ConnectionId connection);
+    void SeatPlayer(const Call& call);
+    void WatchTable(const Call& call, int number);
+    void TurnAway(const Call& call);
+    void OfferRoom(const Call& call, int level);
+    void OnRoomAddress(const Call& call);
+    void OnQuickStart(const Call& call);
+    void OnRoomLogin(const Call& call);
+    void OnEnterTable(const Call& call);
+    void OnChangeTable(const Call& call);
+    void OnReady(const Call& call);
+    void OnBidScore(const Call& call);
+    void OnGrabLandlord(const Call& call);
+    void OnPlay(const Call& call);
+    void OnPass(const Call& call);
+    void OnAutoPlay(const Call& call);
+    void OnFace(const Call& call);
+    void OnChat(const Call& call);
+
+    // ServerHttp.cpp.
+    std::string PictureUrl(const std::string& picture) const;
+    HttpResponse ServePicture(const std::string& name) const;
+    HttpResponse ServeUpload(std::string_view form);
+    HttpResponse ServePayment(const std::string& path);
+
+    Options m_options;
+    Lobby m_lobby;
+    std::mt19937 m_random;
+    Switchboard m_switchboard;
+    std::deque<HandScript> m_scripts;
+    House m_house;
+    std::map<Request, std::optional<Message>> m_intercepted;
+
+    std::map<int, Account> m_accounts;  ///< By user id; never removed, so tables may point into it.
+    int m_lastUserId = 0;
+    std::map<int, Table> m_tables;  ///< By number.
+    int m_lastSerial = 1000;        ///< Numbers tables, prizes, orders and uploads.
+
+    std::optional<std::time_t> m_matchEnds;
+    std::optional<std::time_t> m_extraMatchStarts;
+    bool m_nightlyMatchStarted = false;
+    std::int64_t m_lastNoticeMilliseconds;
+    std::size_t m_noticesSent = 0;
+
+    std::map<std::string, std::string> m_avatars;  ///< Uploaded pictures, by path.
+    std::map<std::string, WebOrder> m_webOrders;   ///< Unpaid, by path.
+};
+
+}  // namespace standin

@@ -1,0 +1,228 @@
+// Logins and the account's own data.
+#include <algorithm>
+
+#include "standin/Json.h"
+#include "standin/ProfileFields.h"
+#include "standin/Server.h"
+
+namespace standin {
+namespace {
+
+constexpr int kFirstUserId = 100'001;
+constexpr int kLoggedInElsewhere = 800;
+
+/// Keeps every packet that carries a profile far below the packet size.
+constexpr std::size_t kLongestText = 512;
+
+std::string Bounded(std::string text) {
+    if (text.size() > kLongestText) text.clear();
+    return text;
+}
+
+std::string ReadText(kfBnetPacket& body) {
+    return Bounded(body.ReadString());
+}
+
+Message Status(Reply reply, int status, std::string_view text) {
+    return Message(reply).Int(status).Text(text);
+}
+
+Message AccountData(const Account& who) {
+    Message message(Reply::kAccountData);
+    message.Int(who.avatarId).Int(who.id).Int(who.coins).Text(who.nickname).Text(who.session).Int(who.sex);
+    message.Text(who.avatarUrl).Int64(0).Int64(0).Byte(0).Short(who.age).Short(who.countryId).Int(who.onlineSeconds);
+    WriteSocialAccounts(message, who);
+    return message;
+}
+
+}  // namespace
+
+Account& Server::CreateAccount() {
+    const int id = kFirstUserId + static_cast<int>(m_accounts.size());
+    Account& account = m_accounts[id] = m_lobby.newAccount;
+    account.id = id;
+    account.session = std::to_string(m_random()) + std::to_string(m_random());
+    if (account.nickname.empty()) account.nickname = "牌友" + std::to_string(id);
+    return account;
+}
+
+void Server::CreateSampleAccount() {
+    Account& account = CreateAccount();
+    account.phone = kSamplePhone;
+    account.password = kSamplePassword;
+    account.nickname = "茶馆掌柜";
+    account.coins = 288'000;
+    account.points = 6'600;
+    account.experience = 2'600;
+    account.level = LevelFor(account.experience);
+    account.wins = 212;
+    account.losses = 160;
+    for (const PrizeRow& row : m_lobby.matches.front().prizes) {
+        account.prizes.push_back({++m_lastSerial, row.firstPlace, row.item});
+    }
+}
+
+Account* Server::FindAccount(int userId) {
+    const auto found = m_accounts.find(userId);
+    return found == m_accounts.end() ? nullptr : &found->second;
+}
+
+Account* Server::FindAccountBy(std::string Account::*field, const std::string& value) {
+    for (auto& [id, account] : m_accounts) {
+        if (!value.empty() && account.*field == value) return &account;
+    }
+    return nullptr;
+}
+
+void Server::LogIn(ConnectionId connection, Account& account, Reply result) {
+    const ConnectionId former = m_switchboard.ConnectionOf(account.id, Channel::kHall);
+    if (former != kNoConnection && former != connection) {
+        m_switchboard.Send(former, Status(Reply::kKick, kLoggedInElsewhere, "账号已在别处登录"));
+        m_switchboard.Find(former)->userId = 0;
+    }
+    m_switchboard.Find(connection)->userId = m_lastUserId = account.id;
+    account.ranking = MasterPlace(account);
+
+    m_switchboard.Send(connection, Status(result, kSuccess, "登录成功"));
+    m_switchboard.Send(connection, AccountData(account));
+    Welcome(connection, account);
+}
+
+void Server::OnGuestLogin(const Call& call) {
+    call.body.ReadByte();
+    const std::string deviceId = ReadText(call.body);
+    const std::string nickname = ReadText(call.body);
+    call.body.ReadInt();
+    call.body.ReadInt();
+
+    Account* account = FindAccountBy(&Account::deviceId, deviceId);
+    if (!account) {
+        account = &CreateAccount();
+        account->deviceId = deviceId;
+        if (!nickname.empty()) account->nickname = nickname;
+        account->avatarId = call.body.ReadInt();
+        account->sex = call.body.ReadInt();
+    }
+    LogIn(call.connection, *account, Reply::kLoginResult);
+}
+
+void Server::OnFacebookLogin(const Call& call) {
+    const std::string facebookId = ReadText(call.body);
+    if (facebookId.empty()) return Answer(call, Status(Reply::kLoginResult, kFailure, "授权失败"));
+
+    Account* account = FindAccountBy(&Account::facebookId, facebookId);
+    if (!account) {
+        account = &CreateAccount();
+        account->facebookId = facebookId;
+        account->nickname = account->facebook = ReadText(call.body);
+        account->sex = ReadText(call.body) == "female" ? Profile::kFemale : Profile::kMale;
+    }
+    LogIn(call.connection, *account, Reply::kLoginResult);
+}
+
+void Server::OnPhoneLogin(const Call& call) {
+    Account* account = FindAccountBy(&Account::phone, ReadText(call.body));
+    if (!account || account->password != ReadText(call.body)) {
+        return Answer(call, Status(Reply::kLoginResult, kFailure, "账号或密码错误"));
+    }
+    LogIn(call.connection, *account, Reply::kLoginResult);
+}
+
+void Server::OnRegister(const Call& call) {
+    AttachPhone(call, nullptr);
+}
+
+void Server::OnBind(const Call& call) {
+    if (!call.account) return Answer(call, Status(Reply::kRegisterOrBind, kFailure, "请先登录"));
+    AttachPhone(call, call.account);
+}
+
+/// Gives the phone number to the account, or to a new one.
+void Server::AttachPhone(const Call& call, Account* account) {
+    const std::string phone = ReadText(call.body);
+    const std::string code = ReadText(call.body);
+    const std::string nickname = ReadText(call.body);
+    const int avatarId = call.body.ReadInt();
+    const int sex = call.body.ReadInt();
+    const std::string password = ReadText(call.body);
+    if (code != kSmsCode || phone.empty() || password.empty() || FindAccountBy(&Account::phone, phone)) {
+        return Answer(call, Status(Reply::kRegisterOrBind, kFailure, "验证码错误或手机号已被注册"));
+    }
+
+    if (!account) {
+        account = &CreateAccount();
+        if (!nickname.empty()) account->nickname = nickname;
+        account->avatarId = avatarId;
+        account->sex = sex;
+    }
+    account->phone = phone;
+    account->password = password;
+    LogIn(call.connection, *account, Reply::kRegisterOrBind);
+    // The client asks for this only after a login result.
+    OnPersonalInfo({call.connection, call.body, account});
+}
+
+void Server::OnResetPassword(const Call& call) {
+    Account* account = FindAccountBy(&Account::phone, ReadText(call.body));
+    const std::string code = ReadText(call.body);
+    const std::string password = ReadText(call.body);
+    if (!account) return Answer(call, Status(Reply::kResetPassword, kFailure, "该手机号尚未注册"));
+    if (code != kSmsCode || password.empty())
+        return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
+    account->password = password;
+    Answer(call, Status(Reply::kResetPassword, kSuccess, "密码修改成功"));
+}
+
+void Server::OnChangeUserInfo(const Call& call) {
+    Account& account = *call.account;
+    account.avatarId = call.body.ReadInt();
+    account.sex = call.body.ReadInt();
+    if (std::string nickname = ReadText(call.body); !nickname.empty()) account.nickname = std::move(nickname);
+    Answer(call, Status(Reply::kChangeUserInfo, kSuccess, ""));
+}
+
+void Server::OnChangeUserInfoJson(const Call& call) {
+    const Json::Value changes = ParseObject(call.body.ReadString());
+    Account& account = *call.account;
+    ReadMember(changes, "countryid", account.countryId);
+    ReadMember(changes, "age", account.age);
+    ReadMember(changes, "sex", account.sex);
+    for (const auto& [key, text] : {std::pair{"nickname", &account.nickname},
+                                    {"facebook", &account.facebook},
+                                    {"lineaccount", &account.line},
+                                    {"wechat", &account.wechat},
+                                    {"momo", &account.momo}}) {
+        ReadMember(changes, key, *text);
+        *text = Bounded(std::move(*text));
+    }
+    // The client corrects the country unasked after a login, and any reply would show "changed" on the screen.
+    if (changes.size() == 1 && changes.isMember("countryid")) return;
+    Answer(call, Status(Reply::kChangeUserInfoJson, changes.empty() ? kFailure : kSuccess, ""));
+}
+
+void Server::OnPersonalInfo(const Call& call) {
+    const Account& who = *call.account;
+    Message message(Reply::kPersonalInfo);
+    message.Int(who.wins).Int(who.losses).Int(who.points).Int(who.experience).Int(who.level).Int(who.iq);
+    WritePersonalDetails(message.Int(who.bestMultiple).Int(who.bestWin).Int(MasterPlace(who)), who);
+    Answer(call, message);
+}
+
+void Server::OnReportAvatar(const Call& call) {
+    call.body.ReadByte();
+    const std::string url = ReadText(call.body);
+    if (!url.empty()) {
+        call.account->avatarId = 0;
+        call.account->avatarUrl = url;
+    }
+    Answer(call, Message(Reply::kReportAvatar).Byte(url.empty() ? kFailure : kSuccess));
+}
+
+void Server::OnBindAgent(const Call& call) {
+    const int agentId = call.body.ReadInt();
+    const bool known = std::ranges::count(m_lobby.agentIds, agentId) > 0;
+    if (known) call.account->agentId = agentId;
+    Answer(call, Message(Reply::kBindAgent).Int(known ? agentId : 0));
+}
+
+}  // namespace standin

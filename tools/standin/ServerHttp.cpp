@@ -1,0 +1,92 @@
+// The web side: pictures, the avatar upload and the payment page.
+#include <fstream>
+#include <iterator>
+
+#include "net/StringUtil.h"
+#include "standin/Json.h"
+#include "standin/Server.h"
+
+namespace standin {
+namespace {
+
+constexpr std::string_view kPicturePath = "/pictures/";
+constexpr std::string_view kAvatarPath = "/avatars/";
+
+const HttpResponse kNotFound{404, "text/plain", "not found\n"};
+
+/// The content of the first part of a multipart form whose headers hold `marker`; empty when there is none.
+std::string_view FormPart(std::string_view form, std::string_view marker) {
+    constexpr std::string_view kBlankLine = "\r\n\r\n";
+    const std::string delimiter = "\r\n" + std::string(form.substr(0, form.find("\r\n")));
+    for (std::size_t start = 0; start < form.size();) {
+        const std::size_t end = form.find(delimiter, start + 1);
+        if (end == std::string_view::npos) break;
+        const std::string_view part = form.substr(start, end - start);
+        const std::size_t blank = part.find(kBlankLine);
+        if (blank != std::string_view::npos && part.substr(0, blank).find(marker) != std::string_view::npos) {
+            return part.substr(blank + kBlankLine.size());
+        }
+        start = end;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path DefaultPictureFolder() {
+    return LANDLORD_STANDIN_PICTURES;
+}
+
+std::string Server::Url(std::string_view path) const {
+    return "http://" + m_options.host + ":" + std::to_string(m_options.httpPort) + std::string(path);
+}
+
+std::string Server::PictureUrl(const std::string& picture) const {
+    return picture.empty() ? "" : Url(kPicturePath) + picture;
+}
+
+HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
+    const std::string path(target.substr(0, target.find('?')));
+    if (path == kUploadPath) return ServeUpload(body);
+    if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
+    if (const auto avatar = m_avatars.find(path); avatar != m_avatars.end()) return {200, "image/jpeg", avatar->second};
+    return ServePayment(path);
+}
+
+HttpResponse Server::ServePicture(const std::string& name) const {
+    if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos || !name.ends_with(".png")) {
+        return kNotFound;
+    }
+    std::ifstream file(m_options.pictureFolder / name, std::ios::binary);
+    if (!file) return kNotFound;
+    return {200, "image/png", {std::istreambuf_iterator<char>(file), {}}};
+}
+
+HttpResponse Server::ServeUpload(std::string_view form) {
+    const std::string userId(FormPart(form, "name=\"uid\""));
+    const std::string_view picture = FormPart(form, "filename=");
+    const bool signedRight =
+        FormPart(form, "name=\"md5\"") == net::StringUtil::md5FromPHP32Bit(userId + m_options.uploadSalt);
+
+    Json::Value answer;
+    answer["ret"] = signedRight && !picture.empty() ? kSuccess : kFailure;
+    if (answer["ret"] == kSuccess) {
+        // The client caches pictures by file name, so each upload gets a new one.
+        const std::string path = std::string(kAvatarPath) + "avatar_" + std::to_string(++m_lastSerial) + ".jpg";
+        m_avatars[path] = picture;
+        answer["data"] = Url(path);
+    }
+    return {200, "application/json", ToText(answer)};
+}
+
+/// Opening an order's page pays for it.
+HttpResponse Server::ServePayment(const std::string& path) {
+    const auto order = m_webOrders.extract(path);
+    if (order.empty()) return kNotFound;
+    Deliver(*FindAccount(order.mapped().userId), order.mapped().productId, Reply::kRechargePushed);
+    return {200, "text/html; charset=utf-8",
+            "<!doctype "
+            "html><title>支付成功</title><h1>支付成功</h1><p>这是模拟支付，没有扣款。金币已到账，请回到游戏。</p>\n"};
+}
+
+}  // namespace standin
