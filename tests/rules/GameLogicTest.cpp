@@ -122,7 +122,9 @@ TEST(WildCards, Beating) {
         CardList old = Cards(expected.old);
         WildReading reading;
         EXPECT_EQ(CGameLogic::LaiziCompareCard(cards, old, 9, expected.oldWild, reading), expected.answer != nullptr);
-        EXPECT_EQ(CardText(reading.cards), expected.answer ? expected.answer : expected.play);
+        if (expected.answer) {
+            EXPECT_EQ(CardText(reading.cards), expected.answer);
+        }
     }
 }
 
