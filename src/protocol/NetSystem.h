@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "app/MainTypes.h"
 #include "protocol/RequestRecords.h"
 #include "protocol/Transport.h"
 
 namespace protocol {
 
 class BodyReader;
+
+using PacketQueue = std::deque<std::unique_ptr<net::kfBnetPacket>>;
 
 /// Where the hall connection is aimed. The router takes no logins: it only names the hall.
 enum class NetType { kRouter = 1, kHall = 2 };
@@ -28,7 +31,10 @@ public:
     static constexpr int kSent = 0;
     static constexpr int kThrottled = 1;
 
-    static CNetSystem* instance() { return &sInstance; }
+    /// Made on first use.
+    static CNetSystem* instance();
+    /// Drops both connections without a callback. The next `instance` starts afresh.
+    static void destroyInstance();
 
     CNetSystem();
     virtual ~CNetSystem();
@@ -47,9 +53,11 @@ public:
     void ResumeRoomCon();
     void ReconnectRoom();
     protocol::NetType GetNetType() const { return m_netType; }
-    /// Keeps a login that was asked for during the router step. It goes out whenever the hall connects, in any scene
-    /// and in place of the stored login type, until a login result arrives.
-    void DeferLogin(int loginType) { m_deferredLoginType = loginType; }
+    /// Whether a login sent now would reach the hall, and not the router or a connection that is down.
+    bool CanSendLogin() const;
+    /// Remembers a login until its result arrives. It goes out whenever the hall connects, in any scene and in place
+    /// of the stored login type.
+    void DeferLogin(LoginType type) { m_deferredLoginType = type; }
 
     void OnConnect();
     void OnDisconnect(int reason);
@@ -76,6 +84,7 @@ public:
     void RequireUpLoadClientVersion();
     void RequireUpdateVersion();
     void RequireSendCode(const std::string& phone);
+    /// These three leave the credentials with the controller, to be stored if the server accepts them.
     void RequireRegistAccount(const mobileRegist_t& account);
     void RequireBindAccount(const mobileRegist_t& account);
     void RequireMobileForgetPassword(const std::string& phone, const std::string& code, const std::string& password);
@@ -141,19 +150,19 @@ public:
     int ReconnectWithNoActionTimeOut();
 
     // Dispatch and counters (NetSystem.cpp).
-    int ProcessPacket(kfBnetPacket* packet);
-    int ProcessServerHeartBreak(protocol::Connection connection, kfBnetPacket* packet);
+    int ProcessPacket(net::kfBnetPacket* packet);
+    int ProcessServerHeartBreak(protocol::Connection connection, net::kfBnetPacket* packet);
     int GetAutoIncrSeqNo();
     int GetGrobalSeqNo() const { return m_seqNo; }
     static int GetIsOpen(int index, const std::vector<std::string>& fields);
 
     // Two queues of packet copies, the first with a lock, for a transport with a thread of its own.
-    void PushPacket(kfBnetPacket* packet);
+    void PushPacket(net::kfBnetPacket* packet);
     /// Null when the queue is empty or its lock is busy.
-    std::unique_ptr<kfBnetPacket> PopPacket();
+    std::unique_ptr<net::kfBnetPacket> PopPacket();
     void ClearPacket();
-    void PushPacketQlib(kfBnetPacket* packet);
-    std::unique_ptr<kfBnetPacket> PopPacketQlib();
+    void PushPacketQlib(net::kfBnetPacket* packet);
+    std::unique_ptr<net::kfBnetPacket> PopPacketQlib();
     void ClearPacketQlib();
 
     // The reply handlers, by source file. Each reads its body in wire order and returns 0.
@@ -294,21 +303,19 @@ public:
     int m_onlineNums = 0;
 
 private:
-    using PacketQueue = std::deque<std::unique_ptr<kfBnetPacket>>;
-
     void RequireLoginLists();
-    void SendOrHold(buyTask_t task);
     void SendHeldReports();
-    void ReportAvatarSilently(const std::string& url);
+    /// Finishes an avatar change that was waiting for the login, and gives the head URL that holds from now on.
+    std::string SettleAvatar(std::string headUrl);
 
-    static CNetSystem sInstance;
+    static std::unique_ptr<CNetSystem> sInstance;
 
     std::mutex m_packetMutex;
-    PacketQueue m_packetQueue;
-    PacketQueue m_packetQueueQlib;
+    protocol::PacketQueue m_packetQueue;
+    protocol::PacketQueue m_packetQueueQlib;
 
     protocol::NetType m_netType = protocol::NetType::kRouter;
-    int m_deferredLoginType = 0;
+    LoginType m_deferredLoginType = LoginType::kNone;
 
     // When each throttled request last went out.
     std::time_t m_lastOnlineNumsTime = 0;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+namespace net {
 class kfBnetPacket;
+}
 
 namespace protocol {
 
@@ -24,8 +26,9 @@ void ExitConnector();
 /// One pass of the event loop, without waiting.
 void NetEngineLoopReceive();
 
-void NetSend(kfBnetPacket* packet);
-void NetSend_Room(kfBnetPacket* packet);
+void NetSend(net::kfBnetPacket* packet);
+void NetSend_Room(net::kfBnetPacket* packet);
+bool IsHallConnected();
 
 // Closing an established connection reports it as lost before the call returns. The hall never reconnects by itself
 // (the main loop does that); the room retries every 500 ms until `CloseRoom`.
@@ -46,8 +49,8 @@ void InterFace_OnDisconnect(int reason);
 void InterFace_OnDisconnect_Room(int reason);
 void InterFace_UpdateStatus(bool status);
 /// Answers a heartbeat at once; posts a copy of any other packet for the scheduler's next tick.
-void InterFace_ProcessPacket(protocol::Connection connection, kfBnetPacket* packet);
-void ProcessPacketCallback(kfBnetPacket* packet);
+void InterFace_ProcessPacket(protocol::Connection connection, net::kfBnetPacket* packet);
+void ProcessPacketCallback(net::kfBnetPacket* packet);
 
 // The same events, for a transport that delivers raw bytes.
 void _Mars_ProcessPacket(protocol::Connection connection, const char* bytes, int length);

@@ -25,10 +25,12 @@
 
 #include "app/MainTypes.h"
 #include "base/Clock.h"
+#include "desktop/Game.h"
 #include "engine/Image.h"
 #include "engine/Misses.h"
 #include "engine/Node.h"
 #include "standin/Server.h"
+#include "support/LoopbackStandin.h"
 
 namespace support {
 
@@ -48,13 +50,8 @@ struct ScenarioError : std::runtime_error {
 struct Device {
     std::string locale = "zh_CN";  ///< "zh_TW" gives traditional characters, and Facebook in place of the phone login.
     engine::Size size{1280, 720};
-    bool sandbox = true;  ///< Store billing, social login and sharing succeed.
-};
-
-/// One request that the stand-in's web side has answered.
-struct WebRequest {
-    std::string path;
-    std::string body;
+    bool sandbox = true;    ///< Store billing, social login and sharing succeed.
+    OperatorValues values;  ///< The router is always the stand-in.
 };
 
 class Scenario {
@@ -168,6 +165,8 @@ public:
     void PressBack();
     void EnterBackground();
     void EnterForeground();
+    /// The photo picker, and the answers to the Java calls.
+    desktop::Game& Desktop();
 
     // The server.
 
@@ -188,6 +187,7 @@ private:
 
     [[noreturn]] void Fail(const std::string& problem) const;
     void StepOneFrame();
+    void DeliverRequests();
     void TapWhenAtRest(const std::function<engine::Node*()>& find, const std::string& what);
 
     std::unique_ptr<State> m_state;

@@ -1,0 +1,133 @@
+// The replies to the account forms: registration, password reset, profile, avatar and agent.
+#include <optional>
+#include <utility>
+
+#include "app/Localized.h"
+#include "foundation/PopuLayer.h"
+#include "foundation/UserDefault.h"
+#include "protocol/HandlerSupport.h"
+
+using namespace protocol;
+
+namespace {
+
+constexpr float kBriefTipSeconds = 1.0f;
+constexpr float kNameTipSeconds = 2.0f;
+
+/// The settings store keeps the password encrypted.
+void StoreCredentials(const PhoneAccount& credentials) {
+    TQUserDefault::getInstance()->setStringForKey(setting::kAccountName, credentials.phone);
+    TQUserDefault::getInstance()->setStringForKey(setting::kPassword, credentials.password);
+}
+
+/// The credentials of the reset that was pending, if one was.
+std::optional<PhoneAccount> EndPasswordReset() {
+    PhoneAccount reset{std::exchange(Controller().m_changePasswdPhone, {}), Controller().GetChangePasswd()};
+    Controller().SetChangePasswd({});
+    if (reset.password.empty()) return std::nullopt;
+    return reset;
+}
+
+}  // namespace
+
+int CNetSystem::ProcessMobileRegist(BodyReader& in) {
+    const auto pending = std::exchange(Controller().m_pendingRegistration, std::nullopt);
+    if (in.Int() == kSuccess) {
+        if (pending) StoreCredentials(*pending);
+        Controller().SetHallLoginStatus(HallStatus::kLoggedIn);
+        ShowTip("str_mobile_regist_success", kShortTipSeconds);
+        if (!InScene(SceneType::kSumHall)) Controller().JugleEnterSumHall(true);
+    } else {
+        // The request marked the session as a phone login, which would make the next real one look like a repeat.
+        Controller().SetLastLoginType(StoredLoginType());
+        ShowTip("str_mobile_regist_failed", kShortTipSeconds);
+    }
+    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->OnRegistSuccess();
+    return 0;
+}
+
+int CNetSystem::ProcessForgetMobileNo(BodyReader& in) {
+    const int status = in.Int();
+    const std::string message = in.Text();
+    const auto pending = EndPasswordReset();
+    if (status == kSuccess) {
+        if (InScene(SceneType::kLogin)) {
+            Controller().JugleEnterSumHall(true);
+        } else if (InScene(SceneType::kSumHall)) {
+            RemovePopuUpViewIm("CUserInfoScene");
+        }
+        if (pending) StoreCredentials(*pending);
+        Controller().LoginGameByType(LoginType::kPhone);
+    }
+    Controller().AddTipMsg(message, kShortTipSeconds);
+    return 0;
+}
+
+int CNetSystem::ProcessUserInfoChange(BodyReader& in) {
+    if (in.Int() == kSuccess)
+        Controller().AddTopTipMsg(LocalizedIt("str_change_user_header_success"), kBriefTipSeconds);
+    return 0;
+}
+
+int CNetSystem::ProcessUserInfoChangeJson(BodyReader& in) {
+    return ProcessUserInfoChange(in);
+}
+
+int CNetSystem::ProcessReplyChangeUserName(BodyReader& in) {
+    constexpr int kChanged = 1;
+    if (in.Short() != kChanged) {
+        ShowTip("str_name_change_failed", kNameTipSeconds);
+        return 0;
+    }
+    ShowTip("str_name_change_success", kNameTipSeconds);
+    HostPlayer().m_nickName = in.Text();
+    return 0;
+}
+
+int CNetSystem::ProcessReceiveSetSexRely(BodyReader& in) {
+    Controller().AddTipMsg(in.Int() <= 0 ? "修改性别成功" : "修改性别失败", kBriefTipSeconds);
+    return 0;
+}
+
+int CNetSystem::ProcessUploadUserHeader(BodyReader& in) {
+    if (in.Byte() != kSuccess) return 0;
+    g_MyUserData->setHeaderID(kOwnPictureAvatar);
+    HostPlayer().m_headerId = kOwnPictureAvatar;
+    if (m_showUploadTip) Controller().AddTopTipMsg(LocalizedIt("str_upload_success"), kTipSeconds);
+    return 0;
+}
+
+int CNetSystem::ProcessBindAgenInfo(BodyReader& in) {
+    if (const int agentId = in.Int(); agentId > 0) g_MyUserData->setDaiLiID(agentId);
+    return 0;
+}
+
+int CNetSystem::ProcessBindAgenReply(BodyReader& in) {
+    const int agentId = in.Int();
+    if (agentId <= 0) {
+        Controller().AddTipMsg("绑定失败[代理ID错误]", kTipSeconds);
+        return 0;
+    }
+    kfSVar info;
+    info["AgenID"] = agentId;
+    // TODO(CBindAgenScene): if (auto* popup = GetChildFromRoot<CBindAgenScene>("BindAgenScene"))
+    //   popup->InitAlter(info);
+    Controller().AddTipMsg("绑定成功", kTipSeconds);
+    g_MyUserData->setDaiLiID(agentId);
+    return 0;
+}
+
+int CNetSystem::ProcessReceiveBugRely(BodyReader& in) {
+    if (in.Byte() == kSuccess) Controller().OnHandleBuyReply();
+    return 0;
+}
+
+// The client has no use for what these two carry.
+
+int CNetSystem::ProcessBankAccount(BodyReader& /*in*/) {
+    return 0;
+}
+
+int CNetSystem::ProcessAliBabaBind(BodyReader& /*in*/) {
+    return 0;
+}

@@ -1,0 +1,266 @@
+// The replies that complete a login: its result, the account, the statistics and the addresses that come with it.
+#include <optional>
+#include <utility>
+
+#include "app/Localized.h"
+#include "base/Clock.h"
+#include "engine/Json.h"
+#include "foundation/CirSprite.h"
+#include "foundation/JsonFields.h"
+#include "foundation/UserDefault.h"
+#include "protocol/HandlerSupport.h"
+
+using namespace protocol;
+
+namespace {
+
+/// No address is this short; the server sends such a text, "NULL" for one, for a player without a picture.
+constexpr std::size_t kLongestPlaceholderUrl = 5;
+
+struct SocialAccounts {
+    std::string facebook;
+    std::string line;
+    std::string wechat;
+    std::string momo;
+};
+
+struct AccountData {
+    int avatarId = 0;
+    int userId = 0;
+    int money = 0;
+    std::string nickName;
+    std::string session;
+    int sex = 0;
+    std::string headUrl;
+    int age = 0;
+    int countryId = 0;
+    int onlineSeconds = 0;
+    SocialAccounts social;
+};
+
+std::string ReadTextOrNull(BodyReader& in) {
+    std::string text = in.Text();
+    return text == "NULL" || text == "null" ? std::string() : text;
+}
+
+AccountData ReadAccountData(BodyReader& in) {
+    AccountData account;
+    account.avatarId = in.Int();
+    account.userId = in.Int();
+    account.money = in.Int();
+    account.nickName = in.Text();
+    account.session = in.Text();
+    account.sex = in.Int();
+    account.headUrl = in.Text();
+    in.Long();
+    in.Long();
+    in.Byte();
+    account.age = in.Short();
+    account.countryId = in.Short();
+    account.onlineSeconds = in.Int();
+    account.social = {ReadTextOrNull(in), ReadTextOrNull(in), ReadTextOrNull(in), ReadTextOrNull(in)};
+    return account;
+}
+
+void StoreSocialAccounts(const SocialAccounts& social) {
+    g_MyUserData->setFacebook(social.facebook);
+    g_MyUserData->setLineAccount(social.line);
+    g_MyUserData->setWechat(social.wechat);
+    g_MyUserData->setMomo(social.momo);
+}
+
+void StoreInLocalRecord(const AccountData& account) {
+    g_MyUserData->setDaiLiID(0);
+    g_MyUserData->SetSex(account.sex);
+    g_MyUserData->setNickName(account.nickName);
+    g_MyUserData->SetHeadUrl(account.headUrl);
+    g_MyUserData->setAge(account.age);
+    g_MyUserData->setCountryID(Controller().m_platInfo.countryCode);
+    g_MyUserData->setOnlineSumTime(account.onlineSeconds);
+    StoreSocialAccounts(account.social);
+}
+
+void StoreInHostPlayer(const AccountData& account) {
+    CLandlordPlayer& host = HostPlayer();
+    host.m_userId = account.userId;
+    host.m_userMoney = account.money;
+    host.m_nickName = account.nickName;
+    host.m_sex = account.sex;
+    host.m_headerId = account.avatarId;
+    host.m_headUrl = account.headUrl;
+}
+
+void FinishGuestLogin(const std::string& nickName) {
+    // A guest who chose no name is known to the server by the device's.
+    if (nickName == Controller().GetDeviceName()) {
+        HostPlayer().m_nickName = IsSimplifiedChinese() ? "游客" : "訪客";
+    }
+    if (std::exchange(Controller().m_firstVisitor, false)) {
+        TQUserDefault::getInstance()->setIntegerForKey(setting::kIsFirstLogin, 0);
+    }
+}
+
+std::string LoginSuccessText(LoginType type) {
+    switch (type) {
+        case LoginType::kGuest:
+            return LocalizedIt("KEY_Login_Success_Tip_Client_Font");
+        case LoginType::kPhone:
+            return LocalizedIt("KEY_Login_Success_Tip_Mobile_Font");
+        case LoginType::kWeChat:
+            return LocalizedIt("KEY_Login_Success_Tip_Wechat_Font");
+        case LoginType::kFacebook:
+            return LocalizedIt("KEY_Login_Success_Tip_Facebook_Font");
+        default:
+            return {};
+    }
+}
+
+void AnnounceLogin() {
+    if (InScene(SceneType::kSumHall)) {
+        Controller().AddTopTipMsg(LoginSuccessText(StoredLoginType()), kShortTipSeconds);
+    } else if (InScene(SceneType::kLogin)) {
+        Controller().m_showLoginTip = true;
+    }
+}
+
+/// A member of the JSON object in the body. Nothing when the body holds no object, or the member is of the wrong kind.
+std::optional<std::string> ReadJsonText(BodyReader& in, const char* member) {
+    const Json::Value object = engine::json::parse(in.Text());
+    if (!object.isObject()) return std::nullopt;
+    const Json::Value& value = object[member];
+    if (value.isArray() || value.isObject()) return std::nullopt;
+    return JsonToString(object, member);
+}
+
+}  // namespace
+
+int CNetSystem::ProcessLoginPlat(BodyReader& in) {
+    const int status = in.Int();
+    const std::string message = in.Text();
+    m_deferredLoginType = LoginType::kNone;
+    if (status == kSuccess) {
+        RequirePersionalInfo();
+        return 0;
+    }
+    // Fall back to a guest: the main loop reconnects in three seconds and logs in by the stored type.
+    Controller().m_lastHallConnectTime = base::WallSeconds();
+    Controller().AddNetConnectError(message, kShortTipSeconds);
+    TQUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::kGuest));
+    Controller().LoginGameByType(LoginType::kGuest);
+    CloseHallConnection();
+    return 0;
+}
+
+int CNetSystem::ProcessAccountData(BodyReader& in) {
+    AccountData account = ReadAccountData(in);
+    m_session = account.session;
+    m_userId = account.userId;
+    g_MyUserData->SetID(account.userId);
+    g_MyUserData->setHeaderID(account.avatarId);
+    Controller().SetHallLoginStatus(HallStatus::kLoggedIn);
+
+    account.headUrl = SettleAvatar(account.headUrl);
+    StoreInLocalRecord(account);
+    if (account.countryId != Controller().m_platInfo.countryCode) {
+        RequireChangeCountry(Controller().m_platInfo.countryCode);
+    }
+    UpdateGlobalOnlineSprite(account.headUrl);
+    RequireLoginLists();
+    SendHeldReports();
+
+    StoreInHostPlayer(account);
+    if (StoredLoginType() == LoginType::kGuest) FinishGuestLogin(account.nickName);
+    AnnounceLogin();
+    Controller().UpdateMoneyUser(account.money);
+    // TODO(CLandSumHall): if (auto* lobby = Lobby()) { lobby->OnUpdateUserInfo(); lobby->UpdateUserHeader(); }
+    return 0;
+}
+
+std::string CNetSystem::SettleAvatar(std::string headUrl) {
+    const auto report = [&](const std::string& url) {
+        g_MyUserData->setHeaderID(kOwnPictureAvatar);
+        RequestUploadUserHeader(0, url);
+        m_showUploadTip = false;
+        headUrl = url;
+    };
+
+    auto& upload = Controller().m_avatarUpload;
+    if (upload.wanted && !g_MyUserData->GetLocalHeadUrl().empty()) {
+        g_MyUserData->setHeaderID(kOwnPictureAvatar);
+        Controller().PushUserHeaderImg();
+    }
+    if (upload.inFlight && !g_MyUserData->GetHeadUrl().empty()) {
+        report(g_MyUserData->GetHeadUrl());
+        upload.inFlight = false;
+    }
+    if (StoredLoginType() == LoginType::kFacebook && headUrl.size() <= kLongestPlaceholderUrl) {
+        report(Controller().m_facebookLogin.pictureUrl);
+        g_MyUserData->SetLocalHeader("");
+    }
+    return headUrl;
+}
+
+void CNetSystem::RequireLoginLists() {
+    RequireDuiHuanInfo();
+    RequireGetMatchList();
+    RequireGetMatchRewardList();
+    RequireMatchGetGiftList();
+    RequireMatchMyGiftList();
+    RequireIsMatchStart();
+    RequireRankingList();
+    RequireMatchIsBaoMing();
+    RequireXunBuSiRankingList();
+}
+
+int CNetSystem::ProcessPreInfo(BodyReader& in) {
+    if (const auto url = ReadJsonText(in, "UploadHeaderURL")) Controller().m_avatarUpload.url = *url;
+    return 0;
+}
+
+int CNetSystem::ProcessLoginJsonData(BodyReader& in) {
+    if (const auto url = ReadJsonText(in, "payurl")) Controller().m_serverAddress = *url;
+    return 0;
+}
+
+int CNetSystem::ProcessPersionalInfo(BodyReader& in) {
+    const int wins = in.Int();
+    const int losses = in.Int();
+    HostPlayer().SetUserWinTimes(wins, losses);
+    HostPlayer().m_userScore = in.Int();
+    HostPlayer().m_exp = in.Int();
+    const int level = in.Int();
+    HostPlayer().SetUserLevel(level, LanguageCode());
+    RequireUpLoadClientVersion();
+
+    g_MyUserData->setWinTimes(wins);
+    g_MyUserData->setLostTimes(losses);
+    g_MyUserData->setLevel(level);
+    g_MyUserData->setIQ(in.Int());
+    g_MyUserData->setBestBei(in.Int());
+    g_MyUserData->setBestWin(in.Int());
+    Controller().m_masterList.ownRank = in.Int();
+    g_MyUserData->setAge(in.Int());
+    g_MyUserData->setCountryID(in.Int());
+    g_MyUserData->setOnlineSumTime(in.Int());
+    StoreSocialAccounts({in.Text(), in.Text(), in.Text(), in.Text()});
+    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->OnUpdateUserInfo();
+    return 0;
+}
+
+int CNetSystem::ProcessReplyLoginServer(BodyReader& in) {
+    constexpr int kNoSuchAccount = 1;
+    constexpr int kWrongPassword = 2;
+    switch (in.Short()) {
+        case kSuccess:
+            break;
+        case kNoSuchAccount:
+            Controller().AddTipMsg("此账号不存在, 谢谢!", kTipSeconds);
+            break;
+        case kWrongPassword:
+            Controller().AddTipMsg("密码错误", kTipSeconds);
+            break;
+        default:
+            Controller().AddTipMsg("未知错误", kTipSeconds);
+    }
+    return 0;
+}

@@ -1,0 +1,399 @@
+// Every request of the client. The C++ type of each field decides its encoding.
+#include <json/json.h>
+
+#include <utility>
+
+#include "base/Clock.h"
+#include "engine/Log.h"
+#include "net/Packet.h"
+#include "protocol/Commands.h"
+#include "protocol/HandlerSupport.h"
+
+using namespace protocol;
+
+namespace {
+
+using Byte = std::uint8_t;
+using Short = std::int16_t;
+
+/// Opens the exchange, match and version requests.
+constexpr Byte kPlatform = 2;
+
+// The least whole seconds between two requests of a kind.
+constexpr int kOnlineCountInterval = 60;
+constexpr int kRankingInterval = 60;
+constexpr int kMasterRankingInterval = 48;
+constexpr int kReadyInterval = 2;
+constexpr int kTableActionInterval = 3;
+
+bool Write(net::kfBnetPacket& packet, Byte value) {
+    return packet.WriteByte(value);
+}
+
+bool Write(net::kfBnetPacket& packet, Short value) {
+    return packet.WriteShort(value);
+}
+
+bool Write(net::kfBnetPacket& packet, int value) {
+    return packet.WriteInt(value);
+}
+
+bool Write(net::kfBnetPacket& packet, const std::string& text) {
+    return packet.WriteString(text);
+}
+
+bool Write(net::kfBnetPacket& packet, const CardList& cards) {
+    return std::all_of(cards.begin(), cards.end(), [&](Byte card) { return Write(packet, card); });
+}
+
+template <typename... Fields>
+void Send(void (*connection)(net::kfBnetPacket*), Request request, const Fields&... fields) {
+    const auto command = static_cast<std::uint32_t>(request);
+    net::kfBnetPacket packet;
+    packet.Begin(command);
+    if (!(Write(packet, fields) && ...)) {
+        engine::logWarning("request ", command, " does not fit into a packet and was not sent");
+        return;
+    }
+    packet.End();
+    connection(&packet);
+}
+
+template <typename... Fields>
+void SendToHall(Request request, const Fields&... fields) {
+    Send(NetSend, request, fields...);
+}
+
+template <typename... Fields>
+void SendToRoom(Request request, const Fields&... fields) {
+    Send(NetSend_Room, request, fields...);
+}
+
+void SendPhoneAccount(Request request, const mobileRegist_t& account) {
+    SendToHall(request, account.phone, account.smsCode, account.nickName, account.headerID, account.sex,
+               account.password, account.value, account.deviceID);
+    Controller().m_pendingRegistration = PhoneAccount{account.phone, account.password};
+    Controller().SetLastLoginType(LoginType::kPhone);
+}
+
+bool IsDue(std::time_t lastSent, int interval) {
+    // A stamp from the future means that the device's clock was set back; it must not lock the player out till then.
+    const std::time_t elapsed = base::WallSeconds() - lastSent;
+    return elapsed >= interval || elapsed < 0;
+}
+
+/// Stamps the time and answers true when the request may go out.
+bool PassThrottle(std::time_t& lastSent, int interval) {
+    if (!IsDue(lastSent, interval)) return false;
+    lastSent = base::WallSeconds();
+    return true;
+}
+
+}  // namespace
+
+// Session and account
+
+void CNetSystem::ReplyServerHeartBreak_Hall() {
+    SendToHall(Request::kHeartbeatAnswer);
+}
+
+void CNetSystem::ReplyServerHeartBreak_Room() {
+    SendToRoom(Request::kHeartbeatAnswer);
+}
+
+void CNetSystem::OnSYN() {
+    SendToHall(Request::kHandshake);
+}
+
+void CNetSystem::Echo(const std::string& text) {
+    SendToHall(Request::kEcho, text);
+}
+
+void CNetSystem::RequireHallAddress() {
+    SendToHall(Request::kHallAddress);
+}
+
+void CNetSystem::RequireNewestKaiGuan() {
+    const auto& info = Controller().m_platInfo;
+    SendToHall(Request::kSwitches, info.platform, info.platType, info.version);
+}
+
+void CNetSystem::RequirePreInfo() {
+    SendToHall(Request::kPreInfo);
+}
+
+void CNetSystem::LoginHallServer_Vistor(const loginHall_t& login) {
+    SendToHall(Request::kGuestLogin, login.loginType, login.deviceID, login.nickName, login.firstValue,
+               login.secondValue, login.headerID, login.sex);
+}
+
+void CNetSystem::LoginHallServer_FB(const facebookLogin_t& login) {
+    SendToHall(Request::kFacebookLogin, login.userID, login.name, login.gender, login.pictureUrl, login.value);
+}
+
+void CNetSystem::LoginHallServer_Phone(const std::string& account, const std::string& password) {
+    SendToHall(Request::kPhoneLogin, account, password);
+}
+
+void CNetSystem::LoginGameServer(int userId) {
+    SendToRoom(Request::kRoomLogin, userId, m_session);
+}
+
+void CNetSystem::LoginLandlordServer(int userId) {
+    LoginGameServer(userId);
+}
+
+void CNetSystem::RequirePersionalInfo() {
+    SendToHall(Request::kPersonalInfo);
+}
+
+void CNetSystem::RequireUpLoadClientVersion() {
+    const auto& info = Controller().m_platInfo;
+    SendToHall(Request::kClientVersion, kPlatform, kClientVersion, info.gameType, info.platType);
+}
+
+void CNetSystem::RequireUpdateVersion() {
+    SendToHall(Request::kVersion, Controller().m_platInfo.gameType);
+}
+
+void CNetSystem::RequireSendCode(const std::string& phone) {
+    SendToHall(Request::kSendSmsCode, phone);
+}
+
+void CNetSystem::RequireRegistAccount(const mobileRegist_t& account) {
+    SendPhoneAccount(Request::kRegisterAccount, account);
+}
+
+void CNetSystem::RequireBindAccount(const mobileRegist_t& account) {
+    SendPhoneAccount(Request::kBindAccount, account);
+}
+
+void CNetSystem::RequireMobileForgetPassword(const std::string& phone, const std::string& code,
+                                             const std::string& password) {
+    SendToHall(Request::kResetPassword, phone, code, password);
+    Controller().m_changePasswdPhone = phone;
+    Controller().SetChangePasswd(password);
+}
+
+void CNetSystem::RequireChangeUserInfo(int sex, int avatarId, const std::string& nickName) {
+    SendToHall(Request::kChangeUserInfo, avatarId, sex, nickName);
+}
+
+void CNetSystem::RequireChangeUserInfoJson(const std::string& json) {
+    SendToHall(Request::kChangeUserInfoJson, json);
+}
+
+void CNetSystem::RequireChangeCountry(int countryId) {
+    Json::Value change;
+    change["countryid"] = countryId;
+    RequireChangeUserInfoJson(Json::FastWriter().write(change));
+}
+
+void CNetSystem::RequestUploadUserHeader(int kind, const std::string& url) {
+    SendToHall(Request::kReportAvatar, static_cast<Byte>(kind), url);
+}
+
+void CNetSystem::RequireBindAgen(int agentId) {
+    SendToHall(Request::kBindAgent, agentId);
+}
+
+// Halls and rankings
+
+void CNetSystem::RequireLandlordServer(int level) {
+    SendToHall(Request::kRoomAddress, level);
+}
+
+void CNetSystem::RequireLandlordQuickStart() {
+    SendToHall(Request::kQuickStart);
+}
+
+void CNetSystem::RequireOnlineNums() {
+    if (PassThrottle(m_lastOnlineNumsTime, kOnlineCountInterval)) {
+        RequireOnlineNumsSend();
+        return;
+    }
+    // TODO(CLandGameHall): if (auto* hall = LevelHall()) hall->UpdateOnlineNums(m_onlineNums);
+}
+
+void CNetSystem::RequireOnlineNumsSend() {
+    SendToHall(Request::kOnlineCount);
+}
+
+void CNetSystem::RequireRankingList() {
+    if (PassThrottle(m_lastRankingTime, kRankingInterval)) RequireRankingListSend();
+}
+
+void CNetSystem::RequireRankingListSend() {
+    SendToHall(Request::kRanking);
+}
+
+void CNetSystem::RequireXunBuSiRankingList() {
+    if (PassThrottle(m_lastXunBuSiRankingTime, kRankingInterval)) RequireXunBuSiRankingListSend();
+}
+
+void CNetSystem::RequireXunBuSiRankingListSend() {
+    SendToHall(Request::kXunBuSiRanking);
+}
+
+void CNetSystem::RequireMasterRankingList() {
+    if (PassThrottle(m_lastMasterRankingTime, kMasterRankingInterval)) RequireMasterRankingListSend();
+}
+
+void CNetSystem::RequireMasterRankingListSend() {
+    SendToHall(Request::kMasterRanking);
+}
+
+// Shop, matches and rewards
+
+void CNetSystem::RequireRechange(int firstValue, int secondValue) {
+    SendToHall(Request::kRecharge, firstValue, secondValue);
+}
+
+void CNetSystem::RechangeFromServer(const std::string& text, int amount) {
+    SendToHall(Request::kRechargeFromServer, 1, amount, text);
+}
+
+void CNetSystem::RequireWebPayURL(const std::string& json) {
+    SendToHall(Request::kWebPayUrl, json);
+}
+
+void CNetSystem::RequirePostPayInfo(const std::string& report) {
+    Controller().m_payTaskList.push_back({.report = report});
+    SendHeldReports();
+}
+
+void CNetSystem::RequirePostPayInfoSend(const std::string& report) {
+    SendToHall(Request::kPurchaseReport, report);
+}
+
+void CNetSystem::RequirePayCallBack(int firstValue, int secondValue, int thirdValue, const std::string& report) {
+    Controller().m_payTaskList.push_back({buyTask_t::Kind::kPayCallback, firstValue, secondValue, thirdValue, report});
+    SendHeldReports();
+}
+
+void CNetSystem::RequirePayCallBackSend(int firstValue, int secondValue, int thirdValue, const std::string& report) {
+    SendToHall(Request::kPayCallback, static_cast<Byte>(firstValue), static_cast<Byte>(secondValue),
+               static_cast<Byte>(thirdValue), report);
+}
+
+void CNetSystem::SendHeldReports() {
+    // The server can only credit a purchase to a player who is logged in.
+    if (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) return;
+    for (const buyTask_t& task : std::exchange(Controller().m_payTaskList, {})) {
+        if (task.kind == buyTask_t::Kind::kPayCallback) {
+            RequirePayCallBackSend(task.firstValue, task.secondValue, task.thirdValue, task.report);
+        } else {
+            RequirePostPayInfoSend(task.report);
+        }
+    }
+}
+
+void CNetSystem::RequireDuiHuanInfo() {
+    SendToHall(Request::kExchangeList, kPlatform);
+}
+
+void CNetSystem::RequireDuiHuanItem(const duiHuanRequire_t& exchange) {
+    SendToHall(Request::kExchangeItem, kPlatform, exchange.id, exchange.deliveryType, exchange.count, exchange.receiver,
+               exchange.phone, exchange.qq, exchange.spare, exchange.email, exchange.address);
+}
+
+void CNetSystem::RequireIsMatchStart() {
+    SendToHall(Request::kMatchState);
+}
+
+void CNetSystem::RequireGetMatchList() {
+    SendToHall(Request::kMatchList, kPlatform);
+}
+
+void CNetSystem::RequireGetMatchRewardList() {
+    SendToHall(Request::kMatchPrizeTable, kPlatform, kTimedMatchId);
+}
+
+void CNetSystem::RequireGetMatchGift(const duiHuanRequire_t& claim) {
+    SendToHall(Request::kClaimPrize, kPlatform, claim.id, claim.receiver, claim.phone, claim.qq, claim.email,
+               claim.address);
+}
+
+void CNetSystem::RequireMatchMyGiftList() {
+    SendToHall(Request::kOwnPrizes, kPlatform);
+}
+
+void CNetSystem::RequireMatchGetGiftList() {
+    SendToHall(Request::kOthersPrizes, kPlatform);
+}
+
+void CNetSystem::RequireMatchBaoMing() {
+    SendToHall(Request::kMatchSignUp, kPlatform, kTimedMatchId);
+}
+
+void CNetSystem::RequireMatchIsBaoMing() {
+    SendToHall(Request::kMatchSignUps, kPlatform);
+}
+
+void CNetSystem::RequireCancleMatchBaoMing() {
+    SendToHall(Request::kMatchWithdraw, kPlatform, kTimedMatchId);
+}
+
+void CNetSystem::RequireGetZhouNianReward() {
+    SendToHall(Request::kAnniversaryReward);
+}
+
+void CNetSystem::RequireLuckTurn() {
+    SendToHall(Request::kWheelSpin);
+}
+
+// The table
+
+void CNetSystem::RequireEnterLandlordRoom(int table) {
+    SendToRoom(Request::kEnterTable, table);
+}
+
+void CNetSystem::UserReady() {
+    if (PassThrottle(m_lastReadyTime, kReadyInterval)) SendToRoom(Request::kReady);
+}
+
+void CNetSystem::UserCall(int score) {
+    SendToRoom(Request::kBidScore, static_cast<Short>(score));
+}
+
+void CNetSystem::UserCallLand(int grab) {
+    SendToRoom(Request::kGrabLandlord, static_cast<Short>(grab));
+}
+
+int CNetSystem::OnUserOutCard(const std::vector<unsigned char>& cards) {
+    if (!IsDue(m_lastOutCardTime, kTableActionInterval)) return kThrottled;
+    if (cards.empty()) return kSent;
+
+    m_lastOutCardTime = base::WallSeconds();
+    m_pendingActionSeq = GetAutoIncrSeqNo();
+    g_RoomConfig.SetUserOutCard(cards);
+    SendToRoom(Request::kPlay, static_cast<Byte>(cards.size()), cards);
+    return kSent;
+}
+
+int CNetSystem::OnUserPass() {
+    if (!PassThrottle(m_lastPassTime, kTableActionInterval)) return kThrottled;
+    m_pendingActionSeq = GetAutoIncrSeqNo();
+    SendToRoom(Request::kPass);
+    return kSent;
+}
+
+void CNetSystem::OnUserRequireAI(int on) {
+    SendToRoom(Request::kAutoPlay, on);
+}
+
+void CNetSystem::OnUserSendFace(int target, int face) {
+    SendToRoom(Request::kFace, target, face);
+}
+
+void CNetSystem::RequireChangeTable() {
+    if (PassThrottle(m_lastChangeTableTime, kTableActionInterval)) RequireChangeTableSend();
+}
+
+void CNetSystem::RequireChangeTableSend() {
+    SendToRoom(Request::kChangeTable);
+}
+
+void CNetSystem::OnUserChatUser(const std::string& text) {
+    SendToHall(Request::kChat, text);
+}

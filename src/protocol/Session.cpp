@@ -1,0 +1,203 @@
+// The life cycle of the two connections: router, hall, login, room, loss and kick-out.
+#include "app/OperatorValues.h"
+#include "base/Clock.h"
+#include "foundation/PopuLayer.h"
+#include "foundation/UserDefault.h"
+#include "protocol/HandlerSupport.h"
+
+using namespace protocol;
+
+namespace {
+
+constexpr int kFacebookTokenLifetimeSeconds = 3600;
+
+// Why a room refuses a player.
+constexpr int kTooFewCoins = 100;
+constexpr int kTooManyCoins = 200;
+
+constexpr int kLoggedInElsewhere = 800;
+constexpr float kLoggedInElsewhereTipSeconds = 6.0f;
+
+void ReadRoomServer(BodyReader& in) {
+    g_RoomConfig.m_roomAddress = in.Text();
+    g_RoomConfig.m_roomPort = in.Int();
+}
+
+void ExplainRoomRefusal(int status) {
+    if (status != kTooFewCoins && status != kTooManyCoins) {
+        ShowTip("str_unknow_net_error", kShortTipSeconds);
+        return;
+    }
+    // TODO(CLandlordTipBoard): auto* board = CLandlordTipBoard::create();
+    //   if (status == kTooFewCoins) board->SetRechangeTip(); else board->SetGoToHightLevel();
+    //   board->setLocalZOrder(kNoticeZOrder); ShowIt(board, kDimAlpha);
+}
+
+}  // namespace
+
+void CNetSystem::InitNet(const std::string& logFolder) {
+    m_netStatus = false;
+    InitNetEngine(GetOperatorValues().routerHost, GetOperatorValues().routerPort, logFolder, "landlord");
+}
+
+void CNetSystem::ConnectToHall() {
+    m_netType = NetType::kRouter;
+    ChangeServer(GetOperatorValues().routerHost, GetOperatorValues().routerPort);
+}
+
+void CNetSystem::ReceivePacket() {
+    NetEngineLoopReceive();
+}
+
+void CNetSystem::CloseHallConnection() {
+    CloseHall();
+}
+
+void CNetSystem::CloseRoomConnection() {
+    CloseRoom();
+}
+
+void CNetSystem::ResumeHallCon() {
+    ResumeHallConnection();
+}
+
+void CNetSystem::ResumeRoomCon() {
+    ResumeRoomConnection();
+}
+
+void CNetSystem::ReconnectRoom() {
+    ReconnectRoomForce();
+}
+
+bool CNetSystem::CanSendLogin() const {
+    return m_netType == NetType::kHall && IsHallConnected();
+}
+
+void CNetSystem::OnConnect() {
+    if (m_netType != NetType::kHall) {
+        RequireHallAddress();
+        return;
+    }
+    RequireNewestKaiGuan();
+    RequirePreInfo();
+    Controller().SetHallLoginStatus(HallStatus::kConnected);
+    OnHallOnconnectedUI();
+}
+
+void CNetSystem::OnHallOnconnectedUI() {
+    if (m_deferredLoginType != LoginType::kNone) {
+        Controller().LoginGameByType(m_deferredLoginType);
+        return;
+    }
+    // The login scene decides for itself.
+    if (InScene(SceneType::kLogin)) return;
+
+    const LoginType stored = StoredLoginType();
+    if (stored == LoginType::kFacebook) {
+        FacebookOnconnected();
+    } else if (stored != LoginType::kNone) {
+        Controller().LoginGameByType(stored);
+    }
+}
+
+void CNetSystem::FacebookOnconnected() {
+    const auto tokenAge =
+        base::WallSeconds() - TQUserDefault::getInstance()->getIntegerForKey(setting::kFacebookTokenTime);
+    if (tokenAge > kFacebookTokenLifetimeSeconds && !InScene(SceneType::kGameRoom)) {
+        Controller().DirectNextScene(NextScene::kLogin);
+    } else {
+        Controller().LoginGameByType(LoginType::kFacebook);
+    }
+}
+
+void CNetSystem::OnDisconnect(int /*reason*/) {
+    Controller().SetHallLoginStatus(HallStatus::kLost);
+    if (m_netType == NetType::kHall) OnHallDisconnectedUI();
+    Controller().m_matchSignUpMap.clear();
+    Controller().MatchOver();
+}
+
+void CNetSystem::OnHallDisconnectedUI() {
+    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->UpdateHeaderOnLine(false);
+}
+
+void CNetSystem::OnConnect_Room() {
+    LoginGameServer(m_userId);
+    Controller().SetRoomLoginStatus(RoomStatus::kConnected);
+}
+
+void CNetSystem::OnDisconnect_Room(int /*reason*/) {
+    Controller().SetRoomLoginStatus(RoomStatus::kLost);
+    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->SynsMyselfData();
+}
+
+int CNetSystem::ProcessServerHeartHandShare(BodyReader& /*in*/) {
+    return 0;
+}
+
+int CNetSystem::ProcessEcho(BodyReader& /*in*/) {
+    return 0;
+}
+
+int CNetSystem::ProcessIsBindAccount(BodyReader& /*in*/) {
+    g_MyUserData->setNeedBind(true);
+    return 0;
+}
+
+int CNetSystem::ProcessHallIPAddress(BodyReader& in) {
+    if (in.Int() != kSuccess) return 0;
+    const std::string host = in.Text();
+    const int port = in.Int();
+    // In this order, so that leaving the router does not count as losing the hall on screen.
+    ChangeServer(host, static_cast<std::uint16_t>(port));
+    m_netType = NetType::kHall;
+    return 0;
+}
+
+int CNetSystem::ProcessLandlordAddress(BodyReader& in) {
+    const int status = in.Int();
+    in.Text();
+    if (status == kSuccess) {
+        ReadRoomServer(in);
+        Controller().JugleEnterGameRoom(true);
+        return 0;
+    }
+    g_RoomConfig.m_roomAddress.clear();
+    g_RoomConfig.m_roomPort = 0;
+    // Left set after a refused quick start, it would make the player ready at the next table unasked.
+    g_RoomConfig.setQuickStart(false);
+    Controller().DeleteTipMsg(kBusyTipName);
+    ExplainRoomRefusal(status);
+    return 0;
+}
+
+int CNetSystem::ProcessLoginLandlord(BodyReader& in) {
+    if (in.Int() != kSuccess) ShowTip("str_unknow_net_error", kShortTipSeconds);
+    return 0;
+}
+
+int CNetSystem::ProcessRedirectAddress(BodyReader& in) {
+    in.Int();
+    in.Text();
+    ReadRoomServer(in);
+    if (!InScene(SceneType::kGameRoom)) {
+        Controller().JugleEnterGameRoom(true);
+    } else if (Controller().GetRoomLoginStatus() == RoomStatus::kLost) {
+        ChangeServer_Room(g_RoomConfig.m_roomAddress, static_cast<std::uint16_t>(g_RoomConfig.m_roomPort));
+        Controller().SetRoomLoginStatus(RoomStatus::kConnecting);
+    }
+    return 0;
+}
+
+int CNetSystem::ProcessKickLogout(BodyReader& in) {
+    const int reason = in.Int();
+    CloseRoom();
+    if (reason == kLoggedInElsewhere) {
+        Controller().m_kickedOut = true;
+        CloseHallConnection();
+        ShowTip("str_login_other_place", kLoggedInElsewhereTipSeconds);
+        return 0;
+    }
+    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onKickOut();
+    return 0;
+}

@@ -1,0 +1,68 @@
+// The stand-in server behind two loopback ports, one for packets and one for HTTP. It has no thread and never waits:
+// its owner, a scenario, pumps it.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net/PacketParser.h"
+#include "standin/Server.h"
+#include "support/Socket.h"
+
+namespace support {
+
+/// One request that the stand-in's web side has answered.
+struct WebRequest {
+    std::string path;
+    std::string body;
+};
+
+class LoopbackStandin : private standin::Transport {
+public:
+    /// The options' ports are replaced by free ones.
+    explicit LoopbackStandin(standin::Options options);
+
+    standin::Server& Server() { return m_server; }
+    std::uint16_t Port() const { return m_listener.Port(); }
+    std::uint16_t WebPort() const { return m_webListener.Port(); }
+
+    /// Hands the server what has arrived and lets it do what has fallen due.
+    void PumpPackets();
+    void PumpWeb();
+
+    /// Grows with every packet and every connection opened or closed.
+    std::size_t Activity() const { return m_activity; }
+    std::vector<WebRequest>& WebRequests() { return m_webRequests; }
+
+private:
+    struct Peer {
+        Socket socket;
+        net::kfZazuvoCPacketParser parser;
+        bool closed = false;
+    };
+    struct WebPeer {
+        Socket socket;
+        std::string input;
+        bool answered = false;
+    };
+
+    void Send(standin::ConnectionId connection, std::string_view frame) override;
+    void Close(standin::ConnectionId connection) override;
+    void Serve(standin::ConnectionId connection, Peer& peer);
+    /// False when the connection is finished with.
+    bool Serve(WebPeer& peer);
+
+    Socket m_listener = Socket::Listen();
+    Socket m_webListener = Socket::Listen();
+    std::map<standin::ConnectionId, Peer> m_peers;
+    std::list<WebPeer> m_webPeers;
+    standin::ConnectionId m_lastConnection = standin::kNoConnection;
+    std::size_t m_activity = 0;
+    std::vector<WebRequest> m_webRequests;
+    standin::Server m_server;
+};
+
+}  // namespace support

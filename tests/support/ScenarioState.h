@@ -1,0 +1,52 @@
+// What a `Scenario` owns, shared by its source files and nobody else.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "support/LoopbackStandin.h"
+#include "support/Scenario.h"
+
+namespace support {
+
+/// A folder of its own under the system's temporary one, removed with its owner.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+struct Scenario::State {
+    explicit State(standin::Options serverOptions) : standin(std::move(serverOptions)) {}
+
+    ScratchFolder dataFolder;
+    base::ManualClock clock;
+    LoopbackStandin standin;
+    Device device;
+    std::optional<desktop::Game> client;
+
+    std::int64_t frames = 0;
+    bool holdWeb = false;
+    engine::Vec2 finger;
+
+    /// The tips that were up after the last frame. Only compared: the nodes may be gone.
+    std::map<const engine::Node*, std::string> tipsUp;
+    std::vector<std::string> tips;
+    std::vector<std::string> sounds;
+    std::vector<std::string> openedUrls;
+    std::vector<engine::Miss> misses;
+    std::vector<std::string> allowedMisses;
+};
+
+/// The texts of the labels that are shown at or under the node, in drawing order.
+std::vector<std::string> TextsUnder(engine::Node& node);
+
+}  // namespace support
