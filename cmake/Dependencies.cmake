@@ -11,6 +11,8 @@ pkg_check_modules(Json REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(Hiredis REQUIRED IMPORTED_TARGET hiredis)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# Its feature macros and -pthread change nothing for us, and would make the precompiled header unusable.
+set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

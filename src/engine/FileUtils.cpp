@@ -189,6 +189,10 @@ std::string FileUtils::asFolder(std::string path) {
     return path;
 }
 
+std::string FileUtils::folderOf(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/') + 1));
+}
+
 bool FileUtils::staysInsideFolder(std::string_view relativePath) {
     constexpr std::string_view kForbidden("\\\0", 2);
     if (relativePath.empty() || relativePath.starts_with('/')) return false;

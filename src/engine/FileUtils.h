@@ -79,6 +79,9 @@ public:
     /// The path, ending in '/'.
     static std::string asFolder(std::string path);
 
+    /// The path up to and including its last '/'; empty when it has none.
+    static std::string folderOf(std::string_view path);
+
     /// Whether a name from outside, appended to a folder, names something in that folder: it is not empty or absolute,
     /// and holds no ".." step, backslash or NUL.
     static bool staysInsideFolder(std::string_view relativePath);

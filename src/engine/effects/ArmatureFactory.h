@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ private:
         /// Points to the pixel; more than 1 for an atlas that was stored shrunk.
         float scale;
     };
+
+    std::optional<ArmatureDisplay::Skin> skinFor(const skeleton::Armature& armature) const;
 
     std::map<std::string, std::shared_ptr<const skeleton::Armature>, std::less<>> m_armatures;
     std::map<std::string, Region> m_regions;

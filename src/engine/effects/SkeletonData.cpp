@@ -175,6 +175,13 @@ float Easing::apply(float t) const {
     return std::lerp(t, (1 - std::cos(t * std::numbers::pi_v<float>)) / 2, amount - 1);
 }
 
+Transform Placement::toTransform() const {
+    const float xAxis = toRadians(skewY);
+    const float yAxis = toRadians(skewX);
+    return {
+        std::cos(xAxis) * scaleX, std::sin(xAxis) * scaleX, -std::sin(yAxis) * scaleY, std::cos(yAxis) * scaleY, x, y};
+}
+
 std::optional<std::vector<Armature>> parseArmatures(std::string_view text) {
     const Json::Value root = json::parse(text);
     if (!json::member(root, "armature").isArray()) return std::nullopt;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace engine::skeleton {
 
 /// How a value travels from one key frame to the next.
@@ -52,6 +54,8 @@ struct Track {
 };
 
 struct Placement {
+    Transform toTransform() const;
+
     float x = 0;
     float y = 0;
     /// How far the y axis and the x axis are turned.

@@ -50,6 +50,7 @@ private:
     SpriteFrame m_pressed;
     SpriteFrame m_disabled;
     Label* m_title = nullptr;
+    Vec2 m_titleCenter;
     bool m_zoomsOnPress = false;
     float m_zoomScale = 0.1F;
     float m_currentZoom = 1;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// A background with a cross over it that shows while the button is selected. All pictures take the button's size.
+/// A background with a cross over it that shows while the button is selected. Each picture keeps its own size
+/// until the button is given one, which all of them then take.
 class CheckButton : public Widget {
 public:
     /// The events of the widget's event callback.
@@ -29,6 +30,8 @@ public:
     bool init(const Pictures& pictures, PictureKind kind);
     /// A missing picture changes nothing and gives false.
     bool loadTextureBackground(std::string_view picture, PictureKind kind = PictureKind::kFile);
+
+    void setContentSize(Size size) override;
 
     /// Notifies nobody.
     virtual void setSelected(bool selected);

@@ -27,6 +27,8 @@ protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void layOutItems();
+
     float m_margin = 0;
 };
 

@@ -41,7 +41,10 @@ protected:
 private:
     static constexpr float kTurnSeconds = 0.25F;
 
+    /// The scroll offset, in pages.
+    float getPagePosition() const;
     void buildIndicator();
+    void updateIndicator();
     Node* createDot() const;
 
     std::function<void(PageView*)> m_onTurned;

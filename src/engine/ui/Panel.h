@@ -19,7 +19,6 @@ public:
     void setClippingEnabled(bool enabled) { m_clips = enabled; }
 
 protected:
-    void draw(Renderer& renderer, const DrawState& state) override;
     void drawTree(Renderer& renderer, const DrawState& state) override;
     void updateParts() override;
     bool clipsTouches() const override { return m_clips; }

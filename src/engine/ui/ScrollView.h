@@ -56,6 +56,7 @@ public:
     std::vector<Node*> getChildren() const override { return m_container->getChildren(); }
     Node* getChildByName(std::string_view name) const override { return m_container->getChildByName(name); }
     Node* getChildByTag(int tag) const override { return m_container->getChildByTag(tag); }
+    void setContentSize(Size size) override;
     void cleanup() override;
 
     bool onTouchBegan(const Touch& touch) override;
@@ -64,7 +65,7 @@ public:
     void onTouchCancelled(const Touch& touch) override;
 
 protected:
-    /// The children or the direction have changed.
+    /// The children, the direction or the size have changed.
     virtual void onContentChanged() {}
     /// The finger has let go at that speed, in points of offset a second.
     virtual void onRelease(Vec2 velocity);
@@ -77,7 +78,6 @@ protected:
     /// Unlike `setInnerContainerSize`, keeps the scroll offset as far as it can.
     void resizeContainer(Size size);
 
-    void updateParts() override;
     bool interceptTouch(TouchPhase phase, const Touch& touch) override;
     bool yieldsTouch() const override { return !m_dragging; }
 
@@ -95,7 +95,8 @@ private:
     /// The change of offset that keeps the content under a finger that has moved between two points of the world.
     Vec2 offsetChange(Vec2 from, Vec2 to) const;
     bool isDrag(const Touch& touch) const;
-    void drag(const Touch& touch);
+    void hold();
+    void drag(Vec2 from, Vec2 to);
     void release();
     void setOffset(Vec2 offset);
     void showScrollBar();
@@ -116,6 +117,8 @@ private:
     std::optional<Glide> m_glide;
     bool m_bounces = false;
     bool m_dragging = false;
+    /// The finger that is down has stopped a motion.
+    bool m_interrupted = false;
 };
 
 }  // namespace engine

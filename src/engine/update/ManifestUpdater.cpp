@@ -1,7 +1,6 @@
 #include "engine/update/ManifestUpdater.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "engine/update/Download.h"
@@ -99,9 +98,9 @@ ManifestUpdater::EventCode ManifestUpdater::store(const std::string& path, const
     const Manifest::Asset& asset = m_remote->assets.at(path);
     if (!response.succeeded || Manifest::digestOf(response.body) != asset.sha256) return EventCode::kAssetFailed;
 
-    const std::filesystem::path target = m_storagePath + path;
+    const std::string target = m_storagePath + path;
     if (asset.compressed) {
-        const UnzipResult result = unzip(response.body, FileUtils::asFolder(target.parent_path()));
+        const UnzipResult result = unzip(response.body, FileUtils::folderOf(target));
         return result == UnzipResult::kDone ? EventCode::kAssetUpdated : EventCode::kDecompressFailed;
     }
     return FileUtils::writeFile(target, response.body) ? EventCode::kAssetUpdated : EventCode::kAssetFailed;
