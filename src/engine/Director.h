@@ -51,6 +51,7 @@ private:
     static constexpr double kDefaultFrameInterval = 1.0 / 30;
 
     void advanceNodes(float seconds);
+    void collect();
 
     Ref<Scene> m_scene;
     std::vector<Ref<Node>> m_awakeNodes;  // Those with actions or timers: a step never walks the whole graph.

@@ -25,8 +25,6 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    void fill(std::span<const Vec2> points, Color4 color);
-
     std::vector<Vertex> m_smooth;
     std::vector<Vertex> m_exact;  // Without the soft edge, for use as a stencil.
 };

@@ -11,6 +11,14 @@ enum class FontFamily { kSans, kSerif };
 enum class HAlign { kLeft, kCenter, kRight };
 enum class VAlign { kTop, kCenter, kBottom };
 
+/// The share of the spare room that goes before the text: to its left, or above it.
+constexpr float leadingShare(HAlign alignment) {
+    return alignment == HAlign::kLeft ? 0 : alignment == HAlign::kCenter ? 0.5F : 1;
+}
+constexpr float leadingShare(VAlign alignment) {
+    return alignment == VAlign::kTop ? 0 : alignment == VAlign::kCenter ? 0.5F : 1;
+}
+
 struct Font {
     float size = 20;
     bool bold = false;

@@ -9,11 +9,13 @@
 
 namespace engine {
 
+class PropertyList;
+
 class FrameCache {
 public:
     /// Adds the frames of a frame list's text, in place of any of the same names. A damaged list adds nothing.
     bool addFrames(std::string_view frameList, Texture* sheet);
-    /// The same from a plain file, with the sheet that the list names.
+    /// The same from a file, with the sheet that the list names.
     bool addFramesFromFile(std::string_view frameListFile);
     void addFrame(std::string name, SpriteFrame frame);
 
@@ -28,6 +30,8 @@ public:
     bool contains(std::string_view name) const { return find(name) != nullptr; }
 
 private:
+    bool addFrames(const PropertyList& list, Texture* sheet, std::string_view listName);
+
     std::map<std::string, SpriteFrame, std::less<>> m_frames;
 };
 

@@ -45,6 +45,8 @@ public:
     void flipVertically();
 
 private:
+    bool contains(int column, int row) const;
+
     int m_width = 0;
     int m_height = 0;
     bool m_premultiplied = false;

@@ -64,7 +64,8 @@ private:
 
     static std::vector<Receiver> findReceivers();
     void moveTo(Vec2 location);
-    void cancel(const std::vector<Receiver>& receivers) const;
+    bool hasClaim(const TouchListener* listener) const;
+    void cancel(const Receiver& receiver) const;
 
     Touch m_touch;
     std::vector<Receiver> m_claims;

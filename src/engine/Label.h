@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class GlyphAtlas;
 class Texture;
 
 class Label : public Node {
@@ -64,7 +65,7 @@ private:
     };
 
     void layOut();
-    void buildMeshes(Renderer& renderer);
+    std::vector<Mesh> buildMeshes(GlyphAtlas& atlas, float density, float outline) const;
 
     std::string m_text;
     Font m_font;

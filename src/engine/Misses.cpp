@@ -33,6 +33,8 @@ const char* labelOf(MissKind kind) {
             return "frame list";
         case MissKind::kFont:
             return "font";
+        case MissKind::kShader:
+            return "shader";
         case MissKind::kSound:
             return "sound";
         case MissKind::kParticle:

@@ -14,6 +14,7 @@ enum class MissKind {
     kFrame,
     kFrameList,
     kFont,
+    kShader,
     kSound,
     kParticle,
     kSkeleton,

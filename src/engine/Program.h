@@ -14,6 +14,8 @@ namespace engine {
 /// It is compiled when first drawn; if that fails, the reason is logged and the standard program draws in its place.
 class Program : public RefCounted {
 public:
+    enum Attribute { kPosition, kColor, kTexCoord };
+
     /// From two files of the search paths; the same pair gives the same program. Null, and a miss, without them.
     static Program* load(std::string_view vertexFile, std::string_view fragmentFile);
     /// Forgets what `load` has loaded.

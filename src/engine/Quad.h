@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
@@ -23,6 +24,10 @@ constexpr Quad makeQuad(const Rect& area, const Rect& texCoords = {0, 0, 1, 1}, 
              {{area.maxX(), area.minY()}, {texCoords.maxX(), texCoords.maxY()}, color},
              {{area.minX(), area.maxY()}, {texCoords.minX(), texCoords.minY()}, color},
              {{area.maxX(), area.maxY()}, {texCoords.maxX(), texCoords.minY()}, color}}};
+}
+
+inline void appendTriangles(std::vector<Vertex>& triangles, const Quad& quad) {
+    triangles.insert(triangles.end(), {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
 }
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+/// Seconds by which a timer or an action may end early, so that three frames of 1/30 s complete 0.1 s.
+inline constexpr float kTimeTolerance = 0.0005F;
+
 /// A function that takes the seconds since its last call, or nothing.
 class TimerCallback : public std::function<void(float)> {
 public:
@@ -55,6 +58,8 @@ public:
     void clear();
 
 private:
+    std::vector<std::function<void()>> takePosted();
+
     std::mutex m_mutex;
     std::vector<std::function<void()>> m_posted;
 };

@@ -32,6 +32,8 @@ public:
     void write(int column, int row, const Image& image);
 
 private:
+    void upload();
+
     Image m_pending;
     Size m_size;
     GlName m_name;

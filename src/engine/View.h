@@ -56,12 +56,13 @@ public:
 private:
     struct Window;
 
-    Vec2 worldToWindow(Vec2 point) const;
+    Transform worldToWindow() const;
 
     std::unique_ptr<Window> m_window;
     Size m_windowSize = kDefaultSize;
     Size m_pixelSize = kDefaultSize;  // Larger than the window's size on a dense display.
     std::optional<Size> m_worldSize;
+    Size m_pixelSizeAtDesign;  // The proportion that letterboxing keeps.
     bool m_fullscreen = false;
     std::string m_error;
 };

@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-/// Frames of 1/30 s do not add up to whole seconds exactly.
-constexpr float kTimeTolerance = 1e-4F;
-
 skeleton::Placement animated(skeleton::Placement placement, const skeleton::BoneTracks& tracks, float time) {
     const auto [x, y] = tracks.translation.sample(time, {0, 0});
     const auto [rotation, skew] = tracks.rotation.sample(time, {0, 0});

@@ -1,0 +1,66 @@
+#include "engine/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+int s_liveCount = 0;
+}
+
+Texture* Texture::create(Image image) {
+    return image.isEmpty() ? nullptr : make<Texture>(std::move(image));
+}
+
+Texture::Texture(Image image)
+    : m_pending(std::move(image)), m_size(m_pending.getWidth(), m_pending.getHeight()), m_opaque(m_pending.isOpaque()) {
+    if (!m_opaque) m_pending.premultiply();
+    ++s_liveCount;
+}
+
+Texture::~Texture() {
+    --s_liveCount;
+}
+
+int Texture::liveCount() {
+    return s_liveCount;
+}
+
+void Texture::setSmooth(bool smooth) {
+    m_smooth = smooth;
+    m_filterIsSet = false;
+}
+
+unsigned Texture::bind() {
+    if (!m_pending.isEmpty()) upload();
+    glBindTexture(GL_TEXTURE_2D, m_name.get());
+    if (!std::exchange(m_filterIsSet, true)) {
+        const GLint filter = m_smooth ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+    return m_name.get();
+}
+
+void Texture::upload() {
+    GLuint created = 0;
+    glGenTextures(1, &created);
+    m_name.reset(created, [](GLuint name) { glDeleteTextures(1, &name); });
+
+    const Image image = std::exchange(m_pending, {});
+    glBindTexture(GL_TEXTURE_2D, created);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixels().data());
+}
+
+void Texture::write(int column, int row, const Image& image) {
+    bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.getPixels().data());
+    m_opaque = m_opaque && image.isOpaque();
+}
+
+}  // namespace engine
