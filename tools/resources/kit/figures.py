@@ -293,7 +293,7 @@ def portrait(who, size=128, expression="smile", tone=None):
     return (ground + figure(who, expression, legs=False).at(0, 2 - BUST_HEAD_Y)).cropped().fit(size)
 
 
-def rig(skeleton, who, legs=True, at=(0, 0), parent=None):
+def rig(skeleton, who, legs=True, scale=1, at=(0, 0), parent=None):
     """Gives an armature the bones of a figure, placed as `figure` draws it, with both arms hanging straight down.
 
     figure > legs, body > (arm_right, arm_left > cards, head > (back_hair, eyes, mouth, hat)). `show` picks from EYES
@@ -301,13 +301,16 @@ def rig(skeleton, who, legs=True, at=(0, 0), parent=None):
     """
     person = FIGURES[who]
 
+    def offset(point, origin):
+        return scale * (point[0] - origin[0]), scale * (point[1] - origin[1])
+
     def part(name, drawings, box, joint, parent_name, parent_joint):
         left, top, right, bottom = box
         x, y = (left + right) / 2, (top + bottom) / 2
-        pictures = [art.at(-x, -y).sized(right - left, bottom - top) for art in drawings]
-        skeleton.bone(name, pictures, (joint[0] - parent_joint[0], joint[1] - parent_joint[1]), parent_name, (joint[0] - x, joint[1] - y))
+        pictures = [art.at(-x, -y).sized(right - left, bottom - top).scaled(scale) for art in drawings]
+        skeleton.bone(name, pictures, offset(joint, parent_joint), parent_name, pivot=offset(joint, (x, y)))
 
-    skeleton.bone("figure", at=(at[0], at[1] + WAIST[1] + (FULL_HEAD_Y if legs else BUST_HEAD_Y)), parent=parent)
+    skeleton.bone("figure", at=(at[0], at[1] + scale * (WAIST[1] + (FULL_HEAD_Y if legs else BUST_HEAD_Y))), parent=parent)
     if legs:
         part("legs", [_legs(person)], (-54, 132, 54, 188), WAIST, "figure", WAIST)
     part("back_hair", [person.back_hair] if person.back_hair.body else [], (-84, -96, 84, 96), NECK, "head", NECK)

@@ -15,6 +15,7 @@ from .skeletons import Skeleton
 SHEET_WIDTH = 1600
 BACKGROUND = "#4b4450"
 CAPTION_HEIGHT = 22
+SMALLEST_SCALE = 0.03  # Cairo gives up on a bitmap shrunk to next to nothing.
 SCREEN = (1280, 720)
 
 
@@ -105,12 +106,13 @@ def _pose(rig, played, frame):
     parts = []
     for name, bone in rig.bones.items():
         shown = int(played.value(name, "show", frame))
-        if not bone.displays or shown < 0:
+        scale = min(math.prod(abs(played.value(link, axis, frame)) for link in rig.lineage(name)) for axis in ("sx", "sy"))
+        if not bone.displays or shown < 0 or scale < SMALLEST_SCALE:
             continue
         art = _bitmap(bone.displays[shown]).at(*bone.offset).faded(rig.alpha(played, name, frame))
         for link in reversed(rig.lineage(name)):
             x, y, angle, sx, sy = (played.value(link, channel, frame) for channel in ("x", "y", "rotate", "sx", "sy"))
-            art = art.scaled(sx or 1e-4, sy or 1e-4).rotated(angle).at(x, y).at(*rig.bones[link].at)
+            art = art.scaled(sx, sy).rotated(angle).at(x, y).at(*rig.bones[link].at)
         parts.append(art)
     return stack(*parts)
 
