@@ -1,5 +1,6 @@
 #include "engine/Events.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,11 @@ void EventDispatcher::removeListeners(std::string_view event) {
 
 void EventDispatcher::clear() {
     m_listeners.clear();
+}
+
+bool EventDispatcher::hasListener(std::string_view event) const {
+    return std::any_of(m_listeners.begin(), m_listeners.end(),
+                       [&](const auto& entry) { return entry.second.event == event; });
 }
 
 void EventDispatcher::dispatch(std::string_view event, const std::any& payload) {

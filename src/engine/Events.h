@@ -24,6 +24,7 @@ public:
     void removeListener(ListenerId id);
     void removeListeners(std::string_view event);
     void clear();
+    bool hasListener(std::string_view event) const;
 
     /// Calls the listeners in the order they were added. They may add and remove listeners, themselves included.
     void dispatch(std::string_view event, const std::any& payload = {});

@@ -79,17 +79,6 @@ TQUserDefault& OpenSettings(const std::filesystem::path& dataFolder) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "landlord-XXXXXX").string();
-    if (!::mkdtemp(name.data())) throw ScenarioError("cannot create " + name);
-    m_path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 Scenario::Scenario(standin::Options serverOptions) : m_state(std::make_unique<State>(std::move(serverOptions))) {
     IsolateProcess(m_state->standin.WebPort());
     engine::takeMisses();
@@ -181,8 +170,8 @@ void Scenario::SetSetting(const char* key, const std::string& value) {
     OpenSettings(DataFolder()).setStringForKey(key, value);
 }
 
-const std::filesystem::path& Scenario::DataFolder() const {
-    return m_state->dataFolder.Path();
+std::filesystem::path Scenario::DataFolder() const {
+    return m_state->dataFolder.path();
 }
 
 // Time

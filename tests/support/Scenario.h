@@ -82,7 +82,7 @@ public:
     /// Writes a setting (see `setting::`), also before a launch.
     void SetSetting(const char* key, int value);
     void SetSetting(const char* key, const std::string& value);
-    const std::filesystem::path& DataFolder() const;
+    std::filesystem::path DataFolder() const;
 
     // Time. Frames are drawn only while a screen capture waits for one.
 

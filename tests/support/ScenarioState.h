@@ -7,27 +7,14 @@
 
 #include "support/LoopbackStandin.h"
 #include "support/Scenario.h"
+#include "support/TempFolder.h"
 
 namespace support {
-
-/// A folder of its own under the system's temporary one, removed with its owner.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 struct Scenario::State {
     explicit State(standin::Options serverOptions) : standin(std::move(serverOptions)) {}
 
-    ScratchFolder dataFolder;
+    TempFolder dataFolder;
     base::ManualClock clock;
     LoopbackStandin standin;
     Device device;
