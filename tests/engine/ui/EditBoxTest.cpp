@@ -1,0 +1,98 @@
+#include "engine/ui/EditBox.h"
+
+#include "engine/ui/WidgetTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Editing : public WidgetTest, public EditBoxDelegate {
+protected:
+    EditBox* addBox(Vec2 position) {
+        auto* box = add(EditBox::create({200, 40}, "red.png"), position);
+        box->setDelegate(this);
+        return box;
+    }
+
+    EditBox* editBox() {
+        auto* box = addBox({100, 100});
+        input().tap({100, 100});
+        return box;
+    }
+
+    void editBoxEditingDidBegin(EditBox*) override { m_heard.emplace_back("begin"); }
+    void editBoxEditingDidEnd(EditBox* box) override { m_heard.push_back("end " + box->getText()); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override { m_heard.push_back(text); }
+    void editBoxReturn(EditBox*) override { m_heard.emplace_back("return"); }
+
+    std::vector<std::string> m_heard;
+};
+
+TEST_F(Editing, TakesChineseThroughTheInputMethodAndEditsByCharacter) {
+    auto* box = editBox();
+    input().composeText("dizhu");
+    input().pressKey(Key::kEnter);
+    EXPECT_EQ(box->getShownText(), "dizhu");
+    EXPECT_EQ(box->getText(), "");
+    input().typeText("地主");
+    input().pressKey(Key::kHome);
+    input().pressKey(Key::kBackspace);
+    input().typeText("鬥");
+    input().pressKey(Key::kRight);
+    input().pressKey(Key::kBackspace);
+    input().pressKey(Key::kEnter);
+    EXPECT_THAT(m_heard, ElementsAre("begin", "地主", "鬥地主", "鬥主", "return", "end 鬥主"));
+}
+
+TEST_F(Editing, ModeAndLengthLimitWhatIsPasted) {
+    using enum EditBox::InputMode;
+    auto* box = editBox();
+    box->setMaxLength(5);
+    for (const auto& [mode, kept] : {std::pair(kSingleLine, "+1 牌a"), std::pair(kEmailAddress, "+1牌a2"),
+                                     std::pair(kPhoneNumber, "+1234"), std::pair(kNumeric, "12345")}) {
+        box->setInputMode(mode);
+        box->setText("");
+        input().typeText("+1\n 牌a23456");
+        EXPECT_EQ(box->getText(), kept);
+    }
+}
+
+TEST_F(Editing, APasswordIsNeverShown) {
+    auto* box = editBox();
+    box->setInputFlag(EditBox::InputFlag::kPassword);
+    input().typeText("密1");
+    input().composeText("x");
+    EXPECT_EQ(box->getShownText(), "•••");
+    EXPECT_EQ(box->getText(), "密1");
+}
+
+TEST_F(Editing, ATapInsidePlacesTheCaret) {
+    auto* box = editBox();
+    input().typeText("一二三");
+    input().tap({30, 100});
+    input().typeText("-");
+    EXPECT_EQ(box->getText(), "一-二三");
+}
+
+TEST_F(Editing, ATapElsewhereEndsTheEditBeforeItActs) {
+    add(Button::create("red.png"), {400, 100})->setClickCallback([&](Widget*) { m_heard.emplace_back("click"); });
+    editBox();
+    input().typeText("a");
+    input().tap({400, 100});
+    EXPECT_THAT(m_heard, ElementsAre("begin", "a", "end a", "click"));
+}
+
+TEST_F(Editing, TabMovesOnAndRemovalEndsTheEditAtOnce) {
+    editBox();
+    add(EditBox::create({200, 40}), {100, 300});
+    auto* next = addBox({100, 200});
+    input().pressKey(Key::kTab);
+    input().typeText("b");
+    EXPECT_EQ(next->getText(), "b");
+    next->removeFromParent();
+    EXPECT_THAT(m_heard, ElementsAre("begin", "end ", "begin", "b", "end b"));
+}
+
+}  // namespace
+}  // namespace engine
