@@ -52,3 +52,7 @@ inline constexpr char kTopTipName[] = "TopTipMsg";
 /// How long most tips stay.
 inline constexpr float kTipSeconds = 2.5f;
 inline constexpr float kShortTipSeconds = 1.5f;
+
+/// The names under which the controller finds open popups among the scene's children.
+inline constexpr char kStorePopupName[] = "LandlordStore";
+inline constexpr char kRankingPopupName[] = "RankListBoard";

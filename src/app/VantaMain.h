@@ -282,7 +282,8 @@ private:
 
     void ShowLayer(SceneType type);
     void SwitchTo(SceneType type);
-    void EnterHall(SceneType type);
+    void Enter(SceneType type);
+    void LeaveFor(NextScene next, bool withAnimation);
     void ConnectToRoom();
     void StampWatchdog();
     void SendLogin(LoginType type);
@@ -308,6 +309,9 @@ std::string GetInternalString(const std::string& serverText);
 std::string GetShortRankingString(int rank);
 
 bool IsFaceBookUrl(const std::string& url);
+
+/// Coins fall from the top of the screen, with their sound.
+void RainCoins();
 
 /// Shows the loading spinner.
 void LoadingAnim(engine::Node* unused);

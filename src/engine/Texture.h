@@ -1,6 +1,8 @@
 // A picture for drawing, one pixel to the point. The texture cache and the sprites that show it share it.
 #pragma once
 
+#include <string>
+
 #include "engine/Geometry.h"
 #include "engine/GlName.h"
 #include "engine/Image.h"
@@ -19,6 +21,8 @@ public:
     /// How many textures exist, for finding leaks.
     static int liveCount();
 
+    /// The full path of the file that the cache loaded it from; empty for any other texture.
+    const std::string& getFile() const { return m_file; }
     Size getSize() const { return m_size; }
     bool isOpaque() const { return m_opaque; }
     /// Smooth (the default) blends neighbouring pixels when scaled; otherwise the nearest is taken.
@@ -32,8 +36,11 @@ public:
     void write(int column, int row, const Image& image);
 
 private:
+    friend class TextureCache;
+
     void upload();
 
+    std::string m_file;
     Image m_pending;
     Size m_size;
     GlName m_name;

@@ -91,9 +91,13 @@ std::string TextureCache::keyFor(std::string_view fileOrKey) const {
 }
 
 Texture* TextureCache::store(std::string_view file, const std::string& path, std::optional<Image> image) {
-    if (image) return addImage(std::move(*image), path);
-    recordMiss(MissKind::kPicture, file);
-    return nullptr;
+    Texture* texture = image ? addImage(std::move(*image), path) : nullptr;
+    if (texture) {
+        texture->m_file = path;
+    } else {
+        recordMiss(MissKind::kPicture, file);
+    }
+    return texture;
 }
 
 }  // namespace engine

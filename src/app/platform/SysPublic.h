@@ -2,6 +2,7 @@
 // none, and carries the platform's notifications the other way. Process-wide; engine thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,14 +10,11 @@
 #include <vector>
 
 #include "app/platform/SysPublicImpl.h"
+#include "engine/Events.h"
 
-namespace engine {
-class EventListener;
-}
-
-/// Its user data points to the saved picture's path, a `std::string`.
+/// Its payload is the saved picture's path, a `std::string`.
 inline constexpr char kImageCropEvent[] = "ImageCropEvent";
-/// The back key; its user data points to an `int` code.
+/// The back key; its payload is an `int` code.
 inline constexpr char kExitGameEvent[] = "ExitGameEvent";
 
 class kfSysPublic {
@@ -25,6 +23,8 @@ public:
 
     /// Made on first use.
     static kfSysPublic* instance();
+    /// Null before the first use; the only way in for another thread.
+    static kfSysPublic* existingInstance() { return sInstance; }
     /// Part of the application's shutdown, while the engine is still there.
     static void destroyInstance();
 
@@ -91,11 +91,12 @@ private:
 
     void initSysPublic();
 
-    static std::unique_ptr<kfSysPublic> sInstance;
+    static inline std::atomic<kfSysPublic*> sInstance = nullptr;
 
     std::unique_ptr<kfSysPublicImpl> m_sysImpl;
     std::string m_addressIOS1;
     std::string m_addressIOS2;
     ImageCallBack m_imageCallBack;
-    std::vector<engine::EventListener*> m_listeners;
+    engine::ListenerId m_imageListener = 0;
+    engine::ListenerId m_backKeyListener = 0;
 };

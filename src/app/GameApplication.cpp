@@ -1,0 +1,82 @@
+#include "app/GameApplication.h"
+
+#include "app/PackTextureMgr.h"
+#include "app/TavioLandlord.h"
+#include "app/Upgrade.h"
+#include "app/VantaMain.h"
+#include "app/platform/JavaMethods.h"
+#include "app/platform/SysPublic.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/View.h"
+#include "foundation/Foundation.h"
+#include "protocol/NetSystem.h"
+#include "room/overlays/LandlordAudioMusic.h"
+#include "rules/LandlordMain.h"
+#include "rules/RoomConfig.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 30;
+constexpr std::size_t kCountryCodeLength = 2;
+
+std::string AskJava(const engine::JavaMethod& method) {
+    return engine::JavaBridge::getInstance()->callStaticFor<std::string>(method).value_or("");
+}
+
+}  // namespace
+
+GameApplication::GameApplication() : m_game(CGameFactory::instance()->CreateGame()) {}
+
+GameApplication::~GameApplication() {
+    // The screens go first, because they call the controller, the sound and the network as they are cleaned up.
+    CLandVantaMain::instance()->InitGame();
+    engine::director().shutdown();
+
+    CNetSystem::destroyInstance();
+    CLandVantaMain::destroyInstance();
+    kfSysPublic::destroyInstance();
+    CLandlordAudioMusic::instance()->ClearBGMusicFile();
+    CLandlordAudioMusic::instance()->FreeEffectCache();
+    CPackTextureMgr::instance()->Reset();
+    CLandlordMain::instance()->Reset();
+    g_RoomConfig.Init();
+    ShutDownFoundation();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    engine::RefCounted::collect();
+    g_pGameEngine = nullptr;
+}
+
+bool GameApplication::didFinishLaunching() {
+    if (!engine::view().isOpen() && !engine::view().open(m_game->GetAppName())) return false;
+    engine::director().setFrameInterval(kFrameSeconds);
+
+    m_game->VantaStartUp();
+    auto* launchLayer = engine::create<Upgrade>();
+    engine::director().runScene(m_game->GetScene());
+    if (launchLayer) {
+        m_game->GetScene()->addChild(launchLayer);
+        launchLayer->upgrade();
+    } else {
+        m_game->StartScene();
+    }
+    return true;
+}
+
+void GameApplication::didEnterBackground() {
+    engine::director().stopAnimation();
+    m_game->EnterBackground();
+}
+
+void GameApplication::willEnterForeground() {
+    engine::director().startAnimation();
+    m_game->EnterForeground();
+}
+
+std::string GameApplication::getCountryCode() {
+    return AskJava(java::kGetCountryCode).substr(0, kCountryCodeLength);
+}
+
+std::string GameApplication::getCurrentLanguage() {
+    return AskJava(java::kGetCurrentLanguage);
+}

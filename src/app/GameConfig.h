@@ -1,0 +1,9 @@
+// The settings' first values, and the volumes that they decide.
+#pragma once
+
+/// Creates the settings file with its first values when there is none. An existing file is left as it is.
+void LoadGameConfig();
+void SaveGameConfig();
+
+/// Applies the stored music and effect volumes.
+void InitSound();

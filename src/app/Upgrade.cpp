@@ -1,0 +1,156 @@
+#include "app/Upgrade.h"
+
+#include "app/OperatorValues.h"
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
+#include "engine/Label.h"
+#include "engine/ProgressTimer.h"
+#include "engine/TextureCache.h"
+#include "engine/View.h"
+#include "foundation/GameEngine.h"
+#include "foundation/NodeBuilders.h"
+#include "foundation/Resources.h"
+
+namespace {
+
+// The layout files are not loaded yet, so these two nodes are built in.
+constexpr char kBackgroundNode[] = R"({
+    "ctype": "SpriteObjectData", "Name": "LoadingBG", "Tag": 268, "Alpha": 151,
+    "FileData": {"Type": "Normal", "Path": "UI/UISmall/Image/loadingbg.jpg", "Plist": ""},
+    "Position": {"X": 640, "Y": 360}, "Size": {"X": 1280, "Y": 720},
+    "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5}, "Scale": {"ScaleX": 1, "ScaleY": 1},
+    "BlendFunc": {"Src": 770, "Dst": 771}, "UserData": "autoScaleX;autoScaleY;autoLayout;"})";
+constexpr char kBarNode[] = R"({
+    "ctype": "SpriteObjectData", "Name": "processbg", "Tag": 73,
+    "FileData": {"Type": "PlistSubImage", "Plist": "LoadingProcess.plist"},
+    "Position": {"X": 0, "Y": 213}, "Size": {"X": 205, "Y": 62},
+    "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5}, "Scale": {"ScaleX": 1, "ScaleY": 1},
+    "BlendFunc": {"Src": 1, "Dst": 771}})";
+
+constexpr std::uint8_t kBackgroundOpacity = 173;
+constexpr int kBarZOrder = 2;
+constexpr float kLabelSize = 22;
+constexpr engine::Vec2 kLabelFromBar{0, -28};
+constexpr std::chrono::seconds kConnectionTimeout{12};
+
+std::string DownloadDir() {
+    return engine::FileUtils::getInstance()->getWritablePath() + "download/";
+}
+
+engine::Sprite* AddBarSprite(const char* frame, engine::Node* parent) {
+    Json::Value node = engine::json::parse(kBarNode);
+    node["FileData"]["Path"] = frame;
+    return AddSpriteByJson(node, parent);
+}
+
+}  // namespace
+
+std::string GetDownloadResourceDir() {
+    return DownloadDir() + "Resources/";
+}
+
+Upgrade::Upgrade() {
+    const std::string& server = GetOperatorValues().updateUrl;
+    SetUrl(server + "vantax-update-temp-package_android.zip", server + "version");
+}
+
+Upgrade::~Upgrade() = default;
+
+bool Upgrade::init() {
+    LoadTexture("LoadingBG.plist", "LoadingBG.pvr.ccz");
+    LoadTexture("LoadingProcess.plist", "LoadingProcess.pvr.ccz");
+    const engine::Vec2 barPlace = engine::visibleSize().at({0.5F, 0.25F});
+
+    m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), this);
+    m_background->setOpacity(kBackgroundOpacity);
+    m_barFrame = AddBarSprite("bar_1_0.png", this);
+    m_barFrame->setPosition(barPlace);
+
+    m_barFill = AddBarSprite("bar_1_1.png", nullptr);
+    m_bar = engine::ProgressTimer::create(m_barFill);
+    m_bar->setType(engine::ProgressTimer::Type::kBar);
+    m_bar->setBarChangeRate({1, 0});
+    m_bar->setMidpoint({0, 1});
+    m_bar->setPosition(barPlace);
+    addChild(m_bar, kBarZOrder);
+
+    initDownloadDir();
+
+    m_label = engine::Label::create("正在检查更新", kLabelSize);
+    m_label->setBold();
+    m_label->setPosition(barPlace + kLabelFromBar);
+    addChild(m_label);
+
+    ShowProgress(false);
+    return true;
+}
+
+void Upgrade::cleanup() {
+    for (engine::Sprite* sprite : {m_background.get(), m_barFrame.get(), m_barFill.get()}) {
+        if (!sprite) continue;
+        sprite->removeFromParent();
+        engine::textureCache().remove(sprite->getTexture());
+    }
+    Layer::cleanup();
+}
+
+void Upgrade::upgrade() {
+    g_pGameEngine->StartScene();
+}
+
+void Upgrade::SetUrl(const std::string& packageUrl, const std::string& versionUrl) {
+    m_packageUrl = packageUrl;
+    m_versionUrl = versionUrl;
+}
+
+engine::ZipUpdater* Upgrade::getAssetManager() {
+    if (!m_updater) {
+        m_updater = std::make_unique<engine::ZipUpdater>(m_packageUrl, m_versionUrl, m_storagePath);
+        m_updater->setDelegate(this);
+        m_updater->setConnectionTimeout(kConnectionTimeout);
+    }
+    return m_updater.get();
+}
+
+void Upgrade::initDownloadDir() {
+    m_storagePath = DownloadDir();
+    engine::FileUtils::createDirectory(m_storagePath);
+}
+
+void Upgrade::reset(engine::Node*) {
+    engine::FileUtils::removeDirectory(m_storagePath);
+    getAssetManager()->deleteVersion();
+    initDownloadDir();
+}
+
+void Upgrade::ShowProgress(bool shown) {
+    m_barFrame->setVisible(shown);
+    m_bar->setVisible(shown);
+}
+
+void Upgrade::onProgress(int percent) {
+    if (percent < 0) return;
+    ShowProgress(true);
+    m_label->setVisible(true);
+    m_label->setString("更新 " + std::to_string(percent) + "%");
+    m_bar->setPercentage(static_cast<float>(percent));
+}
+
+void Upgrade::onSuccess() {
+    m_label->setString("download success");
+    m_label->setVisible(false);
+    engine::FileUtils::getInstance()->addSearchPath(GetDownloadResourceDir(), true);
+    // Last, because starting the game removes this layer.
+    g_pGameEngine->StartScene();
+}
+
+void Upgrade::onError(int code) {
+    if (code == engine::ZipUpdater::kNoNewVersion) {
+        m_label->setString("no new version");
+        onSuccess();
+    } else if (code == engine::ZipUpdater::kNetwork) {
+        m_label->setString("network error");
+    } else if (code == engine::ZipUpdater::kCreateFile) {
+        m_label->setString("create file error");
+    }
+}

@@ -1,0 +1,91 @@
+// Uploads the player's own picture, and makes the address it gets the avatar.
+#include <string_view>
+
+#include "app/Localized.h"
+#include "app/OperatorValues.h"
+#include "app/VantaMain.h"
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
+#include "engine/http/HttpClient.h"
+#include "engine/platform/OpenUrl.h"
+#include "foundation/CirSprite.h"
+#include "foundation/JsonFields.h"
+#include "foundation/OnlineImageSprite.h"
+#include "foundation/UserData.h"
+#include "net/StringUtil.h"
+#include "protocol/NetSystem.h"
+#include "rules/LandlordMain.h"
+
+namespace {
+
+constexpr char kBoundary[] = "----------------VqlrfuHeowgcxlVl9ASi1bVfOBZjhq";
+
+/// The avatar id that stands for the picture at the avatar's address.
+constexpr int kOwnPicture = 0;
+
+std::string FormPart(const std::string& disposition, std::string_view contentType, std::string_view content) {
+    std::string part = std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; " + disposition;
+    return part.append("\r\nContent-Type: ").append(contentType).append("\r\n\r\n").append(content).append("\r\n");
+}
+
+std::string TextPart(const std::string& name, std::string_view text) {
+    return FormPart("name=\"" + name + "\"", "text/plain; charset=\"utf-8\"", text);
+}
+
+// The endpoint expects two parts named "avatar", and calls every picture a JPEG.
+std::string UploadForm(const std::string& userId, const std::string& fileName, const engine::Bytes& picture) {
+    const std::string digest = net::StringUtil::md5FromPHP32Bit(userId + GetOperatorValues().uploadSalt);
+    return TextPart("avatar", "aaaccc.jpg") + TextPart("uid", userId) + TextPart("md5", digest) +
+           FormPart("name=\"avatar\"; filename=\"" + fileName + "\"", "image/jpeg", engine::asText(picture)) + "--" +
+           kBoundary + "--\r\n";
+}
+
+void AdoptAvatar(const std::string& url) {
+    // The endpoint gives a player the same address every time, so the cache may hold the picture before this one.
+    OnlineImageSprite::DeleteImage(url);
+    UpdateGlobalOnlineSprite(url);
+    g_MyUserData->SetHeadUrl(url);
+    g_MyUserData->setHeaderID(kOwnPicture);
+    CLandlordPlayer* host = CLandlordMain::instance()->GetHostPlayer();
+    host->m_headerId = kOwnPicture;
+    host->m_headUrl = url;
+}
+
+}  // namespace
+
+void CLandVantaMain::PushUserHeaderImg() {
+    const std::string path = g_MyUserData->GetLocalHeadUrl();
+    if (path.empty()) return;
+    if (m_avatarUpload.url.empty() || g_MyUserData->GetID() <= 0 || m_hallLoginStatus == HallStatus::kLost) {
+        m_avatarUpload.wanted = true;
+        return;
+    }
+    m_avatarUpload.wanted = false;
+    const auto picture = engine::FileUtils::getInstance()->readFile(path);
+    if (!picture || picture->empty()) return;
+
+    const std::string userId = std::to_string(g_MyUserData->GetID());
+    const std::string fileName =
+        "fileuserrealheader_" + std::to_string(m_platInfo.gameType) + "_" + GetGameName() + "_" + userId;
+    const std::string form = UploadForm(userId, fileName, *picture);
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->send({.url = m_avatarUpload.url,
+                  .method = engine::HttpRequest::Method::kPost,
+                  .headers = {std::string("Content-Type:multipart/form-data;charset=utf-8;boundary=") + kBoundary},
+                  .body = engine::Bytes(form.begin(), form.end())},
+                 [this, client](const engine::HttpResponse& response) { onPostCompleted(client, &response); });
+    m_avatarUpload.inFlight = true;
+}
+
+void CLandVantaMain::onPostCompleted(engine::HttpClient*, const engine::HttpResponse* response) {
+    if (!response || !response->succeeded) return;
+    const Json::Value reply = engine::json::parse(engine::asText(response->body));
+    const std::string url = JsonToString(reply, "data");
+    if (JsonToInt(reply, "ret") != 0 || !engine::isWebUrl(url)) return;
+
+    AdoptAvatar(url);
+    // TODO(CLandSumHall): if (CLandSumHall* lobby = GetSumHallScene()) lobby->UpdateUserHeader();
+    m_avatarUpload.inFlight = false;
+    AddTopTipMsg(LocalizedIt("str_upload_success"), kTipSeconds);
+    CNetSystem::instance()->RequestUploadUserHeader(kOwnPicture, url);
+}

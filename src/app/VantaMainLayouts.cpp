@@ -1,0 +1,125 @@
+// The controller's table of layout files.
+#include "app/LayoutFiles.h"
+#include "app/VantaMain.h"
+
+namespace {
+
+constexpr char kLayoutFolder[] = "res_land/Assert/ZConfig/SD1B1D7/";
+
+constexpr const char* kStartupLayouts[] = {
+    layout::kGameResult,  layout::kBiSai,          layout::kGameHall,      layout::kGameRoom,
+    layout::kLoginBoard,  layout::kRoomPlayerInfo, layout::kSumHall,       layout::kJuQing,
+    layout::kRoomSetting, layout::kGongGao,        layout::kHelpBoard,     layout::kStore,
+    layout::kUserInfo,    layout::kRankingBoard,   layout::kLevelBoard,    layout::kPay,
+    layout::kUpdateTip,   layout::kDuiHuan,        layout::kAddressRegist, layout::kGetReward,
+    layout::kRoomUpLevel, layout::kBindAgent,      layout::kEnterRoomTip,
+};
+
+}  // namespace
+
+void CLandVantaMain::LoadStartupLayouts() {
+    for (const char* file : kStartupLayouts) LoadPosMapFile(file);
+    if (m_firstVisitor) LoadPosMapFile(layout::kVisitorLogin);
+}
+
+void CLandVantaMain::LoadPosMapFile(const std::string& fileName) {
+    const auto [entry, isNew] = m_layoutMaps.try_emplace(fileName);
+    if (isNew) LoadJsonFileToMap(kLayoutFolder + fileName, entry->second);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetJsonValueByName(const std::string& fileName) const {
+    const auto entry = m_layoutMaps.find(fileName);
+    return entry != m_layoutMaps.end() ? entry->second : m_emptyLayoutMap;
+}
+
+const LayoutNodeMap& CLandVantaMain::GetSumHallJsonValue() const {
+    return GetJsonValueByName(layout::kSumHall);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetGameRoomJsonValue() const {
+    return GetJsonValueByName(layout::kGameRoom);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetGameReslutJsonValue() const {
+    return GetJsonValueByName(layout::kGameResult);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetGameHallJsonValue() const {
+    return GetJsonValueByName(layout::kGameHall);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetBiSaiJsonValue() const {
+    return GetJsonValueByName(layout::kBiSai);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetRoomSettingJsonValue() const {
+    return GetJsonValueByName(layout::kRoomSetting);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetRoomPlayerInfoJsonValue() const {
+    return GetJsonValueByName(layout::kRoomPlayerInfo);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetLoadingSceneJsonValue() const {
+    return GetJsonValueByName(layout::kLoginBoard);
+}
+
+const LayoutNodeMap& CLandVantaMain::GetMainJuQingJsonValue() const {
+    return GetJsonValueByName(layout::kJuQing);
+}
+
+void CLandVantaMain::LoadLandRoomDescJsonPos() {
+    LoadPosMapFile(layout::kRoomDesc);
+}
+
+void CLandVantaMain::LoadSumHallJsonPos() {
+    LoadPosMapFile(layout::kSumHall);
+}
+
+void CLandVantaMain::LoadGameRoomJsonPos() {
+    LoadPosMapFile(layout::kGameRoom);
+}
+
+void CLandVantaMain::LoadGameHallJsonPos() {
+    LoadPosMapFile(layout::kGameHall);
+}
+
+void CLandVantaMain::LoadAlterSceneJsonPos() {
+    LoadPosMapFile(layout::kAlter);
+}
+
+void CLandVantaMain::LoadGameReslutJsonPos() {
+    LoadPosMapFile(layout::kGameResult);
+}
+
+void CLandVantaMain::LoadBiSaiJsonPos() {
+    LoadPosMapFile(layout::kBiSai);
+}
+
+void CLandVantaMain::LoadRoomSettingJsonPos() {
+    LoadPosMapFile(layout::kRoomSetting);
+}
+
+void CLandVantaMain::LoadRoomPlayerInfoJsonPos() {
+    LoadPosMapFile(layout::kRoomPlayerInfo);
+}
+
+void CLandVantaMain::LoadLoadingSceneJsonPos() {
+    LoadPosMapFile(layout::kLoginBoard);
+}
+
+void CLandVantaMain::LoadMainJuQingJsonPos() {
+    LoadPosMapFile(layout::kJuQing);
+}
+
+void CLandVantaMain::LoadForgetSceneJsonPos() {
+    LoadPosMapFile(layout::kForgetPassword);
+}
+
+void CLandVantaMain::LoadPhoneLoginJsonPos() {
+    LoadPosMapFile(layout::kPhoneLogin);
+}
+
+void CLandVantaMain::LoadRegisterSceneJsonPos() {
+    LoadPosMapFile(layout::kRegister);
+}

@@ -1,0 +1,87 @@
+// News that the controller passes on to whichever screen or popup is up.
+#include "app/SceneBase.h"
+#include "app/VantaMain.h"
+#include "engine/effects/ParticleSystem.h"
+#include "foundation/Display.h"
+#include "foundation/PopuLayer.h"
+#include "foundation/Resources.h"
+#include "foundation/UserData.h"
+#include "room/overlays/LandlordAudioMusic.h"
+#include "rules/LandlordMain.h"
+
+namespace {
+
+constexpr std::int16_t kHallMatchId = 1;
+constexpr int kMatchOver = -1;
+
+constexpr int kCoinRainZOrder = 20002;
+constexpr int kCoinRainBelowTop = 80;
+
+}  // namespace
+
+void RainCoins() {
+    if (auto* coins = CreateParticle("Anim/particles/particle_money.plist", 1)) {
+        coins->setLocalZOrder(kCoinRainZOrder);
+        PopuAddToRoot(coins);
+        coins->setPosition(engine::Vec2(g_display.centerX, g_display.top - kCoinRainBelowTop));
+    }
+    CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kCoins);
+}
+
+void CLandVantaMain::ExitGame(int code) {
+    if (m_curScene) m_curScene->OnReturnCallBack(code);
+}
+
+void CLandVantaMain::HandleMatchStart() {
+    if (m_curScene) m_curScene->OnHallMatchStart();
+}
+
+void CLandVantaMain::MatchOver() {
+    m_hallMatchLeftTime = m_hallMatchState = m_hallMatchBaseChip = kMatchOver;
+    if (const auto signUp = m_matchSignUpMap.find({kHallMatchId}); signUp != m_matchSignUpMap.end()) signUp->second = 0;
+    if (m_curScene) m_curScene->OnHallMatchOver();
+}
+
+void CLandVantaMain::UpdateMoneyUser(int money) {
+    CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
+    if (m_curScene) m_curScene->UpdateMoney();
+    // TODO(CLandlordStore): call UpdateMoney() on GetChildFromRoot(kStorePopupName), when that is open.
+}
+
+void CLandVantaMain::StartBroadcast() {
+    // While a match runs, the lobby shows the match notice in the ticker's place.
+    if (m_sceneType == SceneType::kSumHall && m_hallMatchState > 0) return;
+    if (m_curScene) m_curScene->StartBroadCast();
+}
+
+void CLandVantaMain::UpdateKaiGuan() {
+    // TODO(CLandSumHall): if (CLandSumHall* lobby = GetSumHallScene()) lobby->OpenKaiGuan();
+}
+
+void CLandVantaMain::UpdateXianShiRankList() {
+    // TODO(CLandRankingBoard): call LoadRanking(5) on GetChildFromRoot(kRankingPopupName), when that is open.
+}
+
+void CLandVantaMain::ShowLoginReward() {
+    if (!m_loginReward.pending || m_sceneType == SceneType::kLogin) return;
+    m_loginReward.pending = false;
+    const int money = m_loginReward.reward["Money"].ToInt();
+    CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
+    g_MyUserData->SetMoney(money);
+    // TODO(CLoginReward): CLoginReward::create(m_loginReward.reward), z 20000, name "LoginRewrdBoard", ShowIt at 148.
+    RainCoins();
+}
+
+int UserOutCardOnRelease([[maybe_unused]] int action) {
+    // TODO(CLandlordGameRoom): return l_room ? l_room->OnUserActionOnCard(action) : 0;
+    return 0;
+}
+
+void SendAfterDone() {
+    // TODO(CLandlordGameRoom): if (l_room) l_room->AfterSendCard();
+    SendOneCardDone();
+}
+
+void SendOneCardDone() {
+    // TODO(CLandlordGameRoom): if (l_room) l_room->UpdatePlayerSendLeftCard();
+}

@@ -1,0 +1,229 @@
+// Switching between the five screens, which are layers of the one scene.
+#include "app/GameConfig.h"
+#include "app/Localized.h"
+#include "app/SceneBase.h"
+#include "app/VantaMain.h"
+#include "engine/TextureCache.h"
+#include "foundation/GameEngine.h"
+#include "protocol/Transport.h"
+#include "room/overlays/LandlordAudioMusic.h"
+#include "rules/RoomConfig.h"
+
+namespace {
+
+constexpr int kHiddenZOrder = 10;
+constexpr int kCurrentZOrder = 20;
+
+constexpr int kWelcomeRepeats = 2;
+
+// TODO(CLoginScene, CLandSumHall, CLandGameHall, CLandBiSai, CLandlordGameRoom): whoever adds the last screen removes
+// this class and the case that makes it.
+class EmptyScreen : public CLandSceneBase {
+public:
+    void OnReturnCallBack(int) override {}
+    void playHideAnim() override { CLandVantaMain::instance()->PreLoadedAnimCallBack(); }
+};
+
+int TagOf(SceneType type) {
+    switch (type) {
+        case SceneType::kSumHall:
+            return kSumHallTag;
+        case SceneType::kGameHall:
+            return kGameHallTag;
+        case SceneType::kGameRoom:
+            return kGameRoomTag;
+        case SceneType::kBiSai:
+            return kBiSaiTag;
+        default:
+            return kLoginSceneTag;
+    }
+}
+
+CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
+    // TODO(CLoginScene): if (type == SceneType::kLogin) return CLoginScene::createLayer(scene);
+
+    // TODO(CLandSumHall): if (type == SceneType::kSumHall) return CLandSumHall::createLayer(scene);
+
+    // TODO(CLandGameHall): if (type == SceneType::kGameHall) return CLandGameHall::createLayer(scene);
+
+    // TODO(CLandBiSai): if (type == SceneType::kBiSai) return CLandBiSai::createLayer(scene);
+
+    // TODO(CLandlordGameRoom): if (type == SceneType::kGameRoom) return CLandlordGameRoom::createLayer(scene);
+
+    auto* screen = engine::create<EmptyScreen>();
+    scene->addChild(screen, 0, TagOf(type));
+    return screen;
+}
+
+bool IsHall(SceneType type) {
+    return type == SceneType::kSumHall || type == SceneType::kGameHall || type == SceneType::kBiSai;
+}
+
+}  // namespace
+
+CLandSumHall* CLandVantaMain::GetSumHallScene() const {
+    // TODO(CLandSumHall): return m_sceneType == SceneType::kSumHall ? static_cast<CLandSumHall*>(m_curScene) : nullptr;
+    return nullptr;
+}
+
+CLandGameHall* CLandVantaMain::GetGameHallScene() const {
+    // TODO(CLandGameHall): m_sceneType == SceneType::kGameHall ? static_cast<CLandGameHall*>(m_curScene) : nullptr
+    return nullptr;
+}
+
+CLandBiSai* CLandVantaMain::GetBiSaiScene() const {
+    // TODO(CLandBiSai): return m_sceneType == SceneType::kBiSai ? static_cast<CLandBiSai*>(m_curScene) : nullptr;
+    return nullptr;
+}
+
+CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
+    // TODO(CLandlordGameRoom): m_sceneType == SceneType::kGameRoom ? static_cast<CLandlordGameRoom*>(m_curScene) : null
+    return nullptr;
+}
+
+// The scene type changes last, so a screen that is being built or shown still sees where the player comes from.
+void CLandVantaMain::ShowLayer(SceneType type) {
+    if (m_curScene) {
+        m_curScene->setVisible(false);
+        m_curScene->setLocalZOrder(kHiddenZOrder);
+    }
+    engine::Scene* scene = g_pGameEngine->GetScene();
+    CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
+    m_curScene = screen ? screen : CreateScreen(type, scene);
+    m_curScene->setVisible(true);
+    m_curScene->setLocalZOrder(kCurrentZOrder);
+    m_sceneType = type;
+}
+
+void CLandVantaMain::SwitchTo(SceneType type) {
+    ShowLayer(type);
+    // TODO(CLoginScene): if (type == SceneType::kLogin) static_cast<CLoginScene*>(m_curScene)->LoadSetting();
+    CLandlordAudioMusic::instance()->PlayBGMusic();
+    InitSound();
+    ClearMemoryCache();
+}
+
+void CLandVantaMain::GoToLoadingScene() {
+    SwitchTo(SceneType::kLogin);
+}
+
+void CLandVantaMain::GoToSumHallScene() {
+    SwitchTo(SceneType::kSumHall);
+}
+
+void CLandVantaMain::GoToGameHallScene() {
+    SwitchTo(SceneType::kGameHall);
+}
+
+void CLandVantaMain::GoToGameRoomScene() {
+    SwitchTo(SceneType::kGameRoom);
+}
+
+void CLandVantaMain::GoToBiSaiScene() {
+    SwitchTo(SceneType::kBiSai);
+}
+
+void CLandVantaMain::EnterLoadingScene() {
+    if (m_sceneType == SceneType::kLogin) return;
+    ShowLayer(SceneType::kLogin);
+    // TODO(CLoginScene): static_cast<CLoginScene*>(m_curScene)->LoadProgress();
+    ClearMemoryCache();
+}
+
+void CLandVantaMain::Enter(SceneType type) {
+    if (m_sceneType == type) return;
+    if (IsHall(type)) WelcomeBroadMsg();
+    SwitchTo(type);
+}
+
+void CLandVantaMain::EnterLoginScene() {
+    Enter(SceneType::kLogin);
+}
+
+void CLandVantaMain::EnterSumHallScene() {
+    Enter(SceneType::kSumHall);
+}
+
+void CLandVantaMain::EnterGameHallScene() {
+    Enter(SceneType::kGameHall);
+}
+
+void CLandVantaMain::EnterGameRoomScene() {
+    Enter(SceneType::kGameRoom);
+}
+
+void CLandVantaMain::EnterBiSaiScene() {
+    Enter(SceneType::kBiSai);
+}
+
+void CLandVantaMain::enterNextScene() {
+    switch (m_nextSceneType) {
+        case NextScene::kGameRoom:
+            EnterGameRoomScene();
+            ConnectToRoom();
+            break;
+        case NextScene::kBiSai:
+            EnterBiSaiScene();
+            break;
+        case NextScene::kGameHall:
+            EnterGameHallScene();
+            if (m_kickedFromRoom) AddTipMsgParent(LocalizedIt("str_time_out_not_ready"), kShortTipSeconds);
+            m_kickedFromRoom = false;
+            break;
+        case NextScene::kSumHall:
+            EnterSumHallScene();
+            break;
+        case NextScene::kLogin:
+            EnterLoginScene();
+            break;
+        case NextScene::kNone:
+        case NextScene::kVisitorLogin:
+            break;
+    }
+}
+
+void CLandVantaMain::ConnectToRoom() {
+    if (g_RoomConfig.m_roomAddress.empty()) return;
+    ChangeServer_Room(g_RoomConfig.m_roomAddress, static_cast<std::uint16_t>(g_RoomConfig.m_roomPort));
+    SetRoomLoginStatus(RoomStatus::kConnecting);
+}
+
+void CLandVantaMain::DirectNextScene(NextScene next) {
+    m_nextSceneType = next;
+    enterNextScene();
+}
+
+void CLandVantaMain::JugleEnterGameRoom(bool withAnimation) {
+    if (m_sceneType == SceneType::kGameRoom) {
+        ConnectToRoom();
+    } else {
+        LeaveFor(NextScene::kGameRoom, withAnimation && IsHall(m_sceneType));
+    }
+}
+
+void CLandVantaMain::JugleEnterSumHall(bool withAnimation) {
+    LeaveFor(NextScene::kSumHall, withAnimation && m_sceneType != SceneType::kSumHall);
+}
+
+void CLandVantaMain::LeaveFor(NextScene next, bool withAnimation) {
+    m_nextSceneType = next;
+    if (withAnimation && m_curScene) {
+        m_curScene->playHideAnim();
+    } else {
+        enterNextScene();
+    }
+}
+
+void CLandVantaMain::PreLoadedAnimCallBack() {
+    enterNextScene();
+}
+
+void CLandVantaMain::WelcomeBroadMsg() {
+    if (!m_broadcastQueue.empty()) return;
+    m_broadcastQueue.push_back({LocalizedIt("KEY_GuangBo_Welcome_Font"), kWelcomeRepeats, boardMsg_t::kHallsOnly});
+}
+
+void CLandVantaMain::ClearMemoryCache() {
+    CLandlordAudioMusic::instance()->FreeEffectCache();
+    engine::textureCache().removeUnused();
+}

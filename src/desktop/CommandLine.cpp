@@ -1,0 +1,74 @@
+#include "desktop/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kSmallestSide = 160;
+
+engine::Size ParseSize(const std::string& text) {
+    const auto isSide = [](int side) { return side >= kSmallestSide && side <= engine::Image::kMaxSide; };
+    std::istringstream stream(text);
+    int width = 0;
+    int height = 0;
+    char times = 0;
+    stream >> width >> times >> height;
+    if (!stream.eof() || times != 'x' || !isSide(width) || !isSide(height)) {
+        throw CLI::ValidationError("--size", "expected a width and a height such as 1280x720");
+    }
+    return {width, height};
+}
+
+void ApplyConfigFile(const std::string& file, OperatorValues& values) {
+    const auto text = engine::FileUtils::getInstance()->readFile(std::filesystem::absolute(file).string());
+    if (!text) throw CLI::ValidationError("--config", "cannot read " + file);
+    if (const auto problem = values.ApplyJson(engine::asText(*text))) throw CLI::ValidationError(file, *problem);
+}
+
+}  // namespace
+
+std::variant<GameOptions, ExitStatus> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                                       std::ostream& errors) {
+    GameOptions options{.interactive = true};
+    std::string server;
+    std::string size;
+    std::string dataDir;
+    std::string config;
+
+    CLI::App program("Dou Dizhu (Fight the Landlord), the card game for three players.", "landlord");
+    // The last of a repeated option wins, so that a script's arguments can be overridden by its caller's.
+    program.option_defaults()->take_last();
+    program.add_option("--server", server, "The game server (default: 127.0.0.1:20201)")->type_name("HOST[:PORT]");
+    program
+        .add_option("--locale", options.locale,
+                    "zh_CN for simplified characters, zh_TW for traditional (default: yours)")
+        ->type_name("NAME");
+    program.add_option("--size", size, "The window's size (default: 1280x720)")->type_name("WxH");
+    program.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    program.add_option("--data-dir", dataDir, "Where settings and caches go (default: $XDG_DATA_HOME/landlord)")
+        ->type_name("DIR");
+    program.add_option("--config", config, "A JSON file of the operator's values")->type_name("FILE");
+    program.add_flag("--sandbox", options.sandbox, "Simulate store purchases, social login and sharing");
+
+    try {
+        program.parse(argc, argv);
+        if (program.count("--size")) options.size = ParseSize(size);
+        if (program.count("--config")) ApplyConfigFile(config, options.values);
+        if (program.count("--server") && !options.values.ApplyServer(server)) {
+            throw CLI::ValidationError("--server", "expected HOST or HOST:PORT");
+        }
+    } catch (const CLI::ParseError& stop) {
+        return ExitStatus{program.exit(stop, out, errors) == 0 ? 0 : kUsageError};
+    }
+    options.dataDir = dataDir;
+    return options;
+}
+
+}  // namespace desktop
