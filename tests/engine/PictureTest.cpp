@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include "engine/EngineTest.h"
+#include "engine/FrameCache.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using CacheTest = EngineTest;
+using ImageTest = EngineTest;
+
+/// A ".pvr.ccz" file that claims to be `width` pixels wide and holds two.
+std::string compressedPvr(char width) {
+    std::string pvr = "PVR\3\0\0\0\0rgba\b\b\b\b"s + std::string(36, '\0') + "\1\2\3\4\5\6\7\10";
+    pvr[24] = 1;
+    pvr[28] = width;
+    Bytes stream(compressBound(pvr.size()));
+    uLongf length = stream.size();
+    compress(stream.data(), &length, asBytes(pvr).data(), pvr.size());
+    return "CCZ!\0\0\0\2\0\0\0\0\0\0\0"s + static_cast<char>(pvr.size()) +
+           std::string(asText(stream).substr(0, length));
+}
+
+std::string frameList(const std::string& rect, const std::string& more = {}) {
+    return "<plist><dict><key>frames</key><dict><key>coin.png</key><dict><key>frame</key><string>" + rect +
+           "</string>" + more +
+           "</dict></dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict>"
+           "</dict></plist>";
+}
+
+TEST_F(ImageTest, DecodesCompressedPvrThroughThePackHook) {
+    imageCallBackPak = [](Bytes& bytes) { bytes.erase(bytes.begin()); };
+    writeFile("sheet.pvr.ccz", "#" + compressedPvr(2));
+    const auto image = Image::load("sheet.pvr.ccz");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->getWidth(), 2);
+    EXPECT_EQ(image->getPixel(1, 0), Color4(5, 6, 7, 8));
+    EXPECT_FALSE(image->isPremultiplied());
+}
+
+TEST_F(ImageTest, RefusesDamagedAndOversizedFiles) {
+    writePicture("good.png", Image(4, 4, Color4(1, 2, 3, 4)));
+    EXPECT_EQ(Image::load("good.png")->getPixel(3, 3), Color4(1, 2, 3, 4));
+    writePicture("wide.png", Image(Image::kMaxSide + 1, 1));
+    EXPECT_FALSE(Image::load("wide.png"));
+    EXPECT_FALSE(Image::decode(asBytes(compressedPvr(3))));
+    EXPECT_FALSE(Image::decode(asBytes("\xFF\xD8\xFF\xC0\0\x11\x08\0\1\0\1 and no more"s)));
+
+    const std::string png = FileUtils::getInstance()->getStringFromFile("good.png");
+    for (const std::string& file : {png.substr(0, png.find("IDAT") + 8), compressedPvr(2)}) {
+        for (std::size_t length = 0; length < file.size(); ++length) {
+            EXPECT_FALSE(Image::decode(asBytes(file).first(length))) << length;
+        }
+    }
+}
+
+TEST_F(CacheTest, ASpriteKeepsItsPictureAfterTheCachesLetGo) {
+    writePicture("sheet.png", Image(16, 16));
+    writePicture("unused.png", Image(1, 1));
+    writeFile("sheet.plist", frameList("{{2,2},{4,6}}"));
+    ASSERT_TRUE(frameCache().addFramesFromFile("sheet.plist"));
+    Sprite* sprite = add(Sprite::createFromFrame("coin.png"));
+    EXPECT_EQ(sprite->getTexture(), textureCache().addImage("sheet.png"));
+
+    textureCache().addImage("unused.png");
+    frameCache().removeFrames(frameList(""));
+    textureCache().removeUnused();
+    EXPECT_FALSE(frameCache().contains("coin.png"));
+    EXPECT_EQ(textureCache().find("unused.png"), nullptr);
+    EXPECT_NE(textureCache().find("sheet.png"), nullptr);
+    textureCache().clear();
+    step();
+    EXPECT_EQ(Texture::liveCount(), 1);
+
+    EXPECT_FALSE(sprite->setSpriteFrame("coin.png"));
+    EXPECT_FALSE(sprite->setTexture("none.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 6));
+    EXPECT_EQ(Sprite::createFromFrame("coin.png"), nullptr);
+    EXPECT_THAT(takeMisses(), ElementsAre(Miss{MissKind::kFrame, "coin.png"}, Miss{MissKind::kPicture, "none.png"}));
+
+    sprite->setTexture("sheet.png");
+    EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 16, 16));
+}
+
+TEST_F(CacheTest, ADamagedFrameListAddsNothing) {
+    Texture* sheet = Texture::create(Image(16, 16));
+    for (const std::string& list :
+         {""s, "<plist><dict/></plist>"s, frameList("{{1,1},{4"), frameList("{{0,0},{nan,1}}"),
+          frameList("{{10,0},{7,1}}"), frameList("{{0,0},{4,4}}").substr(0, 90)}) {
+        EXPECT_FALSE(frameCache().addFrames(list, sheet)) << list;
+        EXPECT_FALSE(frameCache().contains("coin.png"));
+        EXPECT_EQ(takeMisses().size(), 1);
+    }
+}
+
+TEST_F(CacheTest, BackgroundLoadsCallBackInOrderOnALaterStep) {
+    writePicture("large.png", Image(512, 512));
+    writePicture("cached.png", Image(2, 2));
+    writeFile("damaged.png", FileUtils::getInstance()->getStringFromFile("cached.png").substr(0, 40));
+    textureCache().addImage("cached.png");
+    std::vector<float> widths;
+    for (const char* file : {"large.png", "damaged.png", "cancelled.png", "cached.png"}) {
+        textureCache().addImageAsync(
+            file, [&](Texture* texture) { widths.push_back(texture ? texture->getSize().width : 0); });
+    }
+    textureCache().cancelCallbacks("cancelled.png");
+    textureCache().waitForBackgroundLoads();
+    EXPECT_THAT(widths, ElementsAre());
+    step();
+    EXPECT_THAT(widths, ElementsAre(512, 0, 2));
+    EXPECT_NE(textureCache().find("large.png"), nullptr);
+}
+
+TEST_F(DrawingTest, TrimmedAndRotatedFramesLandWhereTheWholePictureWouldBe) {
+    Image sheet(16, 16, color::kRed);
+    sheet.setPixel(5, 2, color::kBlue);  // The top right of what is stored, so the top left of the picture.
+    const std::string more =
+        "<key>rotated</key><true/><key>offset</key><string>{3,-1}</string><key>sourceSize</key><string>{20,10}</"
+        "string>";
+    ASSERT_TRUE(frameCache().addFrames(frameList("{{2,2},{6,4}}", more), Texture::create(sheet)));
+    add(Sprite::createFromFrame("coin.png"))->setAnchorPoint(anchor::kBottomLeft);
+
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 10, 5), color::kBlue);
+    EXPECT_EQ(pixel(frame, 15, 2), color::kRed);
+    EXPECT_EQ(pixel(frame, 9, 5), color::kBlack);
+    EXPECT_EQ(pixel(frame, 10, 6), color::kBlack);
+}
+
+}  // namespace
+}  // namespace engine

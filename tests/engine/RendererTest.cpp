@@ -1,0 +1,193 @@
+#include "engine/Renderer.h"
+
+#include "engine/ClippingNode.h"
+#include "engine/DrawNode.h"
+#include "engine/EngineTest.h"
+#include "engine/Label.h"
+#include "engine/NinePatch.h"
+#include "engine/ProgressTimer.h"
+#include "engine/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+using namespace color;
+using ViewTest = EngineTest;
+
+/// Blue in its top left quarter, otherwise red.
+Texture* markedSquare(int side) {
+    Image image(side, side, kRed);
+    for (int i = 0; i < side * side / 4; ++i) image.setPixel(i % (side / 2), i / (side / 2), kBlue);
+    return Texture::create(image);
+}
+
+Sprite* disc(int side, Color3 color) {
+    Image image(side, side);
+    for (int i = 0; i < side * side; ++i) {
+        const bool inside = Vec2(i % side, i / side).distance({side / 2, side / 2}) < static_cast<float>(side) / 2;
+        if (inside) image.setPixel(i % side, i / side, color);
+    }
+    return Sprite::createFromTexture(Texture::create(image));
+}
+
+TEST_F(DrawingTest, TwoHundredSpritesOfOneSheetAreOneDrawCall) {
+    Texture* sheet = markedSquare(8);
+    for (int i = 0; i < 200; ++i) add(Sprite::createFromTexture(sheet), {i, i % 100});
+    add(solidSprite(8, 8, kGreen), {-50, 0});
+    director().draw();
+    EXPECT_EQ(director().getDrawCalls(), 1);
+    EXPECT_EQ(view().getRenderer()->getStats().triangles, 400);
+}
+
+TEST_F(DrawingTest, BatchesSurviveInterleavingButNeverChangeWhatIsOnTop) {
+    Texture* sheet = markedSquare(30);
+    for (int i = 0; i < 5; ++i)
+        add(Label::create("牌", 12), {15, 15}, add(Sprite::createFromTexture(sheet), {20 + 40 * i, 50}));
+    director().draw();
+    EXPECT_EQ(director().getDrawCalls(), 2);
+
+    add(solidSprite(30, 30, kGreen), {20, 50});
+    add(Sprite::createFromTexture(sheet), {30, 50});
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 10, 50), kGreen);
+    EXPECT_EQ(pixel(frame, 20, 45), kRed);
+}
+
+TEST_F(DrawingTest, SpritesFlipTintAndCascadeOnlyWhenAsked) {
+    add(Sprite::createFromTexture(markedSquare(20)), {10, 10})->setFlippedX(true);
+    Node* parent = add(Node::create());
+    parent->setOpacity(51);
+    parent->setColor(kGreen);
+    add(solidSprite(10, 10, kWhite), {50, 50}, parent);
+
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 15, 15), kBlue);
+    EXPECT_EQ(pixel(frame, 5, 15), kRed);
+    EXPECT_EQ(pixel(frame, 50, 50), kWhite);
+    parent->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(pixel(director().capture(), 50, 50), Color3(51, 51, 51));
+    parent->setCascadeColorEnabled(true);
+    EXPECT_EQ(pixel(director().capture(), 50, 50), Color3(0, 51, 0));
+}
+
+TEST_F(DrawingTest, APictureBlendsThroughTheAlphaThatAMaskLeaves) {
+    add(ColorLayer::create(kGreen));
+    add(disc(40, kBlack), {50, 50})->setBlendFunc({BlendFactor::kOneMinusSrcAlpha, BlendFactor::kOneMinusSrcColor});
+    add(solidSprite(40, 40, kRed), {50, 50})->setBlendFunc({BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha});
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 50, 50), kRed);
+    EXPECT_EQ(pixel(frame, 32, 32), kGreen);
+    EXPECT_TRUE(frame.isOpaque());
+}
+
+TEST_F(DrawingTest, StencilsNestAndLeaveNoTrace) {
+    DrawNode* leftHalf = DrawNode::create();
+    leftHalf->drawRect({0, 0, 50, 100}, kTransparent);
+    leftHalf->setOpacity(0);
+    Node* outer = add(ClippingNode::create(leftHalf));
+    ClippingNode* inner = add(ClippingNode::create(disc(40, kWhite)), {50, 50}, outer);
+    inner->setAlphaThreshold(0.5F);
+    add(solidSprite(100, 100, kRed), {}, inner);
+    add(solidSprite(4, 4, kBlue), {150, 50});
+    add(solidSprite(100, 100, kGreen), {}, add(ClippingNode::create(solidSprite(4, 4, kWhite)), {70, 10}));
+
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 45, 50), kRed);
+    EXPECT_EQ(pixel(frame, 55, 50), kBlack);
+    EXPECT_EQ(pixel(frame, 32, 32), kBlack);
+    EXPECT_EQ(pixel(frame, 150, 50), kBlue);
+    EXPECT_EQ(pixel(frame, 70, 10), kGreen);
+    inner->setAlphaThreshold(1);
+    EXPECT_EQ(pixel(director().capture(), 32, 32), kRed);
+}
+
+TEST_F(DrawingTest, ANinePatchKeepsItsCaps) {
+    NinePatch* patch = add(NinePatch::createFromFrame(SpriteFrame(markedSquare(20)), {12, 12, 4, 4}), {100, 50});
+    patch->setContentSize({200, 100});
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 9, 90), kBlue);
+    EXPECT_EQ(pixel(frame, 10, 90), kRed);
+    EXPECT_EQ(pixel(frame, 9, 89), kRed);
+    EXPECT_EQ(pixel(frame, 199, 0), kRed);
+}
+
+TEST_F(DrawingTest, ProgressShowsItsShareOfThePicture) {
+    ProgressTimer* timer = add(ProgressTimer::create(solidSprite(80, 80, kRed)), {50, 50});
+    const auto litCorners = [] {
+        const Image frame = director().capture();
+        std::string lit;  // Clockwise from the top right.
+        for (const auto& [x, y] : {std::pair{88, 88}, {88, 12}, {12, 12}, {12, 88}})
+            lit += pixel(frame, x, y) == kRed ? '#' : '-';
+        return lit;
+    };
+    EXPECT_EQ(litCorners(), "----");
+    timer->setPercentage(70);
+    EXPECT_EQ(litCorners(), "###-");
+    timer->setReverseDirection(true);
+    EXPECT_EQ(litCorners(), "-###");
+    timer->setType(ProgressTimer::Type::kBar);
+    timer->setMidpoint(anchor::kLeft);
+    EXPECT_EQ(litCorners(), "--##");
+}
+
+TEST_F(DrawingTest, ARenderTextureShowsWhatWasDrawnIntoItUpright) {
+    RenderTexture* canvas = add(RenderTexture::create({40, 40}), {20, 20});
+    Sprite* source = Sprite::createFromTexture(markedSquare(20));
+    source->setPosition(10, 30);
+    canvas->render({source}, kGreen);
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 5, 35), kBlue);
+    EXPECT_EQ(pixel(frame, 15, 25), kRed);
+    EXPECT_EQ(pixel(frame, 30, 10), kGreen);
+}
+
+TEST_F(DrawingTest, ACustomProgramDrawsAndABrokenOneFallsBack) {
+    writeFile("plain.vsh",
+              "attribute vec4 a_position; uniform mat4 u_projection;"
+              "void main() { gl_Position = u_projection * a_position; }");
+    writeFile("blue.fsh", "void main() { gl_FragColor = vec4(0.0, 0.0, 1.0, 1.0); }");
+    writeFile("broken.fsh", "void main() {");
+    add(solidSprite(10, 10, kRed), {10, 10})->setProgram(Program::load("plain.vsh", "blue.fsh"));
+    add(solidSprite(10, 10, kRed), {30, 10})->setProgram(Program::load("plain.vsh", "broken.fsh"));
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 10, 10), kBlue);
+    EXPECT_EQ(pixel(frame, 30, 10), kRed);
+    EXPECT_EQ(Program::load("plain.vsh", "none.fsh"), nullptr);
+}
+
+TEST_F(DrawingTest, TheAfterDrawEventCanReadTheFrame) {
+    add(ColorLayer::create(kRed));
+    Image frame;
+    events().addListener(kAfterDrawEvent, [&](const std::any&) { frame = view().getRenderer()->readFrame(); });
+    director().draw();
+    EXPECT_EQ(frame.getWidth(), 200);
+    EXPECT_EQ(frame.getPixel(0, 0), kRed);
+}
+
+TEST_F(ViewTest, TheFreeSideFollowsTheFrameRoundedUp) {
+    struct Case {
+        Size frame;
+        ResolutionPolicy policy;
+        Size world;
+    };
+    for (const auto& [frame, policy, world] : {Case{{1920, 1080}, ResolutionPolicy::kFixedHeight, {1280, 720}},
+                                               {{2340, 1080}, ResolutionPolicy::kFixedHeight, {1560, 720}},
+                                               {{1366, 768}, ResolutionPolicy::kFixedHeight, {1281, 720}},
+                                               {{1024, 768}, ResolutionPolicy::kFixedWidth, {1280, 960}}}) {
+        view().configure(frame);
+        view().setDesignResolution({1280, 720}, policy);
+        EXPECT_EQ(visibleSize(), world);
+        EXPECT_EQ(view().getFrameSize(), frame);
+    }
+}
+
+TEST_F(ViewTest, AResizedWindowIsLetterboxed) {
+    view().setDesignResolution({1280, 720}, ResolutionPolicy::kFixedHeight);
+    view().configure({640, 560});
+    EXPECT_EQ(visibleSize(), Size(1280, 720));
+    EXPECT_EQ(view().getViewport(), Rect(0, 100, 640, 360));
+    EXPECT_EQ(view().windowToWorld({640, 100}), Vec2(1280, 720));
+}
+
+}  // namespace
+}  // namespace engine
