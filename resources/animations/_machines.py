@@ -11,7 +11,8 @@ def bomb():
     """Its fuse ends at 44,-66."""
     fuse = "M22-40Q26-62 44-66"
     return stack(
-        path(fuse, stroke=OUTLINE, width=9), path(fuse, stroke=PAPER.dark, width=4.5),
+        path(fuse, stroke=OUTLINE, width=9),
+        path(fuse, stroke=PAPER.dark, width=4.5),
         rect(32, 22, 5, GOLD, OUTLINE, 3).at(0, -44).rotated(28),
         circle(100, radial("#7b7690", (0.5, "#38334a"), "#191622", centre=(0.35, 0.3), radius=0.7), OUTLINE, 3.5),
         path("M-36-12A38 38 0 0 1-14-35", stroke=WHITE, width=6, opacity=0.6),
@@ -24,13 +25,16 @@ def rocket():
     hull = "M0-130Q52-76 44 30L34 92H-34L-44 30Q-52-76 0-130Z"
     paint = stack(
         path(hull, linear(PAPER.dark, (0.3, WHITE), "#d9c39a", to=(1, 0))),
-        ellipse(140, 110, RED).at(0, -118), rect(120, 14, fill=GOLD).at(0, 68),
+        ellipse(140, 110, RED).at(0, -118),
+        rect(120, 14, fill=GOLD).at(0, 68),
     )
     return stack(
         _inked("M40 16Q84 44 80 118Q62 92 32 88Z", RED).mirrored(),
         _inked("M-26 88H26L31 112H-31Z", GOLD),
-        paint.clipped(path(hull, WHITE)), _inked(hull, "none"),
-        circle(54, GOLD, OUTLINE, 3).at(0, -22), circle(40, BLUE, OUTLINE, 2).at(0, -22),
+        paint.clipped(path(hull, WHITE)),
+        _inked(hull, "none"),
+        circle(54, GOLD, OUTLINE, 3).at(0, -22),
+        circle(40, BLUE, OUTLINE, 2).at(0, -22),
         path("M-11-25A12 12 0 0 1-2-34", stroke=WHITE, width=4, opacity=0.8),
         text("王", 40, RED.dark, serif=True).at(0, 34),
     ).sized(172, 270)
@@ -53,7 +57,8 @@ def plane():
         _inked("M26-30Q-24-62-84-40L-70-32-86-18Q-30-36 26-18Z", PAPER),
         figure("landlord", "laugh", "wave", legs=False).scaled(0.66).at(44, -52),
         _inked("M96-22Q100-62 112-58Q126-44 130-20Z", "#bfe6ffc0"),
-        path(hull, RED) + stripes.clipped(path(hull, WHITE)), _inked(hull, "none"),
+        path(hull, RED) + stripes.clipped(path(hull, WHITE)),
+        _inked(hull, "none"),
         path("M-60-4Q20-14 110-11", stroke=WHITE, width=5, opacity=0.45),
         _inked("M-2 36L-58 104Q-24 120 8 106L92 38Q46 24-2 36Z", GOLD),
         _inked("M-140 12L-180 42Q-162 52-144 44L-104 18Z", GOLD),

@@ -46,7 +46,8 @@ def burst(skeleton, animation, name, art, start, seconds, count, reach, at=(0, 0
         angle, share = 2 * math.pi * (i + 0.3) / count, 0.6 + 0.4 * (i * 0.618 % 1)
         x, y = share * reach[0] * math.cos(angle), share * reach[1] * math.sin(angle)
         animation.key(
-            skeleton.bone(f"{name}{i}", art, at), "out",
+            skeleton.bone(f"{name}{i}", art, at),
+            "out",
             x={start: 0, end: x},
             y={start: 0, start + seconds * 0.55: y * 0.9, end: (y + fall, "in")},
             rotate={start: 0, end: (-1) ** i * 200 * share},

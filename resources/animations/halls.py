@@ -36,8 +36,14 @@ def card_border():
             lag, x, y = 0.015 * i, side * CARD_W / 2, side * CARD_H / 2
             light = glow(44, color=GOLD.light, opacity=0.8) if i else sparkle(56)
             bone = skeleton.bone(f"comet{side}_{i}", light, parent="frame", additive=True)
-            played.key(bone, "linear", x={lag + turn: x, lag + 0.75: -x}, y={lag: -y, lag + turn: y}, scale=1 - 0.07 * i,
-                       alpha={lag: 0, lag + 0.1: 1, lag + 0.65: 1, lag + 0.8: 0})
+            played.key(
+                bone,
+                "linear",
+                x={lag + turn: x, lag + 0.75: -x},
+                y={lag: -y, lag + turn: y},
+                scale=1 - 0.07 * i,
+                alpha={lag: 0, lag + 0.1: 1, lag + 0.65: 1, lag + 0.8: 0},
+            )
 
 
 def button_sweep():

@@ -14,8 +14,12 @@ def title(skeleton, played, words, start, end, y=0):
     """Words that slam down, and rise as they fade."""
     skeleton.bone("halo", glow(420, 220, "#ffb040", 0.8), parent="title", additive=True)
     skeleton.bone("title", lettering(words, h=120).shadow().padded(8), (0, y))
-    played.key("title", scale={start: 2.2, start + 0.16: (0.92, "in"), start + 0.3: 1}, y={end - 0.25: 0, end: -24},
-               alpha={start: 0, start + 0.1: 1, end - 0.25: 1, end: 0})
+    played.key(
+        "title",
+        scale={start: 2.2, start + 0.16: (0.92, "in"), start + 0.3: 1},
+        y={end - 0.25: 0, end: -24},
+        alpha={start: 0, start + 0.1: 1, end - 0.25: 1, end: 0},
+    )
 
 
 def run_of_cards(name, words, ranks, step, lift):
@@ -28,16 +32,31 @@ def run_of_cards(name, words, ranks, step, lift):
         place, start = step(i), 0.05 * i
         bone = skeleton.bone(f"card{i}", card(rank, suit_name, 74).shadow().padded(8), (place, -84 + place**2 / 1100))
         ripple = 0.6 + lift(i)
-        played.key(bone, scale={start: 0, start + 0.25: (1, "back")}, rotate=place / 10, alpha={1.2: 1, 1.45: 0},
-                   y={start: 70, start + 0.25: (0, "out"), ripple: 0, ripple + 0.13: -24, ripple + 0.28: 0})
+        played.key(
+            bone,
+            scale={start: 0, start + 0.25: (1, "back")},
+            rotate=place / 10,
+            alpha={1.2: 1, 1.45: 0},
+            y={start: 70, start + 0.25: (0, "out"), ripple: 0, ripple + 0.13: -24, ripple + 0.28: 0},
+        )
     title(skeleton, played, words, 0.15, 1.5, y=20)
     burst(skeleton, played, "spark", sparkle(48), 0.3, 0.8, 12, (380, 150), at=(0, 20))
 
 
-run_of_cards("fla_shunzi", "顺子", [(rank, "heart") for rank in ("8", "9", "10", "J", "Q", "K", "A")],
-             step=lambda i: 60 * (i - 3), lift=lambda i: 0.05 * i)
-run_of_cards("fla_liandui", "连对", [(rank, name) for rank in "JQK" for name in ("spade", "diamond")],
-             step=lambda i: 140 * (i // 2 - 1) + 32 * (i % 2 - 0.5), lift=lambda i: 0.13 * (i // 2))
+run_of_cards(
+    "fla_shunzi",
+    "顺子",
+    [(rank, "heart") for rank in ("8", "9", "10", "J", "Q", "K", "A")],
+    step=lambda i: 60 * (i - 3),
+    lift=lambda i: 0.05 * i,
+)
+run_of_cards(
+    "fla_liandui",
+    "连对",
+    [(rank, name) for rank in "JQK" for name in ("spade", "diamond")],
+    step=lambda i: 140 * (i // 2 - 1) + 32 * (i % 2 - 0.5),
+    lift=lambda i: 0.13 * (i // 2),
+)
 
 
 def flight(name, seconds):
@@ -55,8 +74,12 @@ def flight(name, seconds):
     for i in range(14):
         born = seconds * (0.1 + 0.05 * i)
         bone = skeleton.bone(f"smoke{i}", puff(84), (x(born) - 180, y(born) + 36))
-        played.key(bone, scale={born: 0, born + 0.35: (0.7 + 0.2 * (i % 3), "out")}, x={born: 0, born + 0.5: (-110, "out")},
-                   alpha={born + 0.1: 0.85, min(seconds, born + 0.5): 0})
+        played.key(
+            bone,
+            scale={born: 0, born + 0.35: (0.7 + 0.2 * (i % 3), "out")},
+            x={born: 0, born + 0.5: (-110, "out")},
+            alpha={born + 0.1: 0.85, min(seconds, born + 0.5): 0},
+        )
     skeleton.bone("plane", plane())
     skeleton.bone("propeller", ellipse(16, 136, PAPER.light + "c0", OUTLINE + "80"), (180, 22), "plane")
     played.key("plane", x=x, y=y, rotate=wave(3, 0.7, around=-6))
@@ -78,7 +101,8 @@ def lobbed_bomb(name, start_x, start_y):
     skeleton.bone("spark", star(52, GOLD.light, ORANGE.mid, 3, points=8, inner=0.42), (46, -67), "bomb")
     played.key("shadow", scale={0.2: 0, landing: 1})
     played.key(
-        "bomb", "linear",
+        "bomb",
+        "linear",
         x={0: start_x, landing: 0},
         y={0: start_y, landing * 0.5: (-210, "out"), landing: (0, "in"), 0.6: (-26, "out"), 0.7: (0, "in")},
         rotate={0: math.copysign(400, start_x), landing: 0},
@@ -100,9 +124,14 @@ def rocket_strike():
     gone, turned = 1.05, 1.2
     skeleton.bone("flame", flame(), (0, 108), "rocket", pivot=(0, -80))
     skeleton.bone("rocket", rocket())
-    played.key("rocket", y={0: 60, 0.2: (0, "out"), 0.45: -12, gone: (-820, "in"), turned: -720, 1.6: (-90, "linear")},
-               x=lambda time: 3 * math.sin(70 * time) * (time < 0.6), scale={0: 0.3, 0.2: (1, "back")}, alpha={0: 0, 0.1: 1},
-               rotate={gone: 0, turned: (180, "step")})
+    played.key(
+        "rocket",
+        y={0: 60, 0.2: (0, "out"), 0.45: -12, gone: (-820, "in"), turned: -720, 1.6: (-90, "linear")},
+        x=lambda time: 3 * math.sin(70 * time) * (time < 0.6),
+        scale={0: 0.3, 0.2: (1, "back")},
+        alpha={0: 0, 0.1: 1},
+        rotate={gone: 0, turned: (180, "step")},
+    )
     played.key("flame", sy=lambda time: min(1.3, time * 2.4) * (1 + 0.15 * math.sin(50 * time)))
     burst(skeleton, played, "smoke", puff(130), 0.25, 0.95, 12, (260, 36), at=(0, 150))
     title(skeleton, played, "王炸", 0.7, 1.55, y=20)
@@ -120,7 +149,10 @@ def blast():
     burst(skeleton, played, "fire", puff(80, ORANGE), 0, 0.6, 8, (84, 58))
     # Drawn large and shown small, to stay sharp.
     layers = ((400, RED.mid, 0), (320, ORANGE.mid, 14), (236, GOLD.light, 4), (140, WHITE, 20))
-    skeleton.bone("fireball", stack(*(star(size, color, None, points=11, inner=0.6).rotated(turn) for size, color, turn in layers)))
+    skeleton.bone(
+        "fireball",
+        stack(*(star(size, color, None, points=11, inner=0.6).rotated(turn) for size, color, turn in layers)),
+    )
     played.key("fireball", scale={0: 0.1, 0.13: (0.52, "out"), 0.3: 0.46, 0.5: (0, "in")}, rotate={0: -10, 0.5: 16})
     burst(skeleton, played, "ember", sparkle(30, GOLD.light), 0.03, 0.8, 14, (210, 130), fall=30)
 

@@ -19,7 +19,12 @@ def sunshine():
     for side in (-1, 1):
         pile = skeleton.bone(f"pile{side}", coin_pile(4, 150).scaled(side, 1), (side * 160, 4))
         played.key(pile, y=wave(2, 1.5, side / 4))
-    twinkle(skeleton, played, ((-250, -30, 44), (120, -96, 36), (-130, -84, 52), (262, -10, 40), (210, -76, 30), (-200, -100, 28)), 1.5)
+    twinkle(
+        skeleton,
+        played,
+        ((-250, -30, 44), (120, -96, 36), (-130, -84, 52), (262, -10, 40), (210, -76, 30), (-200, -100, 28)),
+        1.5,
+    )
 
 
 def rain():
@@ -30,12 +35,19 @@ def rain():
     storm = Tone("#aab4c8", "#8490a8", "#5c6884", BLUE.edge)
     for side in (-1, 1):
         for i in range(4):
+
             def fallen(time, phase=i * 0.382 + side * 0.2):
                 return (time + phase) % 1
 
             bone = skeleton.bone(f"drop{side}_{i}", drop, (side * (126 + 32 * i), -50))
-            played.key(bone, y=lambda time: 100 * fallen(time), alpha=lambda time: 2 * math.sin(math.pi * fallen(time)) - 0.4)
-        shape = stack(puff(76, storm).at(-46, 8), puff(76, storm).at(46, 8), puff(96, storm)).outlined(storm.edge, 2.5).padded(4)
+            played.key(
+                bone, y=lambda time: 100 * fallen(time), alpha=lambda time: 2 * math.sin(math.pi * fallen(time)) - 0.4
+            )
+        shape = (
+            stack(puff(76, storm).at(-46, 8), puff(76, storm).at(46, 8), puff(96, storm))
+            .outlined(storm.edge, 2.5)
+            .padded(4)
+        )
         played.key(skeleton.bone(f"cloud{side}", shape, (side * 174, -66)), x=wave(7, 3, side / 4))
 
 

@@ -20,7 +20,10 @@ STRETCHING = {
     "track": track(160),
     "progress": progress(154),
     "capsule": pill(160, 44, NIGHT + "b0", GOLD.mid + "90", 1.5).nine_patch(22, 21),
-    **{f"button_{name}": button(tone=tone) for name, tone in {"gold": GOLD, "jade": JADE, "red": RED, "grey": GREY}.items()},
+    **{
+        f"button_{name}": button(tone=tone)
+        for name, tone in {"gold": GOLD, "jade": JADE, "red": RED, "grey": GREY}.items()
+    },
 }
 
 FIXED = {
@@ -48,5 +51,17 @@ for name, art in {**STRETCHING, **FIXED}.items():
 
 picture("Common/backdrop.jpg", backdrop())
 
-particles("Anim/particles/common_sparkles.plist", sparkle(48), count=14, life=(1.4, 0.5), size=(26, 12), end_size=4,
-          speed=(14, 8), area=(200, 120), spin=(0, 45), end_spin=(90, 90), color="#fff2c0", end_color="#ffc86000")
+particles(
+    "Anim/particles/common_sparkles.plist",
+    sparkle(48),
+    count=14,
+    life=(1.4, 0.5),
+    size=(26, 12),
+    end_size=4,
+    speed=(14, 8),
+    area=(200, 120),
+    spin=(0, 45),
+    end_spin=(90, 90),
+    color="#fff2c0",
+    end_color="#ffc86000",
+)

@@ -21,7 +21,9 @@ for number, (who, expression, tone) in enumerate(VARIANTS[:21], 1):
     picture(f"ZZHeader/bg_h{number}.jpg", portrait(who, MASK_SIZE, expression, tone))
 
 nobody = stack(circle(120, PAPER.dark).at(0, -34), ellipse(230, 210, PAPER.dark).at(0, 144))
-picture("ZZHeader/default_head.jpg", rect(SIZE, SIZE, fill=radial(WOOD.light, WOOD.dark, radius=0.75)) + nobody.faded(0.8))
+picture(
+    "ZZHeader/default_head.jpg", rect(SIZE, SIZE, fill=radial(WOOD.light, WOOD.dark, radius=0.75)) + nobody.faded(0.8)
+)
 
 # The picture shows where a mask is opaque white.
 picture("ZZHeader/circle.png", circle(MASK_SIZE - 2).sized(MASK_SIZE))

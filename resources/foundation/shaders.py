@@ -2,7 +2,9 @@
 
 from kit import *
 
-text_file("shader/gray.vsh", """\
+text_file(
+    "shader/gray.vsh",
+    """\
 attribute vec4 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
@@ -15,9 +17,12 @@ void main() {
     v_color = a_color;
     v_texCoord = a_texCoord;
 }
-""")
+""",
+)
 
-text_file("shader/gray.fsh", """\
+text_file(
+    "shader/gray.fsh",
+    """\
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec4 v_color;
@@ -27,4 +32,5 @@ void main() {
     vec4 color = v_color * texture2D(u_texture, v_texCoord);
     gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
 }
-""")
+""",
+)

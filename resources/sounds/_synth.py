@@ -59,7 +59,11 @@ def mixed(*parts):
 
 def _ringing(pitch, decay, partials):
     """Partials are (ratio, level); the higher ones die sooner."""
-    return sum(level * struck(glide(5 * decay, pitch * ratio), decay / ratio**0.6) for ratio, level in partials if pitch * ratio < 16000)
+    return sum(
+        level * struck(glide(5 * decay, pitch * ratio), decay / ratio**0.6)
+        for ratio, level in partials
+        if pitch * ratio < 16000
+    )
 
 
 def pluck(degree, decay=0.16):
@@ -85,7 +89,9 @@ def gong(pitch=150):
 
 
 def drum(pitch=150):
-    return struck(glide(0.3, pitch, pitch * 0.6, pitch * 0.5, pitch * 0.5), 0.06) + 0.3 * struck(noise(0.3, 200, 1500), 0.015)
+    return struck(glide(0.3, pitch, pitch * 0.6, pitch * 0.5, pitch * 0.5), 0.06) + 0.3 * struck(
+        noise(0.3, 200, 1500), 0.015
+    )
 
 
 def flick(seed=0):

@@ -11,7 +11,18 @@ from kit import music
 from ._synth import key
 
 # General MIDI programs and drum keys.
-VIBRAPHONE, MARIMBA, DULCIMER, BASS, PIZZICATO, HARP, STRINGS, FLUTE, PAN_FLUTE, KOTO = 11, 12, 15, 32, 45, 46, 49, 73, 75, 107
+VIBRAPHONE, MARIMBA, DULCIMER, BASS, PIZZICATO, HARP, STRINGS, FLUTE, PAN_FLUTE, KOTO = (
+    11,
+    12,
+    15,
+    32,
+    45,
+    46,
+    49,
+    73,
+    75,
+    107,
+)
 TOM, SHAKER, HIGH_BLOCK, LOW_BLOCK, TRIANGLE = 41, 70, 76, 77, 81
 
 DEGREES = "12356"
@@ -41,7 +52,9 @@ def figured(chords, pattern, root, velocity, length):
     """The same figure in every bar: each sign of `pattern` picks a note of the bar's chord, or rests."""
     return [
         (4 * bar + 4 * i / len(pattern), length, key(CHORDS[chord][int(sign)], root), velocity + (8 if i == 0 else 0))
-        for bar, chord in enumerate(chords) for i, sign in enumerate(pattern) if sign != "."
+        for bar, chord in enumerate(chords)
+        for i, sign in enumerate(pattern)
+        if sign != "."
     ]
 
 
@@ -49,7 +62,10 @@ def drums(bars, patterns):
     """Patterns by drum; "x" is a firm stroke and "o" a light one."""
     return [
         (4 * bar + 4 * i / len(pattern), 0.25, drum, 58 if sign == "x" else 34)
-        for drum, pattern in patterns.items() for bar in range(bars) for i, sign in enumerate(pattern) if sign != "."
+        for drum, pattern in patterns.items()
+        for bar in range(bars)
+        for i, sign in enumerate(pattern)
+        if sign != "."
     ]
 
 
@@ -57,56 +73,131 @@ def piece(name, tempo, root, melody, chords, leads, backing, pattern, percussion
     """The tune twice, by two instruments in turn."""
     chords = chords.replace(" ", "")
     beats, both = 4 * len(chords), chords * 2
-    music(f"musicex/{name}.mp3", tempo, 2 * beats, [
-        (leads[0], 0.15, tune(melody, root, 80)),
-        (leads[1], -0.1, tune(melody, root, 76, start=beats)),
-        (backing, -0.4, figured(both, pattern, root - 12, 50, 8 / len(pattern))),
-        (STRINGS, 0.4, figured(both, "1", root - 12, 28, 4)),
-        (BASS, 0, figured(both, "0..01..." if tempo > 100 else "0.1.", root - 24, 62, 1.2)),
-        (None, 0.25, drums(len(both), percussion)),
-    ], peak=peak)
+    music(
+        f"musicex/{name}.mp3",
+        tempo,
+        2 * beats,
+        [
+            (leads[0], 0.15, tune(melody, root, 80)),
+            (leads[1], -0.1, tune(melody, root, 76, start=beats)),
+            (backing, -0.4, figured(both, pattern, root - 12, 50, 8 / len(pattern))),
+            (STRINGS, 0.4, figured(both, "1", root - 12, 28, 4)),
+            (BASS, 0, figured(both, "0..01..." if tempo > 100 else "0.1.", root - 24, 62, 1.2)),
+            (None, 0.25, drums(len(both), percussion)),
+        ],
+        peak=peak,
+    )
 
 
-piece("Login", 76, 67, """
+piece(
+    "Login",
+    76,
+    67,
+    """
     3 - 56 53 | 2 - - 12 | 3 5 61' 65 | 5 - - - | 6 - 1'2' 1'6 | 5 - 3 56 | 2 32 16, 2 | 1 - - - |
     6 - 56 1' | 2' - 1' 6 | 5 65 3 23 | 5 - - 35 | 6 1' 65 3 | 2 - 35 32 | 6, 1 2 32 | 1 - - 0""",
-      "1565 6121 6215 6251", (FLUTE, KOTO), HARP, "01212101", {TRIANGLE: "o..."})
+    "1565 6121 6215 6251",
+    (FLUTE, KOTO),
+    HARP,
+    "01212101",
+    {TRIANGLE: "o..."},
+)
 
-piece("Welcome", 104, 65, """
+piece(
+    "Welcome",
+    104,
+    65,
+    """
     5 56 1' 65 | 3 35 2 - | 12 35 65 31 | 2 - - 0 | 5 56 1' 2'1' | 6 61' 5 3 | 23 56 32 6,2 | 1 - - 0 |
     1' 1'6 1' 2' | 3'2' 1'6 5 - | 6 65 6 1' | 53 23 5 - | 35 61' 65 3 | 23 53 2 6, | 5,6, 12 35 23 | 1 - - 0""",
-      "1615 1621 6165 6251", (KOTO, FLUTE), PIZZICATO, ".1.2.1.2", {HIGH_BLOCK: "..o...oo", LOW_BLOCK: "x...o..."})
+    "1615 1621 6165 6251",
+    (KOTO, FLUTE),
+    PIZZICATO,
+    ".1.2.1.2",
+    {HIGH_BLOCK: "..o...oo", LOW_BLOCK: "x...o..."},
+)
 
-piece("hallBGM", 96, 67, """
+piece(
+    "hallBGM",
+    96,
+    67,
+    """
     6, 12 3 35 | 6 53 2 - | 3 21 6, 12 | 3 - - 0 | 5 35 6 1'6 | 5 32 1 2 | 35 32 1 5, | 6, - - 0 |
     6 -5 6 1' | 65 35 6 - | 5 -3 5 6 | 32 12 3 - | 2 23 5 32 | 1 12 3 21 | 2 35 21 5, | 6, - - 0""",
-      "6263 1156 6613 2156", (PAN_FLUTE, DULCIMER), HARP, "0.121.21", {SHAKER: ".o.o.o.o", LOW_BLOCK: "o..."})
+    "6263 1156 6613 2156",
+    (PAN_FLUTE, DULCIMER),
+    HARP,
+    "0.121.21",
+    {SHAKER: ".o.o.o.o", LOW_BLOCK: "o..."},
+)
 
-piece("Normal", 108, 65, """
+piece(
+    "Normal",
+    108,
+    65,
+    """
     13 5 53 5 | 61' 65 3 0 | 23 5 32 1 | 6,1 23 2 0 | 13 5 53 5 | 61' 2'1' 6 0 | 56 53 25 32 | 1 5, 1 0 |
     6 0 65 6 | 1' 65 3 0 | 5 0 53 5 | 6 32 1 0 | 22 03 5 3 | 66 05 3 2 | 12 35 23 6,2 | 1 - 0 0 |
     3 - 2 3 | 5 - - 6 | 1' - 6 5 | 3 - - 0 | 2 - 1 2 | 3 - 5 6 | 5 3 2 3 | 5 - - 0""",
-      "1612 1651 6611 2651 1566 2655", (MARIMBA, KOTO), PIZZICATO, ".1.2.1.2", {LOW_BLOCK: "o...o...", SHAKER: "..o...oo"}, peak=0.28)
+    "1612 1651 6611 2651 1566 2655",
+    (MARIMBA, KOTO),
+    PIZZICATO,
+    ".1.2.1.2",
+    {LOW_BLOCK: "o...o...", SHAKER: "..o...oo"},
+    peak=0.28,
+)
 
-piece("BiSai", 120, 67, """
+piece(
+    "BiSai",
+    120,
+    67,
+    """
     5, 1 1 23 | 5 -3 5 0 | 6 65 3 56 | 2 - - 0 | 3 35 6 1' | 65 32 3 0 | 23 55 32 6,2 | 1 11 1 0 |
     1' -6 1' 2' | 1'6 56 5 0 | 6 -5 6 1' | 53 23 2 0 | 11 23 55 35 | 66 1'6 5 3 | 25 32 6, 5, | 1 11 1 0""",
-      "1165 6621 1162 1651", (DULCIMER, FLUTE), PIZZICATO, "0.110.21", {TOM: "x..ox.o.", HIGH_BLOCK: "..o...o."})
+    "1165 6621 1162 1651",
+    (DULCIMER, FLUTE),
+    PIZZICATO,
+    "0.110.21",
+    {TOM: "x..ox.o.", HIGH_BLOCK: "..o...o."},
+)
 
-piece("Exciting", 148, 67, """
+piece(
+    "Exciting",
+    148,
+    67,
+    """
     6,6, 16, 26, 16, | 33 23 5 32 | 6,6, 16, 26, 35 | 65 32 3 0 | 66 56 1' 65 | 33 23 5 32 | 11 21 32 15, | 6, 6,6, 6, 0 |
     6 - 1' 6 | 2'1' 65 6 0 | 5 - 6 5 | 32 12 3 0 | 22 32 55 32 | 33 53 66 53 | 2'1' 65 32 15, | 6, 6,6, 6, 0""",
-      "6663 6156 6653 2656", (KOTO, DULCIMER), PIZZICATO, "01010121", {TOM: "x.oox.o.", HIGH_BLOCK: ".o.o.ooo"})
+    "6663 6156 6653 2656",
+    (KOTO, DULCIMER),
+    PIZZICATO,
+    "01010121",
+    {TOM: "x.oox.o.", HIGH_BLOCK: ".o.o.ooo"},
+)
 
 VICTORY = "1235 61' 561'2' 3'2' | 1' - - 0"
-music("musicex/Win.ogg", 132, 8, [
-    (KOTO, -0.2, tune(VICTORY, 67, 92)),
-    (FLUTE, 0.2, tune(VICTORY, 79, 66)),
-    (HARP, 0, tune("1 3 5 5 | 1351' 3'5' - -", 55, 80)),
-    (None, 0, drums(1, {TOM: "x.o.x.xx"}) + [(4, 1, TRIANGLE, 70), (4, 1, TOM, 80)]),
-], loop=False, peak=0.5)
+music(
+    "musicex/Win.ogg",
+    132,
+    8,
+    [
+        (KOTO, -0.2, tune(VICTORY, 67, 92)),
+        (FLUTE, 0.2, tune(VICTORY, 79, 66)),
+        (HARP, 0, tune("1 3 5 5 | 1351' 3'5' - -", 55, 80)),
+        (None, 0, drums(1, {TOM: "x.o.x.xx"}) + [(4, 1, TRIANGLE, 70), (4, 1, TOM, 80)]),
+    ],
+    loop=False,
+    peak=0.5,
+)
 
-music("musicex/Lose.ogg", 96, 8, [
-    (PAN_FLUTE, 0.1, tune("65 32 3 21 | 6, - 0 0", 67, 76)),
-    (VIBRAPHONE, -0.3, tune("2 - 3 - | 6,3 6 - 0", 55, 60)),
-], loop=False, peak=0.4)
+music(
+    "musicex/Lose.ogg",
+    96,
+    8,
+    [
+        (PAN_FLUTE, 0.1, tune("65 32 3 21 | 6, - 0 0", 67, 76)),
+        (VIBRAPHONE, -0.3, tune("2 - 3 - | 6,3 6 - 0", 55, 60)),
+    ],
+    loop=False,
+    peak=0.4,
+)

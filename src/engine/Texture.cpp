@@ -2,12 +2,21 @@
 
 #include <GLES2/gl2.h>
 
+#include <string_view>
 #include <utility>
 
 namespace engine {
 namespace {
+
 int s_liveCount = 0;
+
+/// Plain OpenGL ES 2 draws a mipmapped texture black unless its sides are powers of two.
+bool canMipmapAnySize() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::string_view(extensions).find("GL_OES_texture_npot") != std::string_view::npos;
 }
+
+}  // namespace
 
 Texture* Texture::create(Image image) {
     return image.isEmpty() ? nullptr : make<Texture>(std::move(image));
@@ -32,12 +41,18 @@ void Texture::setSmooth(bool smooth) {
     m_filterIsSet = false;
 }
 
+void Texture::enableMipmaps() {
+    if (!std::exchange(m_mipmapped, true)) m_filterIsSet = false;
+}
+
 unsigned Texture::bind() {
     if (!m_pending.isEmpty()) upload();
     glBindTexture(GL_TEXTURE_2D, m_name.get());
     if (!std::exchange(m_filterIsSet, true)) {
         const GLint filter = m_smooth ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        const bool mipmapped = m_mipmapped && m_smooth && canMipmapAnySize();
+        if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
     return m_name.get();

@@ -27,6 +27,8 @@ public:
     bool isOpaque() const { return m_opaque; }
     /// Smooth (the default) blends neighbouring pixels when scaled; otherwise the nearest is taken.
     void setSmooth(bool smooth);
+    /// Keeps a picture smooth at well under half its size. Not for sheets, whose frames would bleed into each other.
+    void enableMipmaps();
 
     // These need an open window.
 
@@ -46,6 +48,7 @@ private:
     GlName m_name;
     bool m_opaque;
     bool m_smooth = true;
+    bool m_mipmapped = false;
     bool m_filterIsSet = false;
 };
 

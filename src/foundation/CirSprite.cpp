@@ -164,6 +164,8 @@ Sprite* CCirSprite::MakeSprites(const std::string& picture, const std::string& m
 }
 
 void CCirSprite::FitPicture(float width) {
+    // Heads and photos are several times the size at which most avatars show them.
+    if (engine::Texture* texture = m_picture->getTexture()) texture->enableMipmaps();
     const float ownWidth = m_picture->getContentSize().width;
     if (ownWidth > 0) m_picture->setScale(width / ownWidth);
 }

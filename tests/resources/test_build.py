@@ -45,12 +45,15 @@ class BuildTest(unittest.TestCase):
 
     def test_two_folders_add_up_to_one_layout(self):
         self.write("a/_parts.py", "def slab(): return rect(40, 20).nine_patch(6, 4)")
-        self.write("a/Shop.layout", """\
+        self.write(
+            "a/Shop.layout",
+            """\
             node Centre 640,360 auto
               image Slab 400x200 {slab()}  # stretched
               for i in (1, 2):
                 label Price$(i) $(i * 50),-5 "第 $(i) 名" color=#102030 anchor=left
-            """)
+            """,
+        )
         self.write("b/Shop.layout", "sprite Half 20x10 Image/Shop/Slab.png\nlist Goods 100x50 horizontal")
         self.build()
 
@@ -60,14 +63,18 @@ class BuildTest(unittest.TestCase):
         slab, _, price = centre["Children"]
         self.assertEqual((centre["UserData"], centre["Scale"]), ("autoLayout;", {"ScaleX": 1, "ScaleY": 1}))
         self.assertEqual([slab["Scale9" + key] for key in ("OriginX", "OriginY", "Width", "Height")], [6, 4, 28, 12])
-        self.assertEqual((price["Name"], price["LabelText"], price["Position"]), ("Price2", "第 2 名", {"X": 100, "Y": -5}))
+        self.assertEqual(
+            (price["Name"], price["LabelText"], price["Position"]), ("Price2", "第 2 名", {"X": 100, "Y": -5})
+        )
         self.assertEqual((price["CColor"], price["AnchorPoint"]["ScaleX"]), ({"R": 16, "G": 32, "B": 48}, 0))
         self.assertEqual(half["Scale"], {"ScaleX": 0.5, "ScaleY": 0.5})
         self.assertEqual(goods["DirectionType"], "Horizontal")
 
     def test_frames_from_two_folders_lie_where_their_list_says(self):
         self.write("a/one.py", 'pack("P")["red.png"] = rect(10, 6, fill="#ff0000")')
-        self.write("b/two.py", 'pack("P")["blue.png"] = rect(4, 12, fill="#0000ff")\npack("P").pair("t_j.png", text("设"))')
+        self.write(
+            "b/two.py", 'pack("P")["blue.png"] = rect(4, 12, fill="#0000ff")\npack("P").pair("t_j.png", text("设"))'
+        )
         self.build()
 
         frames = plistlib.loads((self.out / paths.PICTURES / "Pack/P.plist").read_bytes())["frames"]
@@ -83,18 +90,25 @@ class BuildTest(unittest.TestCase):
         self.assertNotEqual(pixels("t_j.png"), pixels("t_f.png"))
 
     def test_keyframes_are_thinned_and_a_fade_reaches_the_children(self):
-        self.write("a/spin.py", """\
+        self.write(
+            "a/spin.py",
+            """\
             a = armature("fla", "spin")
             a.bone("hub")
             a.bone("blade", rect(8, 8), at=(5, 0), parent="hub")
             a.animation(1, loop=True).key("hub", "linear", rotate={0: 0, 1: 360}, alpha={0.5: 1, 1: 0})
-            """)
+            """,
+        )
         self.build()
 
-        (played,) = json.loads((self.out / paths.SKELETONS / "fla/fla_ske.json").read_bytes())["armature"][0]["animation"]
+        (played,) = json.loads((self.out / paths.SKELETONS / "fla/fla_ske.json").read_bytes())["armature"][0][
+            "animation"
+        ]
         self.assertEqual((played["duration"], played["playTimes"]), (30, 0))
         self.assertEqual([(k["duration"], k["rotate"]) for k in played["bone"][0]["rotateFrame"]], [(30, 0), (0, 360)])
-        self.assertEqual([(k["duration"], k["value"]["aM"]) for k in played["slot"][0]["colorFrame"]], [(15, 100), (15, 100), (0, 0)])
+        self.assertEqual(
+            [(k["duration"], k["value"]["aM"]) for k in played["slot"][0]["colorFrame"]], [(15, 100), (15, 100), (0, 0)]
+        )
 
     def test_a_rebuild_touches_only_what_changed(self):
         self.write("a/_size.py", "SIDE = 4")

@@ -115,7 +115,9 @@ class Art:
 
     def shadow(self, blur=3, drop=3, opacity=0.45):
         """With a shadow. The box does not grow: leave room with `padded`."""
-        return self._over(f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur:g}"/><feOffset dy="{drop:g}"/>', "#12030a", opacity)
+        return self._over(
+            f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur:g}"/><feOffset dy="{drop:g}"/>', "#12030a", opacity
+        )
 
     def glowing(self, color="#ffd873", radius=8):
         return self._over(f'<feGaussianBlur in="SourceAlpha" stdDeviation="{radius:g}"/>{_alpha_ramp(1.6, 0)}', color)
@@ -187,7 +189,9 @@ class Art:
 
 
 def _alpha_ramp(slope, intercept):
-    return f'<feComponentTransfer><feFuncA type="linear" slope="{slope}" intercept="{intercept}"/></feComponentTransfer>'
+    return (
+        f'<feComponentTransfer><feFuncA type="linear" slope="{slope}" intercept="{intercept}"/></feComponentTransfer>'
+    )
 
 
 def _bands(source, target, first, last):

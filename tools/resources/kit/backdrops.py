@@ -26,13 +26,17 @@ def wall(w=1280, h=720, tone=LACQUER):
 
 def backdrop(w=1280, h=720, tone=LACQUER, lanterns=True):
     """A whole screen's background: the wall, lit from the middle, with clouds at its foot and lanterns at its sides."""
-    clouds = stack(*(
-        cloud(size, tone.dark, GOLD.mid).flipped().faded(opacity).at(w / 2 - x, h / 2 - y)
-        for size, x, y, opacity in ((210, 50, 150, 0.25), (250, 330, 26, 0.3), (340, 100, 44, 0.45))
-    ))
+    clouds = stack(
+        *(
+            cloud(size, tone.dark, GOLD.mid).flipped().faded(opacity).at(w / 2 - x, h / 2 - y)
+            for size, x, y, opacity in ((210, 50, 150, 0.25), (250, 330, 26, 0.3), (340, 100, 44, 0.45))
+        )
+    )
     scene = wall(w, h, tone) + glow(w * 1.05, h * 1.3, "#ff9a4a", 0.3) + clouds.mirrored() + vignette(w, h)
     if lanterns:
-        scene += stack(lantern(60, 90).at(w / 2 - 176, 106 - h / 2), lantern(88, 160).at(w / 2 - 76, 190 - h / 2)).mirrored()
+        scene += stack(
+            lantern(60, 90).at(w / 2 - 176, 106 - h / 2), lantern(88, 160).at(w / 2 - 76, 190 - h / 2)
+        ).mirrored()
     return scene
 
 

@@ -71,7 +71,14 @@ def tile(w, h, tone=RED):
     tw, th = w - 12, h - 14
     art = stack(
         rect(tw, th, 22, GOLD, GOLD.edge, 1.2).shadow(3, 4, 0.55),
-        rect(tw - 9, th - 9, 18, radial(tone.light, (0.5, tone.mid), tone.dark, centre=(0.5, 0.36), radius=0.7), tone.edge, 1.2),
+        rect(
+            tw - 9,
+            th - 9,
+            18,
+            radial(tone.light, (0.5, tone.mid), tone.dark, centre=(0.5, 0.36), radius=0.7),
+            tone.edge,
+            1.2,
+        ),
         rect(tw - 11, th - 11, 17, lattice(40, GOLD.light, 0.13)),
         rect(tw - 11, th - 11, 17, linear((0.55, tone.edge + "00"), tone.edge + "b0")),
         glow(min(tw, th) * 0.9, color="#fff0c0", opacity=0.35).at(0, -th * 0.08),
@@ -85,14 +92,20 @@ def list_row(w, h, highlighted=False, paper=False):
     if paper:
         fill, edge = (linear("#fff3c8", "#fadf98"), GOLD.dark) if highlighted else (PAPER, "#d9bf8c")
     else:
-        fill, edge = (linear("#b8652a", "#86381a"), GOLD.light) if highlighted else (linear("#8a2a2a", "#68191d"), GOLD.mid + "60")
+        fill, edge = (
+            (linear("#b8652a", "#86381a"), GOLD.light)
+            if highlighted
+            else (linear("#8a2a2a", "#68191d"), GOLD.mid + "60")
+        )
     art = rect(w - 4, h - 6, 12, fill, edge, 1.5).shadow(1, 2, 0.3)
     return art.at(0, -1).sized(w, h).nine_patch(18, min(18, h // 2 - 1))
 
 
 def field(w=400, h=60, symbol=None, paper=False):
     """The ground of an edit box: dark, for cream text, or of paper. A `symbol` of ICONS takes 60 at the left."""
-    fill, ink = (linear("#e9dcc0", (0.2, PAPER.light)), GOLD.dark) if paper else (linear("#120305", (0.3, "#26090c")), GOLD.mid)
+    fill, ink = (
+        (linear("#e9dcc0", (0.2, PAPER.light)), GOLD.dark) if paper else (linear("#120305", (0.3, "#26090c")), GOLD.mid)
+    )
     art = rect(w, h, 12, fill, ink + "b0", 1.5)
     if symbol:
         art += icon(symbol, 30, ink).at(30 - w / 2, 0) + rect(1.5, h * 0.5, fill=ink, opacity=0.4).at(56 - w / 2, 0)

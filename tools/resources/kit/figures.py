@@ -35,7 +35,14 @@ EXPRESSIONS = {
     "surprised": ("surprised", "oh"),
 }
 # How far the left and the right arm (as we see them) are turned from hanging straight down, clockwise.
-POSES = {"rest": (16, -16), "cards": (-38, -16), "wave": (16, -128), "cheer": (128, -128), "point": (16, -88), "bow": (-48, 48)}
+POSES = {
+    "rest": (16, -16),
+    "cards": (-38, -16),
+    "wave": (16, -128),
+    "cheer": (128, -128),
+    "point": (16, -88),
+    "bow": (-48, 48),
+}
 
 
 def _shape(data, fill, width=3):
@@ -52,7 +59,9 @@ def _ball(diameter, fill, x, y, width=2.5):
 
 def _torso(belly, fill, *details):
     outline = f"M-26 40Q-52 46-{belly - 8} 80Q-{belly + 4} 116-{belly - 2} 142Q0 158 {belly - 2} 142Q{belly + 4} 116 {belly - 8} 80Q52 46 26 40Z"
-    shading = stack(ellipse(104, 44, OUTLINE, opacity=0.2).at(0, 44), _line(f"M-{belly} 142Q0 158 {belly} 142", OUTLINE, 16, 0.14))
+    shading = stack(
+        ellipse(104, 44, OUTLINE, opacity=0.2).at(0, 44), _line(f"M-{belly} 142Q0 158 {belly} 142", OUTLINE, 16, 0.14)
+    )
     return path(outline, fill) + stack(*details, shading).clipped(path(outline, WHITE)) + _line(outline)
 
 
@@ -84,31 +93,45 @@ class Person:
 def _landlord():
     motif = circle(19, "none", GOLD.mid, 2) + rect(7, 7, 0, "none", GOLD.mid, 2)
     body = _torso(
-        68, RED,
+        68,
+        RED,
         *(motif.at(x, y) for x, y in ((-42, 118), (-22, 88), (-16, 126), (30, 92), (40, 124))),
-        _hem(GOLD.mid, 10), _line("M4 56V152", GOLD.mid, 5), _frogs(GOLD.light, 80, 100, 120, x=4),
+        _hem(GOLD.mid, 10),
+        _line("M4 56V152", GOLD.mid, 5),
+        _frogs(GOLD.light, 80, 100, 120, x=4),
         _shape("M-30 40Q-24 66 4 60Q30 66 32 40Z", GOLD, 2.5),
     )
     hat = stack(
-        _shape("M4 22Q-8 14-17 23Q-24 30-32 24Q-28 37-14 33Q-3 31 4 26Q11 31 22 33Q36 37 40 24Q32 30 25 23Q16 14 4 22Z", HAIR, 1.5),
+        _shape(
+            "M4 22Q-8 14-17 23Q-24 30-32 24Q-28 37-14 33Q-3 31 4 26Q11 31 22 33Q36 37 40 24Q32 30 25 23Q16 14 4 22Z",
+            HAIR,
+            1.5,
+        ),
         _shape("M-52-24Q-52-72 0-72T52-24Z", linear("#463a56", "#221b2c")),
         _line("M0-72Q-26-60-27-34M0-72Q26-60 29-34M0-72L2-36", GOLD.dark, 1.5, 0.7),
         _shine("M-39-46Q-34-60-20-64"),
         _shape("M-55-18Q0-36 55-18L54-32Q0-50-54-32Z", GOLD),
-        rect(19, 21, 6, JADE, OUTLINE, 2.5).at(3, -35), circle(5, WHITE, opacity=0.7).at(0, -39),
+        rect(19, 21, 6, JADE, OUTLINE, 2.5).at(3, -35),
+        circle(5, WHITE, opacity=0.7).at(0, -39),
         _ball(19, RED, 0, -79),
     )
     return Person(body, hat, RED, GOLD, "#3a2c44", jowl=5)
 
 
 def _landlady():
-    flowers = (blossom(size, GOLD).faded(0.85).at(x, y) for size, x, y in ((22, -30, 118), (15, -8, 98), (18, 8, 128), (14, 42, 122)))
+    flowers = (
+        blossom(size, GOLD).faded(0.85).at(x, y)
+        for size, x, y in ((22, -30, 118), (15, -8, 98), (18, 8, 128), (14, 42, 122))
+    )
     stole = "M-38 40Q-52 52-40 62Q-38 75-23 72Q-14 82 2 74Q18 82 26 72Q42 75 43 62Q54 52 40 40Z"
     body = _torso(60, PURPLE, *flowers, _hem(GOLD.mid, 9), _line("M2 70Q28 80 28 152", GOLD.mid, 4))
     body += _shape(stole, PAPER, 2.5) + _ball(13, JADE, 2, 72, 2)
     back_hair = stack(
-        _line("M-48-82L46-58", OUTLINE, 7), _line("M-48-82L46-58", GOLD.mid, 3.5), _ball(12, RED, -50, -82, 2),
-        ellipse(62, 48, HAIR, OUTLINE, 3).at(0, -68), _shine("M-18-76Q-8-86 6-84"),
+        _line("M-48-82L46-58", OUTLINE, 7),
+        _line("M-48-82L46-58", GOLD.mid, 3.5),
+        _ball(12, RED, -50, -82, 2),
+        ellipse(62, 48, HAIR, OUTLINE, 3).at(0, -68),
+        _shine("M-18-76Q-8-86 6-84"),
         ellipse(128, 108, HAIR, OUTLINE, 3).at(0, -8),
     )
     hat = stack(
@@ -125,16 +148,25 @@ def _landlady():
 def _farmer():
     patch = rect(22, 20, 3, ORANGE.light) + rect(17, 15, 2, "none", OUTLINE, 1.2).dashed(2, 4)
     body = _torso(
-        60, BLUE,
-        _line("M4 56V152", BLUE.edge, 2.5), _frogs(PAPER.dark, 90, 108, x=4), patch.rotated(-10).at(32, 108),
-        _line("M-66 128Q0 144 66 128", OUTLINE, 16), _line("M-66 128Q0 144 66 128", RED.mid, 11),
+        60,
+        BLUE,
+        _line("M4 56V152", BLUE.edge, 2.5),
+        _frogs(PAPER.dark, 90, 108, x=4),
+        patch.rotated(-10).at(32, 108),
+        _line("M-66 128Q0 144 66 128", OUTLINE, 16),
+        _line("M-66 128Q0 144 66 128", RED.mid, 11),
     )
-    body += _shape("M-34 40Q-30 70 0 68Q34 70 36 40Z", PAPER, 2.5) + _shape("M-4 66L-24 88-10 92ZM0 66L2 92 15 85Z", PAPER, 2.5)
+    body += _shape("M-34 40Q-30 70 0 68Q34 70 36 40Z", PAPER, 2.5) + _shape(
+        "M-4 66L-24 88-10 92ZM0 66L2 92 15 85Z", PAPER, 2.5
+    )
     body += _ball(13, PAPER, -1, 67)
     straws = "".join(f"M0-86L{x} {-35 + abs(x) ** 2 / 620:.1f}" for x in (-66, -42, -15, 15, 42, 66))
     hat = stack(
         _shape("M-54 0Q-58-30-40-36H40Q58-30 54 0L46-20Q30-17 22-25Q12-15 2-24Q-10-16-20-25Q-30-17-46-20Z", HAIR, 2.5),
-        _shape("M-94-20Q-40-50 0-88Q40-50 94-20Q92-14 84-16Q0-44-84-16Q-92-14-94-20Z", linear("#ffedb0", "#f2c463", "#d99c34")),
+        _shape(
+            "M-94-20Q-40-50 0-88Q40-50 94-20Q92-14 84-16Q0-44-84-16Q-92-14-94-20Z",
+            linear("#ffedb0", "#f2c463", "#d99c34"),
+        ),
         _line(straws, "#a86c14", 1.4, 0.8),
         _line("M-58-42Q0-60 58-42", "#a86c14", 1.4, 0.8),
         _shape("M-24-66Q0-73 24-66L33-58Q0-67-33-58Z", RED, 2),
@@ -143,12 +175,19 @@ def _farmer():
 
 
 def _farm_girl():
-    dots = (blossom(13, PAPER).at(x, y) for x, y in ((-34, 84), (-14, 76), (18, 86), (40, 92), (-46, 112), (48, 120), (-6, 96)))
+    dots = (
+        blossom(13, PAPER).at(x, y)
+        for x, y in ((-34, 84), (-14, 76), (18, 86), (40, 92), (-46, 112), (48, 120), (-6, 96))
+    )
     body = _torso(
-        56, JADE, *dots,
-        _shape("M-34 108Q0 114 34 108L40 156H-40Z", PAPER, 2.5), _line("M-60 104Q0 116 60 104", RED.mid, 7),
+        56,
+        JADE,
+        *dots,
+        _shape("M-34 108Q0 114 34 108L40 156H-40Z", PAPER, 2.5),
+        _line("M-60 104Q0 116 60 104", RED.mid, 7),
         blossom(20, PINK).at(2, 131),
-        _line("M3 60Q22 66 30 80", GOLD.light, 3), _shape("M-26 40Q-20 64 3 59Q24 64 28 40Z", RED, 2.5),
+        _line("M3 60Q22 66 30 80", GOLD.light, 3),
+        _shape("M-26 40Q-20 64 3 59Q24 64 28 40Z", RED, 2.5),
     )
     plait = stack(
         _shape("M66 66Q56 84 68 92Q82 84 72 66Z", HAIR, 2.5),
@@ -157,37 +196,68 @@ def _farm_girl():
     )
     scarf = "M-60-12Q-64-70 0-70T60-12Q44-46 0-46T-60-12Z"
     hat = stack(
-        _shape("M-56 10Q-62-54 0-54T56 10Q48-2 45-20Q34-16 24-24Q14-15 3-23Q-8-15-19-24Q-32-16-44-20Q-48-2-56 10Z", HAIR),
+        _shape(
+            "M-56 10Q-62-54 0-54T56 10Q48-2 45-20Q34-16 24-24Q14-15 3-23Q-8-15-19-24Q-32-16-44-20Q-48-2-56 10Z", HAIR
+        ),
         _shape("M40-58Q52-88 68-78Q68-64 46-54ZM46-54Q78-66 82-50Q68-40 46-52Z", RED, 2.5),
         _shape(scarf, RED),
-        *(circle(6, PAPER.light).at(x, y) for x, y in ((-49, -38), (-36, -52), (-19, -57), (0, -61), (19, -56), (50, -37))),
+        *(
+            circle(6, PAPER.light).at(x, y)
+            for x, y in ((-49, -38), (-36, -52), (-19, -57), (0, -61), (19, -56), (50, -37))
+        ),
         _ball(15, RED, 44, -55),
     )
-    return Person(body, hat, JADE, RED, BLUE.dark, plait.mirrored() + ellipse(122, 104, HAIR, OUTLINE, 3).at(0, -6), woman=True)
+    return Person(
+        body, hat, JADE, RED, BLUE.dark, plait.mirrored() + ellipse(122, 104, HAIR, OUTLINE, 3).at(0, -6), woman=True
+    )
 
 
 def _scholar():
     robe = Tone("#f4fbff", "#d3e6f2", "#a6c4da", BLUE.edge)
-    body = _torso(58, robe, _line("M-24 46L8 84", BLUE.mid, 9), _line("M28 46Q10 84-22 112", BLUE.dark, 10), _line("M-64 114Q0 126 64 114", BLUE.edge, 13), _ball(15, JADE, 4, 120, 2))
+    body = _torso(
+        58,
+        robe,
+        _line("M-24 46L8 84", BLUE.mid, 9),
+        _line("M28 46Q10 84-22 112", BLUE.dark, 10),
+        _line("M-64 114Q0 126 64 114", BLUE.edge, 13),
+        _ball(15, JADE, 4, 120, 2),
+    )
     hat = stack(
-        _ball(38, HAIR, 0, -70, 3), _line("M-30-70H30", OUTLINE, 7), _line("M-30-70H30", JADE.light, 3.5),
+        _ball(38, HAIR, 0, -70, 3),
+        _line("M-30-70H30", OUTLINE, 7),
+        _line("M-30-70H30", JADE.light, 3.5),
         _shape("M-55 8Q-64-58 0-58T55 8Q48-6 46-22Q24-22 10-38Q-8-16-45-20Q-48-6-55 8Z", HAIR),
-        _shine("M-42-36Q-32-49-14-50"), rect(34, 11, 5, BLUE, OUTLINE, 2.5).at(0, -57),
+        _shine("M-42-36Q-32-49-14-50"),
+        rect(34, 11, 5, BLUE, OUTLINE, 2.5).at(0, -57),
     )
     return Person(body, hat, robe, BLUE, BLUE.edge)
 
 
 def _maiden():
     body = _torso(
-        55, RED, *(blossom(size, GOLD).at(x, y) for size, x, y in ((24, -22, 118), (15, 2, 100), (13, 4, 130))),
-        _hem(GOLD.mid, 9), _line("M3 60Q30 72 28 152", GOLD.mid, 4), _shape("M-26 40Q-20 64 3 59Q24 64 28 40Z", GOLD, 2.5),
+        55,
+        RED,
+        *(blossom(size, GOLD).at(x, y) for size, x, y in ((24, -22, 118), (15, 2, 100), (13, 4, 130))),
+        _hem(GOLD.mid, 9),
+        _line("M3 60Q30 72 28 152", GOLD.mid, 4),
+        _shape("M-26 40Q-20 64 3 59Q24 64 28 40Z", GOLD, 2.5),
     )
-    bun = stack(_line("M62-40Q76-20 70 4M62-40Q66-18 62-4", RED.mid, 4), _ball(46, HAIR, 46, -54, 3), _shine("M40-67Q52-71 59-61"))
+    bun = stack(
+        _line("M62-40Q76-20 70 4M62-40Q66-18 62-4", RED.mid, 4),
+        _ball(46, HAIR, 46, -54, 3),
+        _shine("M40-67Q52-71 59-61"),
+    )
     hat = stack(
-        _shape("M-56 16Q-66-57 0-57T56 16Q47 2 45-20Q34-17 26-21L22-30 17-20Q2-17-12-20L-17-30-21-21Q-32-17-44-20Q-47 2-56 16Z", HAIR),
-        _shine("M-34-40Q-18-50 4-49"), blossom(25, PINK).at(44, -38).mirrored(),
+        _shape(
+            "M-56 16Q-66-57 0-57T56 16Q47 2 45-20Q34-17 26-21L22-30 17-20Q2-17-12-20L-17-30-21-21Q-32-17-44-20Q-47 2-56 16Z",
+            HAIR,
+        ),
+        _shine("M-34-40Q-18-50 4-49"),
+        blossom(25, PINK).at(44, -38).mirrored(),
     )
-    return Person(body, hat, RED, GOLD, RED.edge, bun.mirrored() + ellipse(122, 104, HAIR, OUTLINE, 3).at(0, -4), woman=True)
+    return Person(
+        body, hat, RED, GOLD, RED.edge, bun.mirrored() + ellipse(122, 104, HAIR, OUTLINE, 3).at(0, -4), woman=True
+    )
 
 
 FIGURES = {
@@ -207,20 +277,32 @@ def _head(person):
     return stack(
         ear.mirrored(),
         _shape(f"M-52-6Q-52-50 0-50T52-6C{w + 8} 34 32 53 0 53S-{w + 8} 34-52-6Z", SKIN),
-        blush.at(-30, 22), blush.at(36, 22),
+        blush.at(-30, 22),
+        blush.at(36, 22),
         _line("M1 17Q5 20 8 16", "#d08a62", 2.5),
     )
 
 
 def _eye(person, kind):
     """The eye on our right, with its brow."""
-    lash = _line("M6-6L12-9" if kind not in ("blink", "happy", "sad") else "M8 2L13-1", width=2.5) if person.woman else canvas(0)
-    ball = stack(ellipse(15, 19, linear("#24141a", (0.55, "#2e1a1c"), "#7a4424")), circle(6, WHITE).at(-1.5, -4), circle(2.8, WHITE, opacity=0.8).at(3, 3.5))
+    lash = (
+        _line("M6-6L12-9" if kind not in ("blink", "happy", "sad") else "M8 2L13-1", width=2.5)
+        if person.woman
+        else canvas(0)
+    )
+    ball = stack(
+        ellipse(15, 19, linear("#24141a", (0.55, "#2e1a1c"), "#7a4424")),
+        circle(6, WHITE).at(-1.5, -4),
+        circle(2.8, WHITE, opacity=0.8).at(3, 3.5),
+    )
     eye, brow = {
         "open": (ball, "M-7-16Q1-21 9-16"),
         "blink": (_line("M-8 1Q0 7 8 1", width=3.5), "M-7-14Q1-19 9-14"),
         "happy": (_line("M-9 3Q0-9 9 3", width=3.8), "M-7-16Q1-22 9-16"),
-        "sad": (path("M1 4Q-2 18 3 30Q10 34 12 26Q12 14 8 3Z", TEAR, opacity=0.9) + _line("M-8 0Q0 5 9 2", width=3.8), "M-8-17Q0-11 10-10"),
+        "sad": (
+            path("M1 4Q-2 18 3 30Q10 34 12 26Q12 14 8 3Z", TEAR, opacity=0.9) + _line("M-8 0Q0 5 9 2", width=3.8),
+            "M-8-17Q0-11 10-10",
+        ),
         "angry": (ball.scaled(0.9, 0.8).at(0, 1), "M-9-8L9-17"),
         "surprised": (circle(21, WHITE, OUTLINE, 2.5) + circle(8, OUTLINE), "M-7-18Q1-24 9-18"),
     }[kind]
@@ -236,7 +318,8 @@ def _mouth(person, kind):
     lips = RED.dark if person.woman else OUTLINE
     mouth = {
         "smile": _line("M-9-1Q0 8 9-1", lips),
-        "laugh": _shape("M-12-3Q0 0 12-3Q11 13 0 13T-12-3Z", "#8c1a22", 2.5) + path("M-6 10Q0 3 6 10Q0 14-6 10Z", "#ff8c8c"),
+        "laugh": _shape("M-12-3Q0 0 12-3Q11 13 0 13T-12-3Z", "#8c1a22", 2.5)
+        + path("M-6 10Q0 3 6 10Q0 14-6 10Z", "#ff8c8c"),
         "frown": _line("M-8 6Q0-2 8 6", lips),
         "oh": ellipse(14, 17, "#8c1a22", OUTLINE, 2.5).at(0, 4),
         "smirk": _line("M-7 3Q4 6 10-2", lips),
@@ -282,7 +365,10 @@ def figure(who, expression="smile", pose="rest", legs=True):
         person.body,
         _arm(person).rotated(right).at(*SHOULDER),
         (_arm(person) + holding).rotated(left).at(-SHOULDER[0], SHOULDER[1]),
-        _head(person), _eyes(person, eyes), _mouth(person, mouth), person.hat,
+        _head(person),
+        _eyes(person, eyes),
+        _mouth(person, mouth),
+        person.hat,
     )
     return art.at(0, FULL_HEAD_Y if legs else BUST_HEAD_Y).sized(*(FULL_BOX if legs else BUST_BOX))
 
@@ -310,7 +396,9 @@ def rig(skeleton, who, legs=True, scale=1, at=(0, 0), parent=None):
         pictures = [art.at(-x, -y).sized(right - left, bottom - top).scaled(scale) for art in drawings]
         skeleton.bone(name, pictures, offset(joint, parent_joint), parent_name, pivot=offset(joint, (x, y)))
 
-    skeleton.bone("figure", at=(at[0], at[1] + scale * (WAIST[1] + (FULL_HEAD_Y if legs else BUST_HEAD_Y))), parent=parent)
+    skeleton.bone(
+        "figure", at=(at[0], at[1] + scale * (WAIST[1] + (FULL_HEAD_Y if legs else BUST_HEAD_Y))), parent=parent
+    )
     if legs:
         part("legs", [_legs(person)], (-54, 132, 54, 188), WAIST, "figure", WAIST)
     part("back_hair", [person.back_hair] if person.back_hair.body else [], (-84, -96, 84, 96), NECK, "head", NECK)

@@ -27,15 +27,27 @@ def well(w, h, radius=14, paper=False):
 def divider(w, color=GOLD.mid):
     """A rule that fades at its ends, with a lozenge in the middle."""
     line = rect(w, 2, fill=linear(color + "00", color, color + "00", to=(1, 0)), opacity=0.8)
-    return canvas(w, 14) + line + rect(9, 9, 1, color).rotated(45) + rect(5, 5, 1, color).rotated(45).at(14, 0).mirrored()
+    return (
+        canvas(w, 14) + line + rect(9, 9, 1, color).rotated(45) + rect(5, 5, 1, color).rotated(45).at(14, 0).mirrored()
+    )
 
 
 def _cartouche(w, h, fill, stroke, width):
     """A bar whose ends come to a point between two shoulders."""
-    x, y, d = w / 2, h / 2, h * 0.42
-    right = f"Q{x - d * 0.4} {-y} {x - d * 0.4} {-y * 0.5}Q{x - d * 0.15} {-y * 0.3} {x} 0Q{x - d * 0.15} {y * 0.3} {x - d * 0.4} {y * 0.5}Q{x - d * 0.4} {y} {x - d} {y}"
-    left = f"Q{d * 0.4 - x} {y} {d * 0.4 - x} {y * 0.5}Q{d * 0.15 - x} {y * 0.3} {-x} 0Q{d * 0.15 - x} {-y * 0.3} {d * 0.4 - x} {-y * 0.5}Q{d * 0.4 - x} {-y} {d - x} {-y}"
-    return path(f"M{d - x} {-y}H{x - d}{right}H{d - x}{left}Z", fill, stroke, width)
+    x, y, depth = w / 2, h / 2, h * 0.42
+    corner, shoulder, neck = x - depth, x - depth * 0.4, x - depth * 0.15
+    right_end = (
+        ((shoulder, -y), (shoulder, -y * 0.5)),
+        ((neck, -y * 0.3), (x, 0)),
+        ((neck, y * 0.3), (shoulder, y * 0.5)),
+        ((shoulder, y), (corner, y)),
+    )
+
+    def half(side):
+        curves = "".join("Q" + " ".join(f"{side * px} {side * py}" for px, py in curve) for curve in right_end)
+        return f"H{side * corner}{curves}"
+
+    return path(f"M{-corner} {-y}{half(1)}{half(-1)}Z", fill, stroke, width)
 
 
 def plaque(title="", w=420, h=84, tone=RED):
@@ -94,8 +106,12 @@ def ribbon(words="", w=420, h=80, tone=RED):
     """An arched ribbon with folded tails, for a heading or a prize."""
     x, top, bottom, arch, tail = w / 2 - h * 0.62, -h * 0.36, h * 0.3, h * 0.2, h * 0.15
     tails = stack(
-        path(f"M{x - h * 0.3} {top + tail}H{w / 2 - 3}L{w / 2 - h * 0.3} {(top + bottom) / 2 + tail}L{w / 2 - 3} {bottom + tail}H{x - h * 0.3}Z",
-             linear(tone.mid, tone.dark), tone.edge, 1.5),
+        path(
+            f"M{x - h * 0.3} {top + tail}H{w / 2 - 3}L{w / 2 - h * 0.3} {(top + bottom) / 2 + tail}L{w / 2 - 3} {bottom + tail}H{x - h * 0.3}Z",
+            linear(tone.mid, tone.dark),
+            tone.edge,
+            1.5,
+        ),
         path(f"M{x} {bottom}L{x - h * 0.3} {bottom + tail}V{bottom - arch}Z", tone.edge),
     )
 

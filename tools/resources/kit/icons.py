@@ -43,7 +43,7 @@ ICONS = {
     "eye": "M-20 0Q0-24 20 0Q0 24-20 0Z" + _ring(0, 0, 4),
     "female": _ring(0, -7, 11) + "M0 4V20M-7 13H7",
     "gear": "M-4-19H4L5.5-13 8.5-11.3 14.5-13 18.5-6 14-1.7V1.7L18.5 6 14.5 13 8.5 11.3 5.5 13 4 19H-4L-5.5 13"
-            "-8.5 11.3-14.5 13-18.5 6-14 1.7V-1.7L-18.5-6-14.5-13-8.5-11.3-5.5-13Z" + _ring(0, 0, 5),
+    "-8.5 11.3-14.5 13-18.5 6-14 1.7V-1.7L-18.5-6-14.5-13-8.5-11.3-5.5-13Z" + _ring(0, 0, 5),
     "gift": "M-18-8H18V0H-18ZM-15 0V18H15V0M0-8V18M0-8Q-16-12-10-18Q-3-21 0-8Q3-21 10-18Q16-12 0-8",
     "heart": "M0 16Q-19 3-18-7A9 9 0 0 1 0-9A9 9 0 0 1 18-7Q19 3 0 16Z",
     "help": "M-9-8A9 9 0 1 1 4 0Q0 2 0 7M0 16h.1",
@@ -89,7 +89,9 @@ def icon(name, size=48, color=GOLD.light, weight=4.5):
 def emoji(character, size=96):
     """An emoji, which is sharp up to about 128 points."""
     image = Image.new("RGBA", (200, 160))
-    ImageDraw.Draw(image).text((0, 0), character, font=ImageFont.truetype(EMOJI_FONT, EMOJI_STRIKE), embedded_color=True)
+    ImageDraw.Draw(image).text(
+        (0, 0), character, font=ImageFont.truetype(EMOJI_FONT, EMOJI_STRIKE), embedded_color=True
+    )
     if not image.getbbox():
         raise ValueError(f"the emoji font has no '{character}'")
     # Pillow has blended the glyph onto transparent black, which leaves its colours multiplied by their alpha.

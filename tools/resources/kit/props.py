@@ -21,7 +21,9 @@ def coin(size=48, tone=GOLD):
 
 def _coin_stack(height):
     lying = stack(
-        path("M-30 0V9A30 12 0 0 0 30 9V0Z", linear(GOLD.dark, GOLD.light, GOLD.mid, GOLD.dark, to=(1, 0)), GOLD.edge, 2),
+        path(
+            "M-30 0V9A30 12 0 0 0 30 9V0Z", linear(GOLD.dark, GOLD.light, GOLD.mid, GOLD.dark, to=(1, 0)), GOLD.edge, 2
+        ),
         ellipse(62, 26, linear("#fff6cf", GOLD.mid), GOLD.edge, 2),
         ellipse(44, 16, "none", GOLD.dark, 1.5),
         path("M-9 0L0-4 9 0 0 4Z", GOLD.edge),
@@ -34,13 +36,41 @@ def coin_pile(level=3, size=160):
     piles = {
         1: (130, [_coin_stack(3).at(-20, 20), coin(62).at(24, 12)]),
         2: (160, [_coin_stack(6).at(-4, 18), _coin_stack(3).at(-42, 36), coin(62).at(38, 24)]),
-        3: (190, [_coin_stack(8).at(-14, 22), _coin_stack(5).at(42, 30), _coin_stack(4).at(-56, 44), coin(62).at(10, 40)]),
-        4: (210, [_coin_stack(8).at(-36, 18), _coin_stack(6).at(34, 16), _coin_stack(3).at(-68, 50),
-                  _coin_stack(3).at(68, 48), ingot(116).at(0, 38)]),
-        5: (220, [money_bag(160).at(0, -14), _coin_stack(5).at(-70, 54), _coin_stack(3).at(72, 56), coin(56).at(-36, 60),
-                  ingot(84).at(32, 62)]),
-        6: (240, [_coin_stack(10).at(-74, 40), _coin_stack(8).at(76, 40), money_bag(176).at(0, -22),
-                  ingot(100).at(-62, 62), ingot(100).at(62, 62), ingot(116).at(0, 72)]),
+        3: (
+            190,
+            [_coin_stack(8).at(-14, 22), _coin_stack(5).at(42, 30), _coin_stack(4).at(-56, 44), coin(62).at(10, 40)],
+        ),
+        4: (
+            210,
+            [
+                _coin_stack(8).at(-36, 18),
+                _coin_stack(6).at(34, 16),
+                _coin_stack(3).at(-68, 50),
+                _coin_stack(3).at(68, 48),
+                ingot(116).at(0, 38),
+            ],
+        ),
+        5: (
+            220,
+            [
+                money_bag(160).at(0, -14),
+                _coin_stack(5).at(-70, 54),
+                _coin_stack(3).at(72, 56),
+                coin(56).at(-36, 60),
+                ingot(84).at(32, 62),
+            ],
+        ),
+        6: (
+            240,
+            [
+                _coin_stack(10).at(-74, 40),
+                _coin_stack(8).at(76, 40),
+                money_bag(176).at(0, -22),
+                ingot(100).at(-62, 62),
+                ingot(100).at(62, 62),
+                ingot(116).at(0, 72),
+            ],
+        ),
     }
     box, things = piles[level]
     spots = ((0.3, -0.26, 0.17), (-0.33, -0.12, 0.12), (0.1, -0.4, 0.1))[: (level + 1) // 2]
@@ -52,7 +82,9 @@ def ingot(w=96):
     """A gold sycee."""
     shape = stack(
         ellipse(104, 32, GOLD.dark, GOLD.edge, 3).at(0, -10),
-        ellipse(56, 54, radial("#fffbe6", GOLD.light, GOLD.mid, centre=(0.38, 0.25), radius=0.7), GOLD.edge, 3).at(0, -10),
+        ellipse(56, 54, radial("#fffbe6", GOLD.light, GOLD.mid, centre=(0.38, 0.25), radius=0.7), GOLD.edge, 3).at(
+            0, -10
+        ),
         path("M-57-20Q-34 6 0 6T57-20Q54 14 32 31Q0 40-32 31Q-54 14-57-20Z", GOLD, GOLD.edge, 3),
         path("M-45-2Q-28 13-6 13", stroke=WHITE, width=3.5, opacity=0.75),
     )
@@ -145,7 +177,9 @@ def lantern(size=88, cord=60, lit=True, tone=RED):
     shape = stack(
         glow(250, opacity=0.55) if lit else canvas(0),
         path(f"M0 {-40 - cord * 88 / size:g}V-36M0 36V60", stroke=GOLD.mid, width=2.5),
-        ellipse(88, 72, radial("#ffb066" if lit else tone.light, (0.45, tone.light), tone.dark, radius=0.56), tone.edge, 1),
+        ellipse(
+            88, 72, radial("#ffb066" if lit else tone.light, (0.45, tone.light), tone.dark, radius=0.56), tone.edge, 1
+        ),
         *(ellipse(w, 71, "none", GOLD.light, 1.3, 0.6) for w in (68, 42, 14)),
         cap.at(0, -37),
         cap.at(0, 37),
@@ -160,7 +194,11 @@ def cloud(w=120, fill=GOLD, stroke=GOLD.edge):
     """An auspicious cloud, trailing to the right."""
     outline = "M-42 22A16 16 0 0 1-44-9A19 19 0 0 1-9-17A16 16 0 0 1 19-4Q30 10 58 2Q46 22 16 20A17 15 0 0 1-10 21A22 12 0 0 1-42 22Z"
     curls = "M-44-9Q-30-11-27 1Q-26 11-35 11Q-41 10-39 4M-9-17Q-15-8-10 0Q-4 7 3 2Q6-3 1-5M-10 21Q-2 12 16 13"
-    return stack(path(outline, fill, stroke, 2.2), path(curls, stroke=stroke, width=2, opacity=0.7)).sized(120, 62).scaled(w / 120)
+    return (
+        stack(path(outline, fill, stroke, 2.2), path(curls, stroke=stroke, width=2, opacity=0.7))
+        .sized(120, 62)
+        .scaled(w / 120)
+    )
 
 
 def blossom(size=40, tone=PINK):

@@ -46,9 +46,13 @@ def text(words, size=26, color=CREAM, serif=False, bold=True, spacing=0, outline
     """Plain writing in a box of its own size. It breaks at "\\n", and at the width `wrap` when that is given."""
     lines = str(words).split("\n")
     if wrap:
-        lines = [part for line in lines for part in _wrapped(line, lambda s: _width(s, size, serif, bold, spacing) <= wrap)]
+        lines = [
+            part for line in lines for part in _wrapped(line, lambda s: _width(s, size, serif, bold, spacing) <= wrap)
+        ]
     edge = size * 0.18 if outline else 0
-    paint = f'fill="{color}"' + (f' stroke="{outline}" stroke-width="{edge:.2f}" paint-order="stroke"' if outline else "")
+    paint = f'fill="{color}"' + (
+        f' stroke="{outline}" stroke-width="{edge:.2f}" paint-order="stroke"' if outline else ""
+    )
     drawn = [_line(line, size, serif, bold, spacing, paint) for line in lines]
     widest, side = max(art.w for art in drawn), {"left": -1, "center": 0, "right": 1}[align]
     block = column(*(art.at(side * (widest - art.w) / 2, 0) for art in drawn), gap=0)
@@ -57,7 +61,9 @@ def text(words, size=26, color=CREAM, serif=False, bold=True, spacing=0, outline
 
 def _carved(line, size, tone, serif, spacing):
     def layer(paint, width):
-        return _line(line, size, serif, True, spacing, f'fill="{paint}" stroke="{paint}" stroke-width="{width * size:.2f}"')
+        return _line(
+            line, size, serif, True, spacing, f'fill="{paint}" stroke="{paint}" stroke-width="{width * size:.2f}"'
+        )
 
     face = linear(WHITE, (0.22, tone.light), (0.62, tone.mid), tone.dark, span=(-size * 0.62, size * 0.62))
     if tone.ink == WHITE:  # Deep colours would sink into their own outline.

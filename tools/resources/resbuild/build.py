@@ -45,7 +45,9 @@ def _remove(out, path):
 
 
 def _stamp(root):
-    files = sorted(path for folder in (root, TOOL_FOLDER) for path in folder.rglob("*") if path.suffix in (".py", ".layout"))
+    files = sorted(
+        path for folder in (root, TOOL_FOLDER) for path in folder.rglob("*") if path.suffix in (".py", ".layout")
+    )
     return cache.digest([(str(path), path.stat().st_mtime_ns, path.stat().st_size) for path in files])
 
 

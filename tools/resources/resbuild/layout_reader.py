@@ -21,8 +21,15 @@ LOOP = re.compile(r"for\s+(.+?)\s+in\s+(.+?):?")
 WORD = re.compile(r'"(?:[^"\\]|\\.)*"|[^\s{]+')
 
 ANCHORS = {
-    "center": (0.5, 0.5), "left": (0, 0.5), "right": (1, 0.5), "top": (0.5, 1), "bottom": (0.5, 0),
-    "top-left": (0, 1), "top-right": (1, 1), "bottom-left": (0, 0), "bottom-right": (1, 0),
+    "center": (0.5, 0.5),
+    "left": (0, 0.5),
+    "right": (1, 0.5),
+    "top": (0.5, 1),
+    "bottom": (0.5, 0),
+    "top-left": (0, 1),
+    "top-right": (1, 1),
+    "bottom-left": (0, 0),
+    "bottom-right": (1, 0),
 }
 
 

@@ -38,7 +38,9 @@ KINDS = {
     "pages": Kind("PageViewObjectData", CORNER, needs_size=True),
     "panel": Kind("PanelObjectData", CORNER, needs_size=True),
     "particle": Kind("ParticleObjectData", CORNER, ("FileData",)),
-    "slider": Kind("SliderObjectData", CENTRE, ("BackGroundData", "ProgressBarData", "BallNormalData", "BallPressedData")),
+    "slider": Kind(
+        "SliderObjectData", CENTRE, ("BackGroundData", "ProgressBarData", "BallNormalData", "BallPressedData")
+    ),
 }
 
 # Each flag and the adaptation tokens that it stands for.
@@ -128,7 +130,9 @@ class Layout(Product):
     def make(self):
         name = posixpath.basename(self.path).removesuffix(".json")
         document = {"Name": name, "Content": {"Content": {"ObjectData": {"Name": name, "Children": self.descriptions}}}}
-        return [packed(json.dumps(document, ensure_ascii=False, separators=(",", ":")).encode(), self.packing or "gzip")]
+        return [
+            packed(json.dumps(document, ensure_ascii=False, separators=(",", ":")).encode(), self.packing or "gzip")
+        ]
 
 
 def _members(keys, values):
@@ -174,7 +178,9 @@ def _describe(node, catalog):
         left, top, right, bottom = picture.insets
         centre = (left, top, picture.width - left - right, picture.height - top - bottom)
         description["Scale9Enable"] = True
-        description.update(_members(("Scale9OriginX", "Scale9OriginY", "Scale9Width", "Scale9Height"), map(int, centre)))
+        description.update(
+            _members(("Scale9OriginX", "Scale9OriginY", "Scale9Width", "Scale9Height"), map(int, centre))
+        )
     if "rotate" in node.options:
         description["RotationSkewX"] = description["RotationSkewY"] = node.options["rotate"]
     if node.kind == "slider":

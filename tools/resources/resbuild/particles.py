@@ -14,9 +14,27 @@ from .product import Product, declare
 GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA = 1, 770, 771
 
 
-def particles(name, art, *, count=30, duration=-1, life=1, size=24, end_size=None, angle=(90, 180), speed=60,
-              gravity=(0, 0), area=(0, 0), spin=0, end_spin=None, radial=0, tangential=0,
-              color="#ffffff", end_color="#ffffff00", additive=True):
+def particles(
+    name,
+    art,
+    *,
+    count=30,
+    duration=-1,
+    life=1,
+    size=24,
+    end_size=None,
+    angle=(90, 180),
+    speed=60,
+    gravity=(0, 0),
+    area=(0, 0),
+    spin=0,
+    end_spin=None,
+    radial=0,
+    tangential=0,
+    color="#ffffff",
+    end_color="#ffffff00",
+    additive=True,
+):
     """A particle list (.plist) and the picture of one particle.
 
     `life`, `size`, `end_size`, `angle`, `speed`, `spin`, `end_spin`, `radial` and `tangential` are each a number or

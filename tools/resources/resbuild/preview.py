@@ -21,7 +21,9 @@ SCREEN = (1280, 720)
 
 def pictures(arguments):
     products = [product for product in _products(arguments) if not isinstance(product, Skeleton)]
-    found = {name: p for product in products for name, p in product.pictures().items() if re.search(arguments.match, name)}
+    found = {
+        name: p for product in products for name, p in product.pictures().items() if re.search(arguments.match, name)
+    }
     jobs.draw(found.values())
     cells = []
     for name, picture in found.items():
@@ -33,7 +35,9 @@ def pictures(arguments):
 
 def animation(arguments):
     skeletons = [product for product in _products(arguments) if isinstance(product, Skeleton)]
-    rigs = [rig for skeleton in skeletons for rig in skeleton.armatures.values() if re.search(arguments.match, rig.name)]
+    rigs = [
+        rig for skeleton in skeletons for rig in skeleton.armatures.values() if re.search(arguments.match, rig.name)
+    ]
     jobs.draw(picture for skeleton in skeletons for picture in skeleton.pictures().values())
     width, cells = SHEET_WIDTH // min(arguments.frames, 6) - 12, []
     for rig in rigs:
@@ -53,8 +57,10 @@ def layout(arguments):
     catalog = Catalog(products)
     roots = [
         (node, description)
-        for product in products if isinstance(product, Layout)
-        for node, description in zip(product.nodes, product.descriptions) if node.origin.startswith(f"{source}:")
+        for product in products
+        if isinstance(product, Layout)
+        for node, description in zip(product.nodes, product.descriptions)
+        if node.origin.startswith(f"{source}:")
     ]
     jobs.draw(filter(None, (catalog.find(name, "") for node in walk(node for node, _ in roots) for name in node.files)))
 
@@ -64,7 +70,9 @@ def layout(arguments):
         look = _look(node, description, catalog)
         children = stack(*(drawn(*child) for child in zip(node.children, description.get("Children", []))))
         anchor_x, anchor_y = description["AnchorPoint"].values()
-        anchored = (look + children.at(-look.w / 2, look.h / 2)).at((0.5 - anchor_x) * look.w, (anchor_y - 0.5) * look.h)
+        anchored = (look + children.at(-look.w / 2, look.h / 2)).at(
+            (0.5 - anchor_x) * look.w, (anchor_y - 0.5) * look.h
+        )
         placed = anchored.scaled(*description["Scale"].values()).rotated(description.get("RotationSkewX", 0))
         return placed.at(node.position[0], -node.position[1])
 
@@ -85,7 +93,9 @@ def _save(art, path):
 def _bitmap(picture):
     """The picture as a drawing. However often it is used, its pixels are written once."""
     w, h, data = picture.width, picture.height, base64.b64encode(picture.png()).decode()
-    return Art(w, h, f'<image x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" href="data:image/png;base64,{data}"/>').shared()
+    return Art(
+        w, h, f'<image x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" href="data:image/png;base64,{data}"/>'
+    ).shared()
 
 
 def _contact_sheet(cells):
@@ -97,7 +107,10 @@ def _contact_sheet(cells):
         width = max(art.w, label.w) + 12
         if x + width > SHEET_WIDTH:
             x, y = 0, bottom
-        placed += [label.at(x + width / 2, y + CAPTION_HEIGHT / 2), art.at(x + width / 2, y + CAPTION_HEIGHT + art.h / 2)]
+        placed += [
+            label.at(x + width / 2, y + CAPTION_HEIGHT / 2),
+            art.at(x + width / 2, y + CAPTION_HEIGHT + art.h / 2),
+        ]
         x, bottom = x + width, max(bottom, y + CAPTION_HEIGHT + art.h + 8)
     return rect(SHEET_WIDTH, bottom, fill=BACKGROUND) + stack(*placed).at(-SHEET_WIDTH / 2, -bottom / 2)
 
@@ -106,7 +119,9 @@ def _pose(rig, played, frame):
     parts = []
     for name, bone in rig.bones.items():
         shown = int(played.value(name, "show", frame))
-        scale = min(math.prod(abs(played.value(link, axis, frame)) for link in rig.lineage(name)) for axis in ("sx", "sy"))
+        scale = min(
+            math.prod(abs(played.value(link, axis, frame)) for link in rig.lineage(name)) for axis in ("sx", "sy")
+        )
         if not bone.displays or shown < 0 or scale < SMALLEST_SCALE:
             continue
         art = _bitmap(bone.displays[shown]).at(*bone.offset).faded(rig.alpha(played, name, frame))
@@ -122,9 +137,14 @@ def _reach(rig, played, frames):
     reach = []
     for axis, channel in enumerate("xy"):
         edges = (
-            abs(bone.offset[axis] + sum(rig.bones[b].at[axis] + played.value(b, channel, frame) for b in rig.lineage(name)))
+            abs(
+                bone.offset[axis]
+                + sum(rig.bones[b].at[axis] + played.value(b, channel, frame) for b in rig.lineage(name))
+            )
             + (display.width, display.height)[axis] / 2
-            for name, bone in rig.bones.items() for display in bone.displays for frame in frames
+            for name, bone in rig.bones.items()
+            for display in bone.displays
+            for frame in frames
         )
         reach.append(min(SCREEN[axis], math.ceil(2.1 * max(edges))))
     return reach

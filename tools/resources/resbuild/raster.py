@@ -76,7 +76,9 @@ def encode(image, name):
 
 def _pvr(image):
     """A version 3 texture: one surface of 8-bit RGBA, straight alpha, no metadata."""
-    header = struct.pack("<4sI8s9I", b"PVR\3", 0, b"rgba\x08\x08\x08\x08", 0, 0, image.height, image.width, 1, 1, 1, 1, 0)
+    header = struct.pack(
+        "<4sI8s9I", b"PVR\3", 0, b"rgba\x08\x08\x08\x08", 0, 0, image.height, image.width, 1, 1, 1, 1, 0
+    )
     return header + image.tobytes()
 
 

@@ -169,14 +169,17 @@ def _texture_name(picture):
 
 
 def _point(x, y):
-    return {"x": round(x, 2), "y": round(y, 2)}
+    return {"x": round(x, 1), "y": round(y, 1)}
 
 
 def _armature_json(rig):
     slots = {name: bone for name, bone in rig.bones.items() if bone.displays}
     parents_first = sorted(rig.bones.items(), key=lambda item: len(rig.lineage(item[0])))
     skin = [
-        {"name": name, "display": [{"name": _texture_name(d), "transform": _point(*bone.offset)} for d in bone.displays]}
+        {
+            "name": name,
+            "display": [{"name": _texture_name(d), "transform": _point(*bone.offset)} for d in bone.displays],
+        }
         for name, bone in slots.items()
     ]
     return {
@@ -184,7 +187,10 @@ def _armature_json(rig):
         "name": rig.name,
         "frameRate": FRAME_RATE,
         "bone": [{"name": "_root"}]
-        + [{"name": name, "parent": bone.parent or "_root", "transform": _point(*bone.at)} for name, bone in parents_first],
+        + [
+            {"name": name, "parent": bone.parent or "_root", "transform": _point(*bone.at)}
+            for name, bone in parents_first
+        ],
         "slot": [
             {"name": name, "parent": name, **({"blendMode": "add"} if bone.additive else {})}
             for name, bone in slots.items()
@@ -231,6 +237,9 @@ def _timeline(samples, rest, tolerance, fields):
     """Few linear keyframes that pass within the tolerance of every sample; none for a track that stays at rest."""
     if all(sample == rest for sample in samples):
         return []
+    # Wide movements may stray further, which keeps the files small: the game reads one at every showing.
+    sweep = max(max(channel) - min(channel) for channel in zip(*samples))
+    tolerance = min(10 * tolerance, max(tolerance, sweep / 50))
 
     def is_straight(start, end):
         return all(
@@ -244,7 +253,9 @@ def _timeline(samples, rest, tolerance, fields):
         if not is_straight(kept[-1], frame + 1):
             kept.append(frame)
     kept.append(len(samples) - 1)
-    keys = [{"duration": end - start, "tweenEasing": 0, **fields(*samples[start])} for start, end in zip(kept, kept[1:])]
+    keys = [
+        {"duration": end - start, "tweenEasing": 0, **fields(*samples[start])} for start, end in zip(kept, kept[1:])
+    ]
     return keys + [{"duration": 0, **fields(*samples[-1])}]
 
 
@@ -252,4 +263,6 @@ def _display_timeline(shown):
     if not any(shown):
         return []
     changes = [frame for frame, index in enumerate(shown) if frame == 0 or index != shown[frame - 1]]
-    return [{"duration": end - start, "value": shown[start]} for start, end in zip(changes, changes[1:] + [len(shown) - 1])]
+    return [
+        {"duration": end - start, "value": shown[start]} for start, end in zip(changes, changes[1:] + [len(shown) - 1])
+    ]

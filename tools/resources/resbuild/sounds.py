@@ -93,7 +93,9 @@ class Music(Sound):
             score, played = Path(folder, "score.mid"), Path(folder, "played.raw")
             score.write_bytes(self.midi)
             room = ("-o", "synth.reverb.room-size=0.65", "-o", "synth.reverb.level=0.7", "-C", 0)
-            self._run("fluidsynth", "-niq", *room, "-r", RATE, "-T", "raw", "-O", "float", "-F", played, SOUND_FONT, score)
+            self._run(
+                "fluidsynth", "-niq", *room, "-r", RATE, "-T", "raw", "-O", "float", "-F", played, SOUND_FONT, score
+            )
             samples = np.fromfile(played, np.float32).reshape(-1, 2)
         if self.loop:
             length = round(self.seconds * RATE)
