@@ -11,18 +11,8 @@ from kit import music
 from ._synth import key
 
 # General MIDI programs and drum keys.
-VIBRAPHONE, MARIMBA, DULCIMER, BASS, PIZZICATO, HARP, STRINGS, FLUTE, PAN_FLUTE, KOTO = (
-    11,
-    12,
-    15,
-    32,
-    45,
-    46,
-    49,
-    73,
-    75,
-    107,
-)
+VIBRAPHONE, MARIMBA, DULCIMER, BASS, PIZZICATO = 11, 12, 15, 32, 45
+HARP, STRINGS, FLUTE, PAN_FLUTE, KOTO = 46, 49, 73, 75, 107
 TOM, SHAKER, HIGH_BLOCK, LOW_BLOCK, TRIANGLE = 41, 70, 76, 77, 81
 
 DEGREES = "12356"
