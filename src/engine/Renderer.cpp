@@ -10,22 +10,10 @@
 #include "engine/GlyphAtlas.h"
 #include "engine/Program.h"
 #include "engine/Texture.h"
+#include "engine/VertexShader.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kVertexShader = R"(
-    attribute vec4 a_position;
-    attribute vec4 a_color;
-    attribute vec2 a_texCoord;
-    uniform mat4 u_projection;
-    varying vec4 v_color;
-    varying vec2 v_texCoord;
-    void main() {
-        gl_Position = u_projection * a_position;
-        v_color = a_color;
-        v_texCoord = a_texCoord;
-    })";
 
 // High precision throughout: a large sheet needs it, and software OpenGL is slower at half precision.
 constexpr const char* kTexturedShader = R"(

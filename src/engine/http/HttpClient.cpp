@@ -136,7 +136,7 @@ private:
     void fail(std::string error) {
         m_response.error = std::move(error);
         m_response.body.clear();
-        m_percent = 0;
+        m_percent = 0;  // So that the emptied body is not reported as progress.
         m_state = State::kEnded;
     }
 

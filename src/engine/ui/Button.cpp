@@ -3,27 +3,15 @@
 #include <utility>
 
 #include "engine/Actions.h"
+#include "engine/VertexShader.h"
 
 namespace engine {
 namespace {
 
 constexpr float kZoomSeconds = 0.05F;
 
-constexpr const char* kGreyVertexShader = R"(
-attribute vec2 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_projection;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
-    v_color = a_color;
-    v_texCoord = a_texCoord;
-})";
-
 constexpr const char* kGreyFragmentShader = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D u_texture;
 varying vec4 v_color;
 varying vec2 v_texCoord;
@@ -33,7 +21,7 @@ void main() {
 })";
 
 Program* greyProgram() {
-    static const auto* program = new Ref<Program>(make<Program>(kGreyVertexShader, kGreyFragmentShader));
+    static const auto* program = new Ref<Program>(make<Program>(kVertexShader, kGreyFragmentShader));
     return *program;
 }
 

@@ -17,7 +17,7 @@ constexpr float kCaretWidth = 2;
 constexpr float kCaretHeightInFontSizes = 1.1F;
 constexpr float kBlinkSeconds = 0.5F;
 constexpr Color3 kPlaceholderGrey{150, 150, 150};
-constexpr char32_t kMask = U'•';
+constexpr char32_t kMask = U'●';
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);

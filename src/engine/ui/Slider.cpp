@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Sprite.h"
+#include "engine/NinePatch.h"
 #include "engine/ui/Panel.h"
 
 namespace engine {
@@ -13,8 +13,8 @@ Slider* Slider::create() {
 }
 
 Slider::Slider()
-    : m_bar(Sprite::create()),
-      m_progress(Sprite::create()),
+    : m_bar(make<NinePatch>()),
+      m_progress(make<NinePatch>()),
       m_ball(Sprite::create()),
       m_progressWindow(Panel::create()) {
     m_progressWindow->setClippingEnabled(true);

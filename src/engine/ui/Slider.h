@@ -9,6 +9,7 @@ namespace engine {
 
 class Panel;
 
+/// The bar and its filling are nine-patches.
 class Slider : public Widget {
 public:
     using Callback = std::function<void(Slider* sender)>;

@@ -1,6 +1,5 @@
 #include "engine/update/Manifest.h"
 
-#include <curl/curl.h>
 #include <mbedtls/md.h>
 
 #include <algorithm>
@@ -17,6 +16,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kDigestDigits = 64;
+
+std::string hexOf(std::uint8_t byte) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    return {kDigits[byte / 16], kDigits[byte % 16]};
+}
 
 /// Without trailing zeros, so that "1.2" and "1.2.0" are the same.
 std::vector<unsigned long> numbersOf(const std::string& version) {
@@ -50,22 +54,20 @@ bool Manifest::isNewerThan(const Manifest& other) const {
 }
 
 std::string Manifest::digestOf(std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
     std::array<std::uint8_t, kDigestDigits / 2> digest{};
     mbedtls_md(mbedtls_md_info_from_type(MBEDTLS_MD_SHA256), bytes.data(), bytes.size(), digest.data());
     std::string text;
-    for (const std::uint8_t byte : digest) text.append({kDigits[byte / 16], kDigits[byte % 16]});
+    for (const std::uint8_t byte : digest) text += hexOf(byte);
     return text;
 }
 
 std::string Manifest::urlOf(const std::string& path) const {
-    char* escaped = curl_easy_escape(nullptr, path.c_str(), 0);
-    std::string url = packageUrl + (escaped ? escaped : "");
-    curl_free(escaped);
-    // The slashes between folders are part of the address.
-    constexpr std::string_view kEscapedSlash = "%2F";
-    for (auto at = packageUrl.size(); (at = url.find(kEscapedSlash, at)) != std::string::npos;) {
-        url.replace(at, kEscapedSlash.size(), "/");
+    constexpr std::string_view kPlainSigns = "/-._~";
+    std::string url = packageUrl;
+    for (const std::uint8_t byte : asBytes(path)) {
+        const auto character = static_cast<char>(byte);
+        const bool plain = (byte < 0x80 && std::isalnum(byte)) || kPlainSigns.find(character) != std::string_view::npos;
+        url += plain ? std::string(1, character) : '%' + hexOf(byte);
     }
     return url;
 }

@@ -160,7 +160,7 @@ protected:
 
 TEST(Manifest, HasKnownDigestsAndEscapedAddresses) {
     EXPECT_EQ(Manifest::digestOf(asBytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Manifest{.packageUrl = "http://host/"}.urlOf("a b/厅?.png"), "http://host/a%20b/%E5%8E%85%3F.png");
+    EXPECT_EQ(Manifest{.packageUrl = "http://host/"}.urlOf("a b/厅?.png"), "http://host/a%20b/%e5%8e%85%3f.png");
 }
 
 TEST_F(ManifestUpdate, FetchesOnlyWhatChangedAndRemembersIt) {

@@ -63,7 +63,7 @@ TEST_F(Editing, APasswordIsNeverShown) {
     box->setInputFlag(EditBox::InputFlag::kPassword);
     input().typeText("密1");
     input().composeText("x");
-    EXPECT_EQ(box->getShownText(), "•••");
+    EXPECT_EQ(box->getShownText(), "●●●");
     EXPECT_EQ(box->getText(), "密1");
 }
 
