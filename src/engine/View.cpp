@@ -40,6 +40,23 @@ void askForGlEs2() {
     }
 }
 
+/// Null, or what is wrong. Once started, the drivers stay loaded: they lose memory each time they are unloaded.
+const char* startVideo() {
+    static bool started = false;
+    if (started) return nullptr;
+    if (!hasDisplay()) return "there is no display";
+
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    if (fellBackOnInvisibleWindow()) return "the display does not answer";
+    askForGlEs2();
+    started = SDL_GL_LoadLibrary(nullptr) == 0;
+    return started ? nullptr : SDL_GetError();
+}
+
 /// Rounds up, but not for what a float's last digit adds.
 double wholeUnits(double length) {
     return std::ceil(length - 1e-4);
@@ -53,7 +70,7 @@ struct View::Window {
         GlName::forgetAll();
         if (context) SDL_GL_DeleteContext(context);
         if (handle) SDL_DestroyWindow(handle);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
     SDL_Window* handle = nullptr;
@@ -76,17 +93,9 @@ bool View::open(const std::string& title) {
         m_error = std::string("cannot open a window: ") + reason;
         return false;
     };
-    if (!hasDisplay()) return fail("there is no display");
+    if (const char* problem = startVideo()) return fail(problem);
 
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
     auto window = std::make_unique<Window>();
-    if (fellBackOnInvisibleWindow()) return fail("the display does not answer");
-
-    askForGlEs2();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window->handle =

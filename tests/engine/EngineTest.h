@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Misses.h"
 #include "engine/Sprite.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 
@@ -33,9 +33,7 @@ protected:
     static constexpr float kFrame = 1.0F / 30;
 
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() / "engine-test-XXXXXX";
-        ASSERT_NE(mkdtemp(m_folder.data()), nullptr);
-        FileUtils::getInstance()->setResourceRoot(m_folder);
+        FileUtils::getInstance()->setResourceRoot(m_folder.path());
         takeMisses();
         director().runScene(Scene::create());
     }
@@ -43,7 +41,6 @@ protected:
     void TearDown() override {
         director().shutdown();
         imageCallBackPak = nullptr;
-        std::filesystem::remove_all(m_folder);
         EXPECT_EQ(Node::liveCount(), 0);
         EXPECT_EQ(Texture::liveCount(), 0);
     }
@@ -66,14 +63,14 @@ protected:
         return Sprite::createFromTexture(Texture::create(Image(width, height, color)));
     }
 
-    std::string pathOf(const std::string& name) const { return m_folder + '/' + name; }
+    std::string pathOf(const std::string& name) const { return m_folder.path() + name; }
     void writeFile(const std::string& name, std::string_view content) const {
         ASSERT_TRUE(FileUtils::writeFile(pathOf(name), content));
     }
     void writePicture(const std::string& name, const Image& image) const { ASSERT_TRUE(image.savePng(pathOf(name))); }
 
 private:
-    std::string m_folder;
+    TempFolder m_folder;
 };
 
 /// With an invisible window of 200 x 100 pixels, one to the point.

@@ -1,3 +1,4 @@
+#include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
 #include <zlib.h>
 
@@ -21,8 +22,10 @@ std::string compressedPvr(char width) {
     Bytes stream(compressBound(pvr.size()));
     uLongf length = stream.size();
     compress(stream.data(), &length, asBytes(pvr).data(), pvr.size());
-    return "CCZ!\0\0\0\2\0\0\0\0\0\0\0"s + static_cast<char>(pvr.size()) +
-           std::string(asText(stream).substr(0, length));
+    std::string file = "CCZ!\0\0\0\2"s;
+    file.resize(16);
+    file.back() = static_cast<char>(pvr.size());
+    return file.append(asText(stream).substr(0, length));
 }
 
 std::string frameList(const std::string& rect, const std::string& more = {}) {
@@ -40,6 +43,18 @@ TEST_F(ImageTest, DecodesCompressedPvrThroughThePackHook) {
     EXPECT_EQ(image->getWidth(), 2);
     EXPECT_EQ(image->getPixel(1, 0), Color4(5, 6, 7, 8));
     EXPECT_FALSE(image->isPremultiplied());
+}
+
+TEST_F(ImageTest, DecodesAJpegWhateverItsName) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 7, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 200, 0, 0));
+    IMG_SaveJPG(surface, pathOf("photo.png").c_str(), 90);
+    SDL_FreeSurface(surface);
+
+    const auto image = Image::load("photo.png");
+    ASSERT_TRUE(image);
+    EXPECT_NEAR(image->getPixel(299, 6).r, 200, 3);
+    EXPECT_TRUE(image->isOpaque());
 }
 
 TEST_F(ImageTest, RefusesDamagedAndOversizedFiles) {
