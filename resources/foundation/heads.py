@@ -25,6 +25,6 @@ picture(
     "ZZHeader/default_head.jpg", rect(SIZE, SIZE, fill=radial(WOOD.light, WOOD.dark, radius=0.75)) + nobody.faded(0.8)
 )
 
-# The picture shows where a mask is opaque white.
-picture("ZZHeader/circle.png", circle(MASK_SIZE - 2).sized(MASK_SIZE))
-picture("ZZHeader/circle_sq.png", rect(MASK_SIZE - 2, MASK_SIZE - 2, 26).sized(MASK_SIZE))
+# The picture shows where a mask is opaque. Any colour but black would leave a fringe along the edge.
+picture("ZZHeader/circle.png", circle(MASK_SIZE - 2, "#000000").sized(MASK_SIZE))
+picture("ZZHeader/circle_sq.png", rect(MASK_SIZE - 2, MASK_SIZE - 2, 26, "#000000").sized(MASK_SIZE))

@@ -13,6 +13,14 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 160;
 
+void ApplyConfigFile(const std::string& file, OperatorValues& values) {
+    const auto text = engine::FileUtils::getInstance()->readFile(std::filesystem::absolute(file).string());
+    if (!text) throw CLI::ValidationError("--config", "cannot read " + file);
+    if (const auto problem = values.ApplyJson(engine::asText(*text))) throw CLI::ValidationError(file, *problem);
+}
+
+}  // namespace
+
 engine::Size ParseSize(const std::string& text) {
     const auto isSide = [](int side) { return side >= kSmallestSide && side <= engine::Image::kMaxSide; };
     std::istringstream stream(text);
@@ -25,14 +33,6 @@ engine::Size ParseSize(const std::string& text) {
     }
     return {width, height};
 }
-
-void ApplyConfigFile(const std::string& file, OperatorValues& values) {
-    const auto text = engine::FileUtils::getInstance()->readFile(std::filesystem::absolute(file).string());
-    if (!text) throw CLI::ValidationError("--config", "cannot read " + file);
-    if (const auto problem = values.ApplyJson(engine::asText(*text))) throw CLI::ValidationError(file, *problem);
-}
-
-}  // namespace
 
 std::variant<GameOptions, ExitStatus> ParseCommandLine(int argc, const char* const* argv, std::ostream& out,
                                                        std::ostream& errors) {

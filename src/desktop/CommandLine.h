@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <variant>
 
 #include "desktop/Game.h"
@@ -12,6 +13,9 @@ namespace desktop {
 struct ExitStatus {
     int code = 0;
 };
+
+/// Reads "WxH". Throws `CLI::ValidationError` at anything else.
+engine::Size ParseSize(const std::string& text);
 
 /// Prints the help to `out`, or a mistake in the arguments or the configuration file to `errors`, and then gives a
 /// status.

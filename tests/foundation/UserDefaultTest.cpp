@@ -80,15 +80,15 @@ TEST_F(Settings, AMissingOrDamagedFileCountsAsAFirstRun) {
 TEST_F(Settings, SurviveAKillDuringAWrite) {
     Store().setIntegerForKey("SceneBG", 3);
     // The kernel kills the writer at the moment that its file outgrows this limit.
-    EXPECT_EXIT(
-        {
-            const rlimit noCore{};
-            setrlimit(RLIMIT_CORE, &noCore);
-            const rlimit small = {.rlim_cur = 50, .rlim_max = 50};
-            setrlimit(RLIMIT_FSIZE, &small);
-            Store().setIntegerForKey("SceneBG", 4);
-        },
-        testing::KilledBySignal(SIGXFSZ), "");
+    const auto writeUntilKilled = [] {
+        const rlimit noCore{};
+        const rlimit small{.rlim_cur = 50, .rlim_max = 50};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        Store().setIntegerForKey("SceneBG", 4);
+    };
+    EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(Store().getIntegerForKey("SceneBG"), 3);
 }
 

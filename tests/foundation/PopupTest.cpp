@@ -1,0 +1,109 @@
+#include "engine/Input.h"
+#include "foundation/FoundationTest.h"
+#include "foundation/PopuLayer.h"
+#include "foundation/ProcessHUD.h"
+
+using namespace engine;
+
+class Popup : public FoundationTest {
+protected:
+    void SetUp() override {
+        FoundationTest::SetUp();
+        scene()->addTouchListener()->onBegan = [this](const Touch&) { return ++m_tapsOnScreen > 0; };
+    }
+
+    template <typename T = CPopuLayer>
+    static T* NewPopup() {
+        auto* popup = CreatePopup<T>("Store");
+        popup->setLocalZOrder(20000);
+        return popup;
+    }
+
+    bool TapReachesScreen() {
+        m_tapsOnScreen = 0;
+        input().tap({5, 5});
+        return m_tapsOnScreen > 0;
+    }
+
+    static std::size_t NodesOnScreen() { return scene()->getChildren().size(); }
+
+    int m_tapsOnScreen = 0;
+};
+
+TEST_F(Popup, OpensOverItsDimmingLetsNoTapThroughAndClosesByName) {
+    auto* popup = NewPopup();
+    ShowIt(popup);
+    const Node* dimming = scene()->getChildren().front();
+    EXPECT_EQ(dimming->getLocalZOrder(), 19999);
+    EXPECT_EQ(dimming->getOpacity(), 148);
+    EXPECT_EQ(popup->getScale(), 0.5F);
+    EXPECT_FALSE(TapReachesScreen());
+    Wait(0.3F);
+    EXPECT_EQ(popup->getScale(), 1);
+
+    RemovePopuUpView("Nobody");
+    RemovePopuUpView("Store");
+    RemovePopuUpView("Store");
+    Wait(0.19F);
+    EXPECT_FALSE(TapReachesScreen());
+    Wait(0.1F);
+    EXPECT_EQ(NodesOnScreen(), 0U);
+    EXPECT_TRUE(TapReachesScreen());
+}
+
+TEST_F(Popup, TheDimmingTakesWhatThePopupDeclines) {
+    struct Declining : CPopuLayer {
+        bool onTouchBegan(const Touch&) override { return false; }
+    };
+    PopuAddToRoot(NewPopup<Declining>(), true);
+    EXPECT_FALSE(TapReachesScreen());
+    RemovePopuUpViewIm("Store");
+    EXPECT_EQ(NodesOnScreen(), 0U);
+}
+
+TEST_F(Popup, CanLetTouchesThrough) {
+    auto* popup = NewPopup();
+    PopuAddToRoot(popup);
+    popup->DisableSwallowTouches();
+    EXPECT_TRUE(TapReachesScreen());
+    popup->EnableSwallowTouches();
+    EXPECT_FALSE(TapReachesScreen());
+    popup->DisableTouch();
+    popup->EnableSwallowTouches();
+    popup->DisableTouch();
+    EXPECT_TRUE(TapReachesScreen());
+}
+
+TEST_F(Popup, ClosesAfterItsDimmingHasGoneAnotherWay) {
+    ShowIt(NewPopup());
+    scene()->getChildren().front()->removeFromParent();
+    step();
+    RemovePopuUpViewIm("Store");
+    EXPECT_EQ(NodesOnScreen(), 0U);
+}
+
+using Tip = FoundationTest;
+
+TEST_F(Tip, ReplacesTheOneOfItsNameAndGrowsWithItsText) {
+    EXPECT_EQ(ShowTipStatus("好", 0, scene(), "Tip")->GetBoxSize(), Size(200, 200));
+    const VantaProcessHUD* tip = ShowTipStatus("一二三四五六七八九十", 0, scene(), "Tip");
+    EXPECT_NEAR(tip->GetBoxSize().width, 10 * 28 * 1.1, 2);
+    EXPECT_THAT(scene()->getChildren(), testing::ElementsAre(tip));
+    Wait(60);
+    EXPECT_NE(scene()->getChildByName("Tip"), nullptr);
+}
+
+TEST_F(Tip, LeavesOnTime) {
+    const struct {
+        decltype(ShowTipStatus)* show;
+        float asked, lasts;
+    } cases[] = {
+        {ShowTipStatus, 2, 2.2F}, {ShowTipStatus, 5, 5}, {ShowTipInProcess, 0.3F, 0.7F}, {ShowTipInProcess, 3, 3}};
+    for (const auto& c : cases) {
+        c.show("好", c.asked, scene(), "Tip");
+        Wait(c.lasts - 0.1F);
+        EXPECT_NE(scene()->getChildByName("Tip"), nullptr) << c.asked;
+        Wait(0.15F);
+        EXPECT_EQ(scene()->getChildByName("Tip"), nullptr) << c.asked;
+    }
+}

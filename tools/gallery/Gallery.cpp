@@ -1,0 +1,46 @@
+#include "gallery/Gallery.h"
+
+#include <stdexcept>
+
+#include "engine/View.h"
+#include "foundation/ComponentBuilders.h"
+#include "foundation/PopuLayer.h"
+
+namespace gallery {
+namespace {
+
+/// Over every screen and popup, and under the tips.
+constexpr int kStageZOrder = 70000;
+
+std::map<std::string, Script>& Registry() {
+    static std::map<std::string, Script> entries;
+    return entries;
+}
+
+}  // namespace
+
+const std::map<std::string, Script>& Entries() {
+    return Registry();
+}
+
+Registration::Registration(const char* name, Script script) {
+    if (!Registry().emplace(name, script).second) throw std::logic_error(std::string("two entries are named ") + name);
+}
+
+engine::Node* OpenStage(Scenario& game) {
+    game.Launch();
+    game.Settle();
+
+    auto* cover = CreatePopup<CPopuLayer>("GalleryStage");
+    cover->setLocalZOrder(kStageZOrder);
+    PopuAddToRoot(cover);
+    LoadJsonMapFile(kLayout);
+    NewSpriteCom(kLayout, "Backdrop", cover);
+
+    auto* middle = engine::Node::create();
+    middle->setPosition(engine::visibleSize().center());
+    cover->addChild(middle);
+    return middle;
+}
+
+}  // namespace gallery

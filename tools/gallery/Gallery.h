@@ -1,0 +1,44 @@
+// The gallery's entries. Each file under entries/ declares those of one group of screens:
+//
+//     GALLERY(shop, store) {
+//         game.LogIn();
+//         game.Tap("ShopBtn");
+//         game.Wait(1s);
+//     }
+//
+// An entry drives a scenario of its own, in a process of its own, and its last frame becomes "shop/store.png". It fails
+// when it throws, or when the client missed a resource that `game.AllowMiss` has not excused.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "support/Scenario.h"
+
+namespace gallery {
+
+using namespace support;
+
+using Script = void (*)(Scenario& game);
+
+/// By name, such as "shop/store".
+const std::map<std::string, Script>& Entries();
+
+/// Adds an entry as the program starts.
+struct Registration {
+    Registration(const char* name, Script script);
+};
+
+/// The layout of the stage and of the samples shown on it.
+inline constexpr char kLayout[] = "Gallery.json";
+
+/// Launches the client and covers it with the bare backdrop, for showing things that belong to no screen. Gives a node
+/// in the middle of the screen.
+engine::Node* OpenStage(Scenario& game);
+
+}  // namespace gallery
+
+#define GALLERY(group, name)                                                                                  \
+    static void Gallery_##group##_##name(support::Scenario& game);                                            \
+    static const gallery::Registration kGallery_##group##_##name(#group "/" #name, Gallery_##group##_##name); \
+    static void Gallery_##group##_##name(support::Scenario& game)
