@@ -1,0 +1,125 @@
+#include "net/Process.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "net/Log.h"
+#include "net/Server.h"
+#include "net/ServerState.h"
+
+namespace net {
+namespace {
+
+/// Descriptors that the process needs besides those of its clients.
+constexpr int kReservedFiles = 32;
+constexpr int kAssumedFileLimit = 1024;
+constexpr int kFileLimitStep = 16;
+
+/// Atomic, because the handler may run on any thread.
+std::atomic<int> s_pendingSignal = 0;
+
+void NoteShutdownSignal(int signal) {
+    s_pendingSignal = signal;
+}
+
+const char* DescribeSignal(int signal) {
+    switch (signal) {
+        case SIGINT:
+            return "Received SIGINT scheduling shutdown...";
+        case SIGTERM:
+            return "Received SIGTERM scheduling shutdown...";
+        default:
+            return "Received shutdown signal, scheduling shutdown...";
+    }
+}
+
+/// The highest limit up to `wanted` that the system grants, or `current`. `error` is its last reason to refuse.
+unsigned long long RaiseFileLimit(unsigned long long wanted, unsigned long long current, int& error) {
+    for (auto attempt = wanted; attempt > current && attempt >= kFileLimitStep; attempt -= kFileLimitStep) {
+        const rlimit limit{.rlim_cur = attempt, .rlim_max = attempt};
+        if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return attempt;
+        error = errno;
+    }
+    return current;
+}
+
+}  // namespace
+
+void setupSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = NoteShutdownSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void ShutDownIfSignalled() {
+    if (s_pendingSignal.load(std::memory_order_relaxed) == 0) return;
+    const int signal = s_pendingSignal.exchange(0);
+    if (_rbrigth.onShutDown) _rbrigth.onShutDown(_rbrigth.owner);
+    bnetLog(kLogDebug, "%s", DescribeSignal(signal));
+    std::exit(signal == SIGINT ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void adjustOpenFilesLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        bnetLog(kLogWarning,
+                "Unable to obtain the current NOFILE limit (%s), assuming 1024 and setting the max clients "
+                "configuration accordingly.",
+                std::strerror(errno));
+        server.maxClients = kAssumedFileLimit - kReservedFiles;
+        return;
+    }
+    const unsigned long long current = limit.rlim_cur;
+    const unsigned long long wanted = static_cast<unsigned long long>(server.maxClients) + kReservedFiles;
+    if (current >= wanted) return;
+
+    int error = 0;
+    const unsigned long long granted = RaiseFileLimit(wanted, current, error);
+    if (granted == wanted) {
+        bnetLog(kLogNotice, "Increased maximum number of open files to %llu (it was originally set to %llu).", wanted,
+                current);
+        return;
+    }
+
+    const int requested = server.maxClients;
+    server.maxClients = static_cast<int>(granted) - kReservedFiles;
+    if (server.maxClients <= 0) {
+        bnetLog(kLogWarning, "The open-file limit of %llu is too low to start. Raise it to at least %llu.", current,
+                wanted);
+        std::exit(EXIT_FAILURE);
+    }
+    bnetLog(kLogWarning, "You requested maxclients of %d requiring at least %llu max file descriptors.", requested,
+            wanted);
+    bnetLog(kLogWarning, "Raising the open-file limit to %llu failed: %s.", wanted, std::strerror(error));
+    bnetLog(kLogWarning,
+            "Current maximum open files is %llu. maxclients has been reduced to %d to compensate for low ulimit. If "
+            "you need higher maxclients increase 'ulimit -n'.",
+            granted, server.maxClients);
+}
+
+void daemonize() {
+    const pid_t child = fork();
+    if (child != 0) std::exit(child > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    setsid();
+
+    const int nowhere = open("/dev/null", O_RDWR);
+    if (nowhere < 0) return;
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+    if (nowhere > STDERR_FILENO) close(nowhere);
+}
+
+bool IsDeamonize() {
+    return server.daemonize;
+}
+
+}  // namespace net

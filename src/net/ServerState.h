@@ -1,0 +1,100 @@
+// The network library's process-wide state: its configuration, and what it holds while it runs. Only the thread that
+// pumps the event loop touches it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/Log.h"
+#include "net/util/List.h"
+
+namespace net {
+
+class kfBnetServer;
+struct aeEventLoop;
+struct Client;
+
+struct ListenerConfig {
+    static constexpr std::size_t kMaxBindAddresses = 16;
+
+    /// 0 for no listener.
+    int port = 0;
+    int backlog = 0;
+    /// None means every address.
+    std::vector<std::string> bindAddresses;
+};
+
+struct ServerConfig {
+    /// The event loop has room for this many descriptors besides the accepted connections.
+    static constexpr int kSpareLoopSlots = 128;
+
+    ListenerConfig tcp{.backlog = 511};
+    ListenerConfig http{.backlog = 512};
+    /// Empty for no local listener.
+    std::string unixSocketPath;
+    mode_t unixSocketPermissions = 0;
+
+    /// In seconds; 0 is off.
+    int maxIdleTime = 0;
+    int tcpKeepAlive = 0;
+    std::size_t maxQueryBuffer = std::size_t{1} << 30;
+    int maxClients = 1024;
+    /// Runs of the cron per second.
+    int cronFrequency = 10;
+
+    /// Used only by a daemon; otherwise the log goes to standard output.
+    std::string logFile;
+    int verbosity = kLogNotice;
+    bool daemonize = false;
+};
+
+struct ServerState : ServerConfig {
+    /// Exists from `InitServer` to `ExitServer`.
+    aeEventLoop* loop = nullptr;
+    std::vector<int> tcpSockets;
+    std::vector<int> httpSockets;
+    int unixSocket = -1;
+    /// What the socket functions last reported.
+    std::string networkError;
+
+    List<Client> clients;
+    List<Client> clientsToClose;
+    /// The one whose input is being handled.
+    Client* currentClient = nullptr;
+
+    /// The time of day at the cron's last run.
+    std::time_t unixTime = 0;
+    std::int64_t unixTimeMs = 0;
+
+    std::uint64_t lastClientId = 0;
+    std::uint64_t acceptedConnections = 0;
+    std::uint64_t rejectedConnections = 0;
+    std::uint64_t inputBytes = 0;
+};
+
+/// Never destroyed: connections inside static objects close after `main` has returned.
+inline ServerState& server = *new ServerState;
+
+/// How the layer of accepted connections reaches the server object.
+struct ServerCallbacks {
+    /// Any result but 0 closes a binary client.
+    using OnData = int (*)(kfBnetServer* owner, Client* client, std::string_view data);
+    using OnClient = void (*)(kfBnetServer* owner, Client* client);
+    using OnShutDown = void (*)(kfBnetServer* owner);
+
+    kfBnetServer* owner = nullptr;
+    OnData onData = nullptr;
+    OnClient onConnect = nullptr;
+    OnClient onDisconnect = nullptr;
+    OnShutDown onShutDown = nullptr;
+};
+
+inline constinit ServerCallbacks _rbrigth;
+
+}  // namespace net

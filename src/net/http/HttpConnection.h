@@ -1,0 +1,59 @@
+// One accepted HTTP client: it collects a request within the size limits, reports it to the HTTP server and sends the
+// answer. The server core owns it, until its disconnect or an upgrade to WebSocket.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "net/Handler.h"
+#include "net/http/HttpMessage.h"
+#include "net/http/HttpParser.h"
+
+namespace net {
+
+class kfBnetHttpServer;
+
+class kfBnetHttpConnection : public kfBnetHttpParser, public kfBnetHandler {
+public:
+    enum ReadStatus { kReading = 1, kUpgradeRequested = 2, kMessageComplete = 3 };
+
+    static inline std::size_t ms_maxHeaderSize = 80 * 1024;
+    static inline std::size_t ms_maxBodySize = 10 * 1024 * 1024;
+
+    explicit kfBnetHttpConnection(kfBnetHttpServer* server);
+
+    const kfBnetHttpRequest& GetRequest() const { return m_request; }
+    ReadStatus GetReadStatus() const { return m_readStatus; }
+    void SetReadStatus(ReadStatus status) { m_readStatus = status; }
+
+    /// Raw bytes.
+    int send(std::string_view text);
+    int send(kfBnetHttpResponse& response);
+    int send(int code, std::string body = {}, HttpHeaders headers = {});
+    /// Closes the connection after a delay, which must be positive.
+    void shutDown(int milliseconds) { m_closeTimer.Start(milliseconds); }
+
+    long onMessageBegin() override;
+    long onUrl(const char* data, std::size_t length) override;
+    long onHeader(const std::string& name, const std::string& value) override;
+    long onHeadersComplete() override;
+    long onBody(const char* data, std::size_t length) override;
+    long onMessageComplete() override;
+    long onUpgrade(const char* data, std::size_t length) override;
+    long onError(const kfBnetHttpError& error) override;
+
+protected:
+    /// HTTP has no way to ask, so a silent peer just runs out of time.
+    void SendHeartbeat() override {}
+
+private:
+    long RefuseAsTooLarge();
+
+    kfBnetHttpRequest m_request;
+    kfBnetHttpServer* m_server;
+    CDWTimerEvent m_closeTimer;
+    ReadStatus m_readStatus = kReading;
+};
+
+}  // namespace net

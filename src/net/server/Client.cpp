@@ -1,0 +1,211 @@
+#include "net/server/Client.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "base/Clock.h"
+#include "net/Result.h"
+#include "net/ServerState.h"
+#include "net/server/ClientOutput.h"
+#include "net/util/Sockets.h"
+
+namespace net {
+namespace {
+
+/// Keeps a flood of connections from starving the established ones.
+constexpr int kMaxAcceptsPerEvent = 1000;
+
+bool WatchSocket(Client* client, FileHandler onReadable) {
+    anetNonBlock(nullptr, client->fd);
+    anetEnableTcpNoDelay(nullptr, client->fd);
+    if (server.tcpKeepAlive != 0) anetKeepAlive(nullptr, client->fd, server.tcpKeepAlive);
+    return server.loop && aeCreateFileEvent(server.loop, client->fd, kReadable, onReadable, client) == kOk;
+}
+
+void Admit(int fd, int flags, AcceptPolicy policy) {
+    Client* client = policy.create(fd);
+    if (!client) {
+        bnetLog(kLogWarning, "Error registering fd event for the new client: %s (fd=%d)", std::strerror(errno), fd);
+    } else if (std::cmp_greater(server.clients.length, server.maxClients)) {
+        policy.refuse(client);
+        ++server.rejectedConnections;
+        freeClient(client);
+    } else {
+        ++server.acceptedConnections;
+        client->flags |= flags;
+        client->peerId.clear();  // A local client's is formed differently.
+    }
+}
+
+void AcceptClients(int listener, int flags, AcceptPolicy policy) {
+    for (int i = 0; i < kMaxAcceptsPerEvent; ++i) {
+        const bool local = flags & kLocalClient;
+        std::string ip;
+        int port = 0;
+        const int fd = local ? anetUnixAccept(&server.networkError, listener)
+                             : anetTcpAccept(&server.networkError, listener, &ip, &port);
+        if (fd < 0) {
+            if (errno != EAGAIN) bnetLog(kLogWarning, "Accepting client connection: %s", server.networkError.c_str());
+            return;
+        }
+        if (local) {
+            bnetLog(kLogVerbose, "Accepted connection to %s", server.unixSocketPath.c_str());
+        } else {
+            bnetLog(kLogVerbose, "Accepted %s:%d", ip.c_str(), port);
+        }
+        Admit(fd, flags, policy);
+    }
+}
+
+/// Returns whether the bytes were stored within the limit.
+bool StoreInput(Client* client, std::string_view bytes) {
+    const bool stored = client->queryBuffer.Append(bytes);
+    client->queryBufferPeak = std::max(client->queryBufferPeak, client->queryBuffer.Size());
+    client->lastInteraction = server.unixTime;
+    server.inputBytes += bytes.size();
+    return stored && client->queryBuffer.Size() <= server.maxQueryBuffer;
+}
+
+std::string FlagLetters(int flags) {
+    std::string letters;
+    if (flags & kCloseAfterReply) letters += 'c';
+    if (flags & kCloseSoon) letters += 'A';
+    if (flags & kLocalClient) letters += 'U';
+    return letters.empty() ? "N" : letters;
+}
+
+}  // namespace
+
+Client* CreateClientRecord(int fd, FileHandler onReadable) {
+    auto client = std::make_unique_for_overwrite<Client>();
+    client->fd = fd;
+    if (fd != -1) {
+        if (!WatchSocket(client.get(), onReadable)) {
+            const int failure = errno;
+            close(fd);
+            errno = failure;
+            return nullptr;
+        }
+        if (listAddNodeTail(&server.clients, client.get())) client->node = server.clients.tail;
+    }
+    client->id = ++server.lastClientId;
+    client->creationTime = client->lastInteraction = server.unixTime;
+    client->replies.release = decrRefCountVoid;
+    return client.release();
+}
+
+void freeClient(Client* client) {
+    if (_rbrigth.onDisconnect) _rbrigth.onDisconnect(_rbrigth.owner, client);
+    bnetLog(kLogDebug, "DEBUG: Free Client : %d\n", client->fd);
+    client->typeState = TypeState::kFreeing;
+    if (server.currentClient == client) server.currentClient = nullptr;
+    if (client->fd != -1) {
+        if (server.loop) aeDeleteFileEvent(server.loop, client->fd, kReadable | kWritable);
+        close(client->fd);
+    }
+    if (client->node) listDelNode(&server.clients, client->node);
+    if (client->closeNode) listDelNode(&server.clientsToClose, client->closeNode);
+    delete client;
+}
+
+void freeClientAsync(Client* client) {
+    if (client->flags & (kCloseSoon | kScriptingClient)) return;
+    if (!listAddNodeTail(&server.clientsToClose, client)) return;
+    client->closeNode = server.clientsToClose.tail;
+    client->flags |= kCloseSoon;
+    client->lastProgressMs = base::TickMilliseconds();
+}
+
+void freeClientsInAsyncFreeQueue() {
+    while (server.clientsToClose.head) freeClient(server.clientsToClose.head->value);
+}
+
+void AcceptTcpClients(int listener, AcceptPolicy policy) {
+    AcceptClients(listener, 0, policy);
+}
+
+void AcceptLocalClients(int listener, AcceptPolicy policy) {
+    AcceptClients(listener, kLocalClient, policy);
+}
+
+void ReadFromClient(Client* client, std::size_t limit, void (*process)(Client* client)) {
+    char bytes[kMaxClientRead];
+    const ssize_t count = anetRead_S(client->fd, bytes, std::min(limit, sizeof bytes));
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+
+    if (count < 0) {
+        bnetLog(kLogVerbose, "Reading from client: %s", std::strerror(errno));
+        freeClient(client);
+    } else if (count == 0) {
+        bnetLog(kLogVerbose, "Client closed connection");
+        freeClient(client);
+    } else if (!StoreInput(client, {bytes, static_cast<std::size_t>(count)})) {
+        // The bytes themselves stay out of the log: they may hold a password.
+        bnetLog(kLogWarning, "Closing client that reached max query buffer length: %s",
+                catClientInfoString("", client).c_str());
+        freeClient(client);
+    } else {
+        server.currentClient = client;
+        process(client);
+        server.currentClient = nullptr;
+    }
+}
+
+std::string formatPeerId(std::string_view address, int port) {
+    const bool ipv6 = address.find(':') != std::string_view::npos;
+    return (ipv6 ? "[" : "") + std::string(address) + (ipv6 ? "]:" : ":") + std::to_string(port);
+}
+
+int genClientPeerId(const Client* client, std::string* peerId) {
+    if (client->flags & kLocalClient) {
+        *peerId = server.unixSocketPath + ":0";
+        return kOk;
+    }
+    std::string ip;
+    int port = 0;
+    const int result = anetPeerToString(client->fd, &ip, &port);
+    *peerId = formatPeerId(ip, port);
+    return result;
+}
+
+const std::string& getClientPeerId(Client* client) {
+    if (client->peerId.empty()) genClientPeerId(client, &client->peerId);
+    return client->peerId;
+}
+
+std::string catClientInfoString(std::string text, Client* client) {
+    const int events = server.loop ? aeGetFileEvents(server.loop, client->fd) : kNoEvents;
+    std::ostringstream line;
+    line << "id=" << client->id << " addr=" << getClientPeerId(client) << " fd=" << client->fd;
+    line << " name=" << client->name << " age=" << server.unixTime - client->creationTime;
+    line << " idle=" << server.unixTime - client->lastInteraction << " flags=" << FlagLetters(client->flags);
+    line << " qbuf=" << client->queryBuffer.Size() << " qbuf-free=" << client->queryBuffer.FreeSpace();
+    line << " obl=" << client->bufferPosition << " oll=" << client->replies.length;
+    line << " omem=" << getClientOutputBufferMemoryUsage(client);
+    line << " events=" << (events & kReadable ? "r" : "") << (events & kWritable ? "w" : "");
+    return text.append(line.str());
+}
+
+std::string getAllClientsInfoString() {
+    std::string text;
+    for (auto* node = server.clients.head; node; node = node->next) {
+        text = catClientInfoString(std::move(text), node->value) + '\n';
+    }
+    return text;
+}
+
+void getClientsMaxBuffers(std::size_t* longestReplyList, std::size_t* biggestQueryBuffer) {
+    *longestReplyList = *biggestQueryBuffer = 0;
+    for (auto* node = server.clients.head; node; node = node->next) {
+        *longestReplyList = std::max(*longestReplyList, node->value->replies.length);
+        *biggestQueryBuffer = std::max(*biggestQueryBuffer, node->value->queryBuffer.Size());
+    }
+}
+
+}  // namespace net

@@ -1,0 +1,178 @@
+#include "net/server/FramedClient.h"
+
+#include "base/Clock.h"
+#include "net/Framing.h"
+#include "net/Result.h"
+#include "net/ServerState.h"
+#include "net/server/ClientOutput.h"
+
+namespace net {
+namespace {
+
+constexpr std::string_view kPolicyRequest = "<policy-file-request/>";
+constexpr std::string_view kPolicyAnswer =
+    "<cross-domain-policy><allow-access-from domain='*' to-ports='*' /></cross-domain-policy>";
+
+void Refuse(Client*) {
+    bnetLog(kLogWarning, "Max number of clients reached");
+}
+
+constexpr AcceptPolicy kAcceptPolicy{.create = createClientZazuvo, .refuse = Refuse};
+
+bool TakesInput(const Client* client) {
+    return !(client->flags & (kScriptingClient | kCloseSoon)) && client->typeState != TypeState::kFreeing;
+}
+
+void SetType(Client* client, ClientType type) {
+    client->clientType = type;
+    client->typeState = TypeState::kDetected;
+}
+
+int HandOn(Client* client, std::string_view data) {
+    return _rbrigth.onData ? _rbrigth.onData(_rbrigth.owner, client, data) : kFailed;
+}
+
+/// Returns whether the client is now connected; if not, it may have been freed.
+bool Detect(Client* client) {
+    if (client->queryBuffer.Size() < kFramePrefixSize) return false;
+    switch (GetClientType(client)) {
+        case ClientType::kPolicyRequest:
+            processInputBufferZazuvo_flash(client);
+            break;
+        case ClientType::kHttp:
+            processInputBufferZazuvo_http(client);
+            break;
+        case ClientType::kBinary:
+            if (processInputBufferZazuvo_zazuvo(client) != kOk) return false;
+            break;
+        default:
+            freeClientAsync(client);
+            return false;
+    }
+    if (_rbrigth.onConnect) _rbrigth.onConnect(_rbrigth.owner, client);
+    return true;
+}
+
+}  // namespace
+
+void acceptTcpHandlerZazuvo(aeEventLoop*, int listener, void*, int) {
+    AcceptTcpClients(listener, kAcceptPolicy);
+}
+
+void acceptUnixHandlerZazuvo(aeEventLoop*, int listener, void*, int) {
+    AcceptLocalClients(listener, kAcceptPolicy);
+}
+
+Client* createClientZazuvo(int fd) {
+    Client* client = CreateClientRecord(fd, readQueryFromClientZazuvo);
+    if (!client) return nullptr;
+    client->replies.release = decrRefCountVoidZazuvo;
+    client->clientType = ClientType::kUnknown;
+    if (server.verbosity <= kLogDebug) {
+        bnetLog(kLogDebug, "DEBUG: connected : fd: %d\n", fd);
+        bnetLog(kLogDebug, "client info : %s\n", catClientInfoString("", client).c_str());
+    }
+    return client;
+}
+
+void readQueryFromClientZazuvo(aeEventLoop*, int, void* client, int) {
+    ReadFromClient(static_cast<Client*>(client), kMaxClientRead, processInputBufferZazuvo);
+}
+
+void processInputBufferZazuvo(Client* client) {
+    if (client->typeState == TypeState::kUndetected && TakesInput(client) && !Detect(client)) return;
+    if (client->flags & kCloseSoon) client->queryBuffer.Clear();  // Nobody will look at it any more.
+    if (!TakesInput(client)) return;
+
+    switch (client->clientType) {
+        case ClientType::kBinary:
+            handleInputBufferZazuvo_Zazuvo(client);
+            break;
+        case ClientType::kWebSocket:
+        case ClientType::kHttp:
+            handleInputBufferZazuvo_Http(client);
+            break;
+        default:
+            bnetLog(kLogWarning, "Error Client Type: [%d]", static_cast<int>(client->clientType));
+    }
+}
+
+ClientType GetClientType(const Client* client) {
+    const std::string_view input = client->queryBuffer.View();
+    const std::string_view text = input.substr(0, input.find('\0'));
+    if (text == kPolicyRequest) return ClientType::kPolicyRequest;
+    if (text.find("\r\n\r\n") != std::string_view::npos) return ClientType::kHttp;
+    return ReadPacketLen(input) == -1 ? ClientType::kUnknown : ClientType::kBinary;
+}
+
+int processInputBufferZazuvo_zazuvo(Client* client) {
+    if (ReadPacketLen(client->queryBuffer.View()) <= 0) {
+        freeClient(client);
+        return kFailed;
+    }
+    SetType(client, ClientType::kBinary);
+    return kOk;
+}
+
+void processInputBufferZazuvo_http(Client* client) {
+    SetType(client, ClientType::kHttp);
+}
+
+void processInputBufferZazuvo_flash(Client* client) {
+    SetType(client, ClientType::kBinary);
+    addReplyStringZazuvo(client, kPolicyAnswer);
+    client->queryBuffer.Clear();
+}
+
+void handleInputBufferZazuvo_Zazuvo(Client* client) {
+    // Consumed in one go at the end, since each removal moves all that is behind it.
+    std::string_view rest = client->queryBuffer.View();
+    while (rest.size() >= kFramePrefixSize && TakesInput(client) && !(client->flags & kCloseAfterReply)) {
+        const int length = ReadPacketLen(rest);
+        if (length < 0) return freeClientAsync(client);
+        const std::size_t frameSize = kFramePrefixSize + length;
+        if (rest.size() < frameSize) break;
+        if (HandOn(client, rest.substr(0, length > 0 ? frameSize : 0)) != kOk) return freeClientAsync(client);
+        rest.remove_prefix(frameSize);
+    }
+    client->queryBuffer.Consume(client->queryBuffer.Size() - rest.size());
+}
+
+void handleInputBufferZazuvo_Http(Client* client) {
+    HandOn(client, client->queryBuffer.View());
+}
+
+int prepareClientToWriteZazuvo(Client* client) {
+    return ArmWriteHandler(client, writeReplyToClientZazuvo);
+}
+
+void addReplyStringZazuvo(Client* client, std::string_view bytes) {
+    if (prepareClientToWriteZazuvo(client) != kOk) return;
+    if (_addReplyToBuffer(client, bytes) != kOk) _addReplyStringToListZazuvo(client, bytes);
+}
+
+void _addReplyStringToListZazuvo(Client* client, std::string_view bytes) {
+    AppendReplyElement(client, Sds(bytes));
+}
+
+void writeReplyToClientZazuvo(aeEventLoop*, int, void* client, int) {
+    WriteToClient(static_cast<Client*>(client), {.buffer = "Pos1", .list = "Pos2"});
+}
+
+void decrRefCountVoidZazuvo(Sds* text) {
+    decrRefCountVoid(text);
+}
+
+void freeClientsInAsyncFreeQueueZazuvo() {
+    ListIterator<Client> queue;
+    listRewind(&server.clientsToClose, &queue);
+    while (const ListNode<Client>* node = listNext(&queue)) {
+        Client* client = node->value;
+        const bool stillWriting =
+            client->HasOutput() && base::TickMilliseconds() - client->lastProgressMs < kCloseStallLimitMs &&
+            aeCreateFileEvent(server.loop, client->fd, kWritable, writeReplyToClientZazuvo, client) == kOk;
+        if (!stillWriting) freeClient(client);
+    }
+}
+
+}  // namespace net

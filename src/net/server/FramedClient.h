@@ -1,0 +1,38 @@
+// The accepted connections of the server core's listeners. The first bytes decide whether a peer speaks packets or
+// HTTP; packets are cut out here, and everything is handed on through the `_rbrigth` callbacks.
+#pragma once
+
+#include <string_view>
+
+#include "net/server/Client.h"
+
+namespace net {
+
+void acceptTcpHandlerZazuvo(aeEventLoop* loop, int listener, void* data, int mask);
+void acceptUnixHandlerZazuvo(aeEventLoop* loop, int listener, void* data, int mask);
+/// Null, with the socket closed, when it cannot be watched.
+Client* createClientZazuvo(int fd);
+
+void readQueryFromClientZazuvo(aeEventLoop* loop, int fd, void* client, int mask);
+/// Detects the client's type once, and hands on what is buffered. It may free the client.
+void processInputBufferZazuvo(Client* client);
+ClientType GetClientType(const Client* client);
+/// Each sets a detected client up. The first frees the client, and fails, when its first frame has no length.
+int processInputBufferZazuvo_zazuvo(Client* client);
+void processInputBufferZazuvo_http(Client* client);
+void processInputBufferZazuvo_flash(Client* client);
+void handleInputBufferZazuvo_Zazuvo(Client* client);
+void handleInputBufferZazuvo_Http(Client* client);
+
+int prepareClientToWriteZazuvo(Client* client);
+void addReplyStringZazuvo(Client* client, std::string_view bytes);
+void _addReplyStringToListZazuvo(Client* client, std::string_view bytes);
+void writeReplyToClientZazuvo(aeEventLoop* loop, int fd, void* client, int mask);
+void decrRefCountVoidZazuvo(Sds* text);
+
+/// How long a closing client's peer may take none of its output before it is given up.
+inline constexpr int kCloseStallLimitMs = 12'000;
+/// Frees each client that is marked for closing and has written its output, or has stalled.
+void freeClientsInAsyncFreeQueueZazuvo();
+
+}  // namespace net
