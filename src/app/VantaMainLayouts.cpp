@@ -1,6 +1,7 @@
 // The controller's table of layout files.
 #include "app/LayoutFiles.h"
 #include "app/VantaMain.h"
+#include "foundation/ComponentBuilders.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr const char* kStartupLayouts[] = {
 }  // namespace
 
 void CLandVantaMain::LoadStartupLayouts() {
+    SetJsonPrePath(kLayoutFolder);  // The components that load their own layouts find them there too.
     for (const char* file : kStartupLayouts) LoadPosMapFile(file);
     if (m_firstVisitor) LoadPosMapFile(layout::kVisitorLogin);
 }

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <zip.h>
 
 #include <filesystem>
 
@@ -7,29 +6,18 @@
 #include "engine/update/Unzip.h"
 #include "engine/update/ZipUpdater.h"
 #include "support/TempFolder.h"
+#include "support/ZipOf.h"
 #include "support/http/LoopbackHttpServer.h"
 
 namespace engine {
 namespace {
 
 using support::FinishHttpRequests;
+using support::ZipOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Contents = std::vector<std::pair<std::string, std::string>>;
-
-std::string zipOf(const Contents& entries) {
-    const TempFolder folder;
-    const std::string path = folder.path() + "made.zip";
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, content] : entries) {
-        const auto index =
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
-    }
-    zip_close(archive);
-    return FileUtils::getInstance()->getStringFromFile(path);
-}
 
 class Updating : public testing::Test {
 protected:
@@ -78,7 +66,7 @@ protected:
 
 TEST_F(ZipUpdate, UnpacksEachVersionOnce) {
     m_server.serve("/version", "1.1\r\n");
-    m_server.serve("/package.zip", zipOf({{"Resources/a/b.txt", "new"}, {"Resources/empty", ""}}));
+    m_server.serve("/package.zip", ZipOf({{"Resources/a/b.txt", "new"}, {"Resources/empty", ""}}));
     EXPECT_EQ(update(), kSucceeded);
     EXPECT_EQ(stored("Resources/a/b.txt"), "new");
     EXPECT_EQ(m_updater.getVersion(), "1.1");
@@ -95,7 +83,7 @@ TEST_F(ZipUpdate, AFailureRecordsNoVersion) {
     m_server.serve("/version", "2");
     EXPECT_EQ(update(), ZipUpdater::kNetwork);
 
-    std::string flipped = zipOf({{"a", "payload"}});
+    std::string flipped = ZipOf({{"a", "payload"}});
     flipped[flipped.find("payload")] = 'P';
     for (const std::string& damaged : {std::string(), std::string("not a zip"), flipped}) {
         m_server.serve("/package.zip", damaged);
@@ -103,7 +91,7 @@ TEST_F(ZipUpdate, AFailureRecordsNoVersion) {
     }
 
     FileUtils::writeFile(m_storage + "a", "a file where a folder is wanted");
-    m_server.serve("/package.zip", zipOf({{"a/b", "x"}}));
+    m_server.serve("/package.zip", ZipOf({{"a/b", "x"}}));
     EXPECT_EQ(update(), ZipUpdater::kCreateFile);
     EXPECT_EQ(m_updater.getVersion(), "");
 }
@@ -112,10 +100,10 @@ TEST_F(ZipUpdate, AHostileZipWritesNothing) {
     m_server.serve("/version", "2");
     for (const std::string& name : {std::string("../escaped"), std::string("a/../../escaped"),
                                     std::string("..\\escaped"), m_folder.path() + "escaped"}) {
-        m_server.serve("/package.zip", zipOf({{"innocent", "x"}, {name, "x"}}));
+        m_server.serve("/package.zip", ZipOf({{"innocent", "x"}, {name, "x"}}));
         EXPECT_EQ(update(), ZipUpdater::kUncompress) << name;
     }
-    EXPECT_EQ(unzip(asBytes(zipOf({{"a", "123"}, {"b", "456"}})), m_storage, 5), UnzipResult::kBadArchive);
+    EXPECT_EQ(unzip(asBytes(ZipOf({{"a", "123"}, {"b", "456"}})), m_storage, 5), UnzipResult::kBadArchive);
     EXPECT_THAT(everyFile(), IsEmpty());
 }
 
@@ -164,7 +152,7 @@ TEST(Manifest, HasKnownDigestsAndEscapedAddresses) {
 }
 
 TEST_F(ManifestUpdate, FetchesOnlyWhatChangedAndRemembersIt) {
-    publish("1.10", {{"hall/same.txt", "same"}, {"hall/old.txt", "new"}, {"hall/more.zip", zipOf({{"z/z.txt", "z"}})}});
+    publish("1.10", {{"hall/same.txt", "same"}, {"hall/old.txt", "new"}, {"hall/more.zip", ZipOf({{"z/z.txt", "z"}})}});
     EXPECT_EQ(update(), kUpdateFinished);
     EXPECT_EQ(m_last.percent, 100);
     EXPECT_EQ(stored("hall/old.txt"), "new");
