@@ -9,6 +9,14 @@ namespace {
 constexpr std::size_t kShortestStraight = 5;
 constexpr std::size_t kShortestPairStraight = 3;
 
+/// A look-up spares the innermost loop of every search its branches.
+constexpr auto kLogicValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (unsigned byte = 0; byte < values.size(); ++byte)
+        values[byte] = CGameLogic::GetCardLogicValue(static_cast<Card>(byte));
+    return values;
+}();
+
 /// The runs of one length in a sorted play.
 struct Runs {
     std::size_t count = 0;
@@ -62,8 +70,8 @@ PlayShape PlayShape::OfSorted(std::span<const Card> cards, bool wild) {
     // Five or more of a value, which only substitutes can make, belong to no kind of run.
     std::array<Runs, 4> byLength;
     for (std::size_t start = 0, end = 0; start < size; start = end) {
-        const int value = CGameLogic::GetCardLogicValue(cards[start]);
-        while (++end < size && CGameLogic::GetCardLogicValue(cards[end]) == value) {
+        const int value = kLogicValues[cards[start]];
+        while (++end < size && kLogicValues[cards[end]] == value) {
         }
         if (end - start <= byLength.size()) byLength[end - start - 1].Add(value);
     }

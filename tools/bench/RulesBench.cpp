@@ -11,7 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t kSamples = 1024;
+/// Too many for the branch predictor to learn by heart.
+constexpr std::size_t kSamples = 16384;
 
 /// Shuffled legal plays, every pattern equally often.
 std::vector<CardBuffer> SamplePlays() {
@@ -69,7 +70,7 @@ void Rules_SortHand(benchmark::State& state) {
 
 /// Times each pairing of a hand with a play by itself, and reports the median.
 void Rules_MedianHint(benchmark::State& state) {
-    constexpr int kRepeats = 200;
+    constexpr int kRepeats = 50;
     const auto plays = SamplePlays();
     auto hands = SampleHands();
     std::vector<CRoom> rooms(kSamples);

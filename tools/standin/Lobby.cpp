@@ -20,7 +20,7 @@ Item Posted(Bilingual name, std::string picture) {
 
 const Item kTea = Posted({"龙井茶礼盒", "龍井茶禮盒"}, "tea.png");
 const Item kMooncakes = Posted({"广式月饼", "廣式月餅"}, "mooncake.png");
-const Item kLantern = Posted({"手工宫灯", "手工宮燈"}, "lantern.png");
+const Item kLantern = Posted({"手工灯笼", "手工燈籠"}, "lantern.png");
 const Item kHeadphones = Posted({"蓝牙耳机", "藍牙耳機"}, "headphones.png");
 const Item kPhone = Posted({"智能手机", "智能手機"}, "phone.png");
 
@@ -34,11 +34,11 @@ std::vector<Profile> SamplePeople() {
     constexpr int kHe = Profile::kMale;
     constexpr int kShe = Profile::kFemale;
     constexpr std::array<Person, 20> kPeople = {{
-        {"江南牌王", kHe, 1, 1},  {"一枝梅", kShe, 2, 1},   {"茶馆老陈", kHe, 3, 2},  {"小辣椒", kShe, 4, 1},
-        {"阿里山", kHe, 5, 9},    {"月下独酌", kShe, 6, 1}, {"稳如泰山", kHe, 1, 15}, {"桃花朵朵", kShe, 2, 8},
-        {"王炸在手", kHe, 3, 14}, {"糖醋小排", kShe, 4, 1}, {"老船长", kHe, 5, 3},    {"杏花村", kShe, 6, 1},
-        {"顺子先生", kHe, 1, 1},  {"春风十里", kShe, 2, 9}, {"隔壁老李", kHe, 3, 1},  {"豆沙包", kShe, 4, 4},
-        {"夜半钟声", kHe, 5, 1},  {"小桥流水", kShe, 6, 2}, {"半亩方塘", kHe, 1, 1},  {"初来乍到", kShe, 2, 1},
+        {"江南牌王", kHe, 1, 1},  {"一枝梅", kShe, 2, 1},   {"茶馆老陈", kHe, 3, 2},  {"小辣椒", kShe, 5, 1},
+        {"阿里山", kHe, 4, 9},    {"月下独酌", kShe, 6, 1}, {"稳如泰山", kHe, 1, 15}, {"桃花朵朵", kShe, 2, 8},
+        {"王炸在手", kHe, 3, 14}, {"糖醋小排", kShe, 5, 1}, {"老船长", kHe, 4, 3},    {"杏花村", kShe, 6, 1},
+        {"顺子先生", kHe, 1, 1},  {"春风十里", kShe, 2, 9}, {"隔壁老李", kHe, 3, 1},  {"豆沙包", kShe, 5, 4},
+        {"夜半钟声", kHe, 4, 1},  {"小桥流水", kShe, 6, 2}, {"半亩方塘", kHe, 1, 1},  {"初来乍到", kShe, 2, 1},
     }};
 
     std::vector<Profile> people;
@@ -128,8 +128,8 @@ void StockRewards(Lobby& lobby) {
     lobby.anniversaryYears = 3;
     lobby.anniversaryReward = 3'000;
     lobby.spinsPerDay = 3;
-    lobby.wheel = {{8'888, 2, "wheel_chest.png"}, {200, 25, "wheel_coin.png"},   {1'000, 12, "wheel_bag.png"},
-                   {500, 20, "wheel_coins.png"},  {5'000, 4, "wheel_chest.png"}, {300, 20, "wheel_coin.png"},
+    lobby.wheel = {{8'888, 2, "wheel_hoard.png"}, {200, 25, "wheel_coin.png"},   {1'000, 12, "wheel_bag.png"},
+                   {500, 20, "wheel_coins.png"},  {5'000, 4, "wheel_hoard.png"}, {300, 20, "wheel_coin.png"},
                    {2'000, 7, "wheel_bag.png"},   {800, 10, "wheel_coins.png"}};
 }
 
@@ -158,9 +158,8 @@ Lobby Lobby::Sample() {
                      {people[6], Coins(20'000, "coins_large.png")}, {people[0], kTea}};
 
     lobby.announcement =
-        std::string(
-            "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后一切从头开始。短信验证码一律为") +
-        kSmsCode + "。";
+        "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后一切从头开始。短信验证码：";
+    lobby.announcement += kSmsCode;
     lobby.notices = {{"欢迎来到斗地主，祝您手气旺旺！", "歡迎來到鬥地主，祝您手氣旺旺！"},
                      {"限时赛每晚21点开赛，免费报名赢好礼", "限時賽每晚21點開賽，免費報名贏好禮"},
                      {"幸运转盘每天免费转三次，最高8888金币", "幸運轉盤每天免費轉三次，最高8888金幣"},

@@ -10,7 +10,6 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kPicturePath = "/pictures/";
-constexpr std::string_view kAvatarPath = "/avatars/";
 
 const HttpResponse kNotFound{404, "text/plain", "not found\n"};
 
@@ -72,7 +71,7 @@ HttpResponse Server::ServeUpload(std::string_view form) {
     answer["ret"] = signedRight && !picture.empty() ? kSuccess : kFailure;
     if (answer["ret"] == kSuccess) {
         // The client caches pictures by file name, so each upload gets a new one.
-        const std::string path = std::string(kAvatarPath) + "avatar_" + std::to_string(++m_lastSerial) + ".jpg";
+        const std::string path = "/avatars/avatar_" + std::to_string(++m_lastSerial) + ".jpg";
         m_avatars[path] = picture;
         answer["data"] = Url(path);
     }

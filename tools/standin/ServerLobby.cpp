@@ -1,6 +1,7 @@
 // What is pushed after a login, and the rewards, rankings and notices.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "base/Clock.h"
 #include "standin/Json.h"
@@ -42,15 +43,24 @@ struct Row {
     int value;
 };
 
-/// The sample people and, when there is a value for them, the player: highest first, the player last among equals.
-template <typename ValueOf>
-std::vector<Row> Ranked(const std::vector<Profile>& people, ValueOf valueOf, const Profile* player,
-                        std::optional<int> playersValue) {
-    std::vector<Row> rows;
-    for (const Profile& person : people) rows.push_back({&person, std::invoke(valueOf, person)});
-    if (player && playersValue) rows.push_back({player, *playersValue});
+/// Highest first; the player, who is added last, stays last among equals.
+std::vector<Row> Sorted(std::vector<Row> rows) {
     std::ranges::stable_sort(rows, std::greater{}, &Row::value);
     return rows;
+}
+
+std::vector<Row> Ranked(const Lobby& lobby, int Profile::*measure, const Profile* player) {
+    std::vector<Row> rows;
+    for (const Profile& person : lobby.people) rows.push_back({&person, person.*measure});
+    if (player) rows.push_back({player, player->*measure});
+    return Sorted(std::move(rows));
+}
+
+std::vector<Row> MatchRows(const Lobby& lobby, const Account* player) {
+    std::vector<Row> rows;
+    for (const Profile& person : lobby.people) rows.push_back({&person, SampleMatchScore(person)});
+    if (player && player->matchScore) rows.push_back({player, *player->matchScore});
+    return Sorted(std::move(rows));
 }
 
 /// 0 for somebody who is not ranked.
@@ -158,23 +168,22 @@ void Server::OnOnlineCount(const Call& call) {
 }
 
 void Server::OnCoinRanking(const Call& call) {
-    const auto rows = Ranked(m_lobby.people, &Profile::coins, call.account, call.account ? call.account->coins : 0);
+    const auto rows = Ranked(m_lobby, &Profile::coins, call.account);
     Answer(call, Ranking(Reply::kXunBuSiRanking, rows, call.account));
 }
 
 void Server::OnMatchRanking(const Call& call) {
-    const auto score = call.account ? call.account->matchScore : std::nullopt;
-    Answer(call, Ranking(Reply::kRanking, Ranked(m_lobby.people, SampleMatchScore, call.account, score), call.account));
+    Answer(call, Ranking(Reply::kRanking, MatchRows(m_lobby, call.account), call.account));
 }
 
 int Server::MatchPlace(const Account& account) const {
-    return PlaceOf(Ranked(m_lobby.people, SampleMatchScore, &account, account.matchScore), &account);
+    return PlaceOf(MatchRows(m_lobby, &account), &account);
 }
 
 Message Server::MatchWinners(const Account& account) const {
     constexpr int kTimedMatch = 1;
     constexpr std::ptrdiff_t kPodium = 3;
-    const auto rows = Ranked(m_lobby.people, SampleMatchScore, &account, account.matchScore);
+    const auto rows = MatchRows(m_lobby, &account);
     const std::ptrdiff_t count = std::min(kPodium, std::ssize(rows));
     Message message(Reply::kMatchWinners);
     message.Short(kTimedMatch).Short(count);
@@ -183,12 +192,12 @@ Message Server::MatchWinners(const Account& account) const {
 }
 
 int Server::MasterPlace(const Account& account) const {
-    return PlaceOf(Ranked(m_lobby.people, &Profile::experience, &account, account.experience), &account);
+    return PlaceOf(Ranked(m_lobby, &Profile::experience, &account), &account);
 }
 
 void Server::OnMasterRanking(const Call& call) {
     const Account* player = call.account;
-    const auto rows = Ranked(m_lobby.people, &Profile::experience, player, player ? player->experience : 0);
+    const auto rows = Ranked(m_lobby, &Profile::experience, player);
     Message message(Reply::kMasterRanking);
     message.Short(0).Text(DateText()).Int(player ? player->experience : 0).Int(PlaceOf(rows, player));
     message.Byte(1).Int(std::ssize(rows));

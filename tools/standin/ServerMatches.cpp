@@ -1,5 +1,6 @@
 // The timed match and its prizes. While it runs, every hand at its room level scores.
 #include <algorithm>
+#include <utility>
 
 #include "base/Clock.h"
 #include "standin/Server.h"

@@ -1,5 +1,6 @@
 // The way to a table, and the requests made there.
 #include <algorithm>
+#include <utility>
 
 #include "standin/Server.h"
 

@@ -147,7 +147,7 @@ bool Table::MakeBid(int value) {
     } else {
         Tell(BidTurn(bidder, value, next));
     }
-    if (value > 0) Tell(Multiplier());
+    Tell(Multiplier());
 
     if (stage == Hand::Stage::kBidding) OpenTurn();
     if (stage == Hand::Stage::kPlaying) StartPlaying();

@@ -1,0 +1,118 @@
+// The stand-in's core on a manual clock, with no sockets: requests go straight in, and replies are read from its log.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/Clock.h"
+#include "rules/CardText.h"
+#include "standin/Server.h"
+
+namespace standin {
+
+using namespace std::chrono_literals;
+
+inline CardList ReadCards(kfBnetPacket& body, std::size_t count) {
+    CardList cards(count);
+    for (Card& card : cards) card = body.ReadByte();
+    return cards;
+}
+
+class StandInTest : public testing::Test, private Transport {
+protected:
+    explicit StandInTest(Options options = {}) : server(std::move(options), *this) {}
+
+    ConnectionId Connect() {
+        server.OnConnect(++m_lastConnection);
+        return m_lastConnection;
+    }
+    void Ask(ConnectionId connection, const Message& request) { server.OnPacket(connection, request.Frame()); }
+    void AskHall(const Message& request) { Ask(hall, request); }
+    void AskRoom(const Message& request) { Ask(room, request); }
+
+    void LogIn(std::string_view device = "device") {
+        hall = Connect();
+        AskHall(Message(Request::kGuestLogin).Byte(1).Text(device).Text("小明").Int(1).Int(1).Int(4).Int(1));
+    }
+    void ConnectRoom() {
+        room = Connect();
+        AskRoom(Message(Request::kRoomLogin).Int(Me().id).Text(Me().session));
+    }
+    void SitDown(int level = 1) {
+        if (hall == kNoConnection) LogIn();
+        AskHall(Message(Request::kRoomAddress).Int(level));
+        ConnectRoom();
+        AskRoom(Message(Request::kEnterTable).Int(0));
+    }
+    /// Sits down and waits for the player's first turn.
+    void StartHand(HandScript script, int level = 1) {
+        server.ScriptHand(std::move(script));
+        SitDown(level);
+        AskRoom(Message(Request::kReady));
+        WaitForTurn();
+    }
+    void Bid(int score) { AskRoom(Message(Request::kBidScore).Short(score)); }
+    /// By face, out of the player's hand.
+    void Lay(std::string_view text) {
+        CardList held = Game().Cards(MyTable().FirstSeat());
+        Lay(TakeByFace(Cards(text), held));
+    }
+    void Lay(const CardList& cards) { AskRoom(Message(Request::kPlay).Byte(std::ssize(cards)).Cards(cards)); }
+
+    void Step() {
+        clock.Advance(100ms);
+        server.Tick();
+    }
+    void Wait(milliseconds duration) {
+        for (; duration > 0ms; duration -= 100ms) Step();
+    }
+    template <typename Condition>
+    void WaitUntil(Condition condition) {
+        for (int steps = 0; !condition(); ++steps) {
+            if (steps > 10'000) throw std::runtime_error("waited in vain");
+            Step();
+        }
+    }
+    void WaitForTurn() {
+        WaitUntil([this] { return MyTable().AwaitsPlayer(); });
+    }
+    void WaitFor(Reply reply) {
+        WaitUntil([&] { return Count(reply) > 0; });
+    }
+
+    Switchboard& Wire() { return server.Wire(); }
+    Account& Me() { return *server.Player(); }
+    const Table& MyTable() { return *server.PlayerTable(); }
+    const Hand& Game() { return *MyTable().CurrentHand(); }
+    std::size_t Count(Reply reply) {
+        return std::ranges::count_if(Wire().Sent(), [reply](const Logged& sent) { return sent.Is(reply); });
+    }
+    kfBnetPacket Last(Reply reply) {
+        const auto sent = Wire().Sent(reply);
+        if (sent.empty()) throw std::runtime_error("no reply " + std::to_string(static_cast<int>(reply)));
+        return sent.back().Open();
+    }
+    /// The commands sent since the last call.
+    std::vector<std::uint32_t> TakeCommands() {
+        std::vector<std::uint32_t> commands;
+        for (const Logged& sent : Wire().Sent()) commands.push_back(sent.command);
+        Wire().ClearLog();
+        return commands;
+    }
+
+    base::ManualClock clock;
+    Server server;
+    ConnectionId hall = kNoConnection;
+    ConnectionId room = kNoConnection;
+    std::set<ConnectionId> closed;
+
+private:
+    void Send(ConnectionId, std::string_view) override {}
+    void Close(ConnectionId connection) override { closed.insert(connection); }
+
+    ConnectionId m_lastConnection = kNoConnection;
+};
+
+}  // namespace standin
