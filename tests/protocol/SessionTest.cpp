@@ -8,6 +8,7 @@ namespace {
 using Session = ProtocolTest;
 
 TEST_F(Session, GuestLoginGoesThroughRouterHallAndTheLists) {
+    Server().GetLobby().dailyReward = 0;
     Launch();
     WaitUntil([] { return Controller().m_kaiGuanReceived; });
     Controller().LoginGameByType(LoginType::kGuest);

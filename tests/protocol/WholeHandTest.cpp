@@ -6,6 +6,10 @@ namespace {
 /// The handlers against the stand-in's own packets: the two were written apart and must agree on every field.
 class WholeHand : public ProtocolTest, public testing::WithParamInterface<int> {
 protected:
+    void WaitForPlays(std::size_t count) {
+        WaitUntil([&] { return Server().Wire().Sent(Reply::kPlay).size() >= count; }, "the plays", 120s);
+    }
+
     void ExpectTheServersTable() {
         Settle();
         const standin::Table& table = *Server().PlayerTable();
@@ -25,11 +29,12 @@ TEST_P(WholeHand, StaysInStepThroughALostConnection) {
     Net().UserReady();
     WaitUntil([] { return g_RoomConfig.GetInGame(); }, "the deal");
     Net().OnUserRequireAI(1);
-    WaitUntil([&] { return Server().Wire().Sent(Reply::kPlay).size() >= 3; }, "three plays", 120s);
-    ExpectTheServersTable();
+    WaitForPlays(2);
 
     Server().Cut(Channel::kRoom);
     WaitUntil([&] { return !Server().Wire().Sent(Reply::kReconnectState).empty(); }, "the reconnection");
+    ExpectTheServersTable();
+    WaitForPlays(6);
     ExpectTheServersTable();
 
     WaitUntil([] { return !g_RoomConfig.GetInGame(); }, "the result", 300s);

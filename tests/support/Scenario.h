@@ -69,10 +69,14 @@ public:
     // Starting and stopping.
 
     /// Starts the client as a person would. The first launch is a fresh install.
-    void Launch(const Device& device = {});
+    void Launch();
     /// Launches as a returning guest and waits in the lobby, logged in, with every list received and no popup open:
     /// it turns the daily reward and the story off. Push `Reply::kDailyReward`, or use `Launch`, to see those.
-    void LogIn(const Device& device = {});
+    void LogIn();
+    /// The same on another device, which then stays for later launches: `LogIn({.locale = "zh_TW"})`.
+    void Launch(const Device& device);
+    void LogIn(const Device& device);
+    Device& GetDevice();
     /// Asks for a table of that room level, after `LogIn` if need be, and waits until the player sits there.
     void SitDown(int level = 1);
     void Quit();
