@@ -31,6 +31,8 @@ GameApplication::GameApplication() : m_game(CGameFactory::instance()->CreateGame
 GameApplication::~GameApplication() {
     // The screens go first, because they call the controller, the sound and the network as they are cleaned up.
     CLandVantaMain::instance()->InitGame();
+    // The game object holds the scene, which would otherwise keep them alive past the engine.
+    if (engine::Scene* scene = m_game->GetScene()) scene->removeAllChildren();
     engine::director().shutdown();
 
     CNetSystem::destroyInstance();
@@ -43,8 +45,9 @@ GameApplication::~GameApplication() {
     g_RoomConfig.Init();
     ShutDownFoundation();
     engine::FileUtils::getInstance()->setSearchPaths({});
-    engine::RefCounted::collect();
     g_pGameEngine = nullptr;
+    m_game.reset();
+    engine::RefCounted::collect();
 }
 
 bool GameApplication::didFinishLaunching() {
