@@ -1,6 +1,5 @@
 #include "net/util/ByteConverters.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "net/Result.h"
@@ -43,9 +42,10 @@ std::int64_t power(std::int32_t base, int exponent) {
 }
 
 int HexDigitValue(char digit) {
-    int value = -1;
-    std::from_chars(&digit, &digit + 1, value, 16);
-    return value;
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return -1;
 }
 
 int Hex2Ascii(const char* text, unsigned char* out) {
