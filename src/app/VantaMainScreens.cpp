@@ -81,7 +81,8 @@ CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
     return nullptr;
 }
 
-// The scene type changes last, so a screen that is being built or shown still sees where the player comes from.
+// The current screen and its type change last and together: a screen that is being built or shown still sees where the
+// player comes from, and the getters never take one screen for another.
 void CLandVantaMain::ShowLayer(SceneType type) {
     if (m_curScene) {
         m_curScene->setVisible(false);
@@ -89,9 +90,10 @@ void CLandVantaMain::ShowLayer(SceneType type) {
     }
     engine::Scene* scene = g_pGameEngine->GetScene();
     CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
-    m_curScene = screen ? screen : CreateScreen(type, scene);
-    m_curScene->setVisible(true);
-    m_curScene->setLocalZOrder(kCurrentZOrder);
+    if (!screen) screen = CreateScreen(type, scene);
+    screen->setVisible(true);
+    screen->setLocalZOrder(kCurrentZOrder);
+    m_curScene = screen;
     m_sceneType = type;
 }
 

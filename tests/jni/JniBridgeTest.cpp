@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "foundation/GameEngine.h"
+#include "jni/JniBridge.h"
 #include "jni/JvmTest.h"
 
 namespace {
@@ -75,6 +76,45 @@ TEST_F(Jni, AMissingOrFailingMethodGivesNothingAndLeavesTheMachineUsable) {
     EXPECT_FALSE(bridge->callStatic({"test/Calls", "fail", "()Ljava/lang/String;"}));
     EXPECT_FALSE(bridge->call({}, java::kUpdateVersion, {std::string("on null")}));
     EXPECT_EQ(bridge->callStaticFor<std::string>({"test/Calls", "nothing", "()Ljava/lang/String;"}), "");
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+/// Looks every method up, in the real machine, on a class that has none of them.
+class BareActivity : public JavaBridge {
+public:
+    explicit BareActivity(JavaVM* machine) : m_real(machine) {}
+
+    bool hasStaticMethod(const engine::JavaMethod& method) override { return m_real.hasStaticMethod(Moved(method)); }
+
+protected:
+    std::optional<engine::JavaValue> invokeStatic(const engine::JavaMethod& method, Arguments) override {
+        return m_real.callStatic(Moved(method));
+    }
+    std::optional<engine::JavaValue> invoke(const engine::JavaObject&, const engine::JavaMethod&, Arguments) override {
+        return std::nullopt;
+    }
+
+private:
+    static engine::JavaMethod Moved(const engine::JavaMethod& method) {
+        return {"java/lang/Object", method.name, method.signature};
+    }
+
+    jni::JniBridge m_real;
+};
+
+TEST_F(Jni, AnActivityWithoutTheMethodsGivesTheFallbacks) {
+    JavaVM* machine = nullptr;
+    ASSERT_EQ(JNI_GetCreatedJavaVMs(&machine, 1, nullptr), JNI_OK);
+    JavaBridge::setInstance(std::make_unique<BareActivity>(machine));
+    kfSysPublic* platform = kfSysPublic::instance();
+    EXPECT_EQ(platform->GetUUID(), "xtaviolandlord");
+    EXPECT_EQ(platform->GetDeviceName(), "Andoridccc");
+    EXPECT_EQ(platform->getBatteryInfo(), 80);
+    EXPECT_EQ(platform->IsApplicationAvilible("installed"), 0);
+    platform->UpdateVersion("7");
+    platform->Exit();
+
+    JavaBridge::setInstance(std::make_unique<jni::JniBridge>(machine));
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 

@@ -1,0 +1,61 @@
+#include "desktop/CommandLine.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/FileUtils.h"
+#include "support/TempFolder.h"
+
+namespace desktop {
+namespace {
+
+using testing::HasSubstr;
+
+class CommandLine : public testing::Test {
+protected:
+    std::variant<GameOptions, ExitStatus> Parse(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "landlord");
+        errors.str("");
+        return ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, errors);
+    }
+
+    TempFolder folder;
+    const std::string config = folder.path() + "operator.json";
+    std::ostringstream out;
+    std::ostringstream errors;
+};
+
+TEST_F(CommandLine, TheServerOptionWinsOverTheConfigurationAndALaterOptionOverAnEarlier) {
+    engine::FileUtils::writeFile(config, R"({"routerHost": "file", "routerPort": 1000, "uploadSalt": "pepper"})");
+    const auto options =
+        std::get<GameOptions>(Parse({"--server", "first", "--server", "last", "--config", config.c_str(), "--size",
+                                     "800x600", "--sandbox", "--data-dir", "here"}));
+    EXPECT_EQ(options.values.routerHost, "last");
+    EXPECT_EQ(options.values.routerPort, 1000);
+    EXPECT_EQ(options.values.uploadSalt, "pepper");
+    EXPECT_EQ(options.size, engine::Size(800, 600));
+    EXPECT_EQ(options.dataDir, "here");
+    EXPECT_TRUE(options.sandbox);
+    EXPECT_FALSE(std::get<GameOptions>(Parse({})).sandbox);
+}
+
+TEST_F(CommandLine, AMistakeIsNamedAndEndsTheProgram) {
+    engine::FileUtils::writeFile(config, R"({"routerHots": "x"})");
+    const std::pair<std::vector<const char*>, const char*> cases[] = {{{"--size", "800"}, "--size"},
+                                                                      {{"--size", "800x600x"}, "--size"},
+                                                                      {{"--size", "0x600"}, "--size"},
+                                                                      {{"--server", "host:port"}, "--server"},
+                                                                      {{"--config", "/no/such"}, "/no/such"},
+                                                                      {{"--config", config.c_str()}, "routerHots"},
+                                                                      {{"--what"}, "--what"}};
+    for (const auto& [arguments, hint] : cases) {
+        EXPECT_EQ(std::get<ExitStatus>(Parse(arguments)).code, 2) << hint;
+        EXPECT_THAT(errors.str(), HasSubstr(hint));
+    }
+    EXPECT_EQ(std::get<ExitStatus>(Parse({"--help"})).code, 0);
+    EXPECT_THAT(out.str(), HasSubstr("--fullscreen"));
+}
+
+}  // namespace
+}  // namespace desktop

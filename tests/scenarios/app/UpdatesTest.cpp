@@ -1,0 +1,96 @@
+#include "app/AssetsUpdate.h"
+#include "app/SceneBase.h"
+#include "app/Upgrade.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/ProgressTimer.h"
+#include "support/ScenarioTest.h"
+#include "support/ZipOf.h"
+#include "support/http/LoopbackHttpServer.h"
+
+namespace {
+
+using namespace support;
+
+class Updates : public ScenarioTest {
+protected:
+    Updates() { Launch(); }
+
+    static std::string Read(const char* file) { return engine::FileUtils::getInstance()->getStringFromFile(file); }
+
+    Upgrade* ShowLaunchLayer() {
+        auto* layer = engine::create<Upgrade>();
+        layer->setName("Upgrade");
+        layer->SetUrl(web.url("/package.zip"), web.url("/version"));
+        engine::director().getRunningScene()->addChild(layer, 100);
+        return layer;
+    }
+
+    std::string Manifest(const char* version, const std::string& assets) const {
+        return R"({"packageUrl": ")" + web.url("/") + R"(", "remoteManifestUrl": ")" + web.url("/manifest") +
+               R"(", "version": ")" + version + R"(", "assets": {)" + assets + "}}";
+    }
+
+    /// Ships version 1 of the set "extra", offers version 2, and tells whether the update reported success.
+    bool UpdateExtraSet() {
+        const std::string digest = engine::Manifest::digestOf(engine::asBytes("genuine"));
+        engine::FileUtils::writeFile(DataFolder() / "extra/version/project.manifest", Manifest("1", ""));
+        web.serve("/manifest", Manifest("2", R"("extra/Assert/news.txt": {"sha256": ")" + digest + "\"}"));
+        bool succeeded = false;
+        const engine::Ref<CAssetsUpdate> update = CAssetsUpdate::create("extra");
+        update->setDelegate([&succeeded] { succeeded = true; });
+        update->StartUpdate();
+        EXPECT_TRUE(FinishHttpRequests());
+        return succeeded;
+    }
+
+    LoopbackHttpServer web;
+};
+
+TEST_F(Updates, TheLaunchLayerShowsProgressAndErrors) {
+    Upgrade* layer = ShowLaunchLayer();
+    layer->onProgress(-1);
+    EXPECT_EQ(TextOf("Upgrade"), "正在检查更新");
+    EXPECT_FALSE(IsShown("Upgrade/processbg"));
+
+    layer->getAssetManager()->update();
+    ASSERT_TRUE(FinishHttpRequests());
+    EXPECT_EQ(TextOf("Upgrade"), "network error");
+
+    layer->onProgress(42);
+    EXPECT_EQ(TextOf("Upgrade"), "更新 42%");
+    EXPECT_TRUE(IsShown("Upgrade/processbg"));
+}
+
+TEST_F(Updates, ADownloadedPackageStartsTheGameOnItsFilesUntilItIsReset) {
+    web.serve("/version", "2");
+    web.serve("/package.zip", ZipOf({{"Resources/news.txt", "new"}}));
+    ShowLaunchLayer()->getAssetManager()->update();
+    ASSERT_TRUE(FinishHttpRequests());
+    Step();
+    EXPECT_EQ(Read("news.txt"), "new");
+    EXPECT_FALSE(IsShown("Upgrade"));
+    EXPECT_TRUE(Controller().GetCurScene()->isShown());
+
+    Upgrade* layer = ShowLaunchLayer();
+    layer->reset(nullptr);
+    EXPECT_EQ(Read("news.txt"), "");
+    EXPECT_EQ(layer->getAssetManager()->getVersion(), "");
+}
+
+TEST_F(Updates, ASetIsTriedFiveTimesAndUsedOnlyWhenItsDigestsHold) {
+    web.serve("/extra/Assert/news.txt", "forged");
+    for (const int requests : {5, 10}) {
+        EXPECT_FALSE(UpdateExtraSet());
+        EXPECT_EQ(web.requestCount("/extra/Assert/news.txt"), requests);
+    }
+    EXPECT_EQ(Read("news.txt"), "");
+
+    web.serve("/extra/Assert/news.txt", "genuine");
+    EXPECT_TRUE(UpdateExtraSet());
+    EXPECT_EQ(Read("news.txt"), "genuine");
+    EXPECT_TRUE(UpdateExtraSet());
+    EXPECT_EQ(web.requestCount("/extra/Assert/news.txt"), 11);
+}
+
+}  // namespace
