@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/CardText.h"
+#include "standin/HandPlan.h"
 #include "standin/HandScript.h"
 #include "standin/Robot.h"
 
@@ -113,6 +114,24 @@ TEST(Robot, PlaysAsAPersonWould) {
         Hand hand = Endgame(expected.hands[0], expected.hands[1], expected.hands[2]);
         for (const char* move : expected.before) ASSERT_TRUE(Lay(hand, move)) << expected.why;
         EXPECT_EQ(CardText(robot::ChoosePlay(hand)), expected.play) << expected.why;
+    }
+}
+
+TEST(Robot, PlansOnlyLegalPlaysThatUseEachCardOnce) {
+    std::mt19937 random(1);
+    for (int round = 0; round < 500; ++round) {
+        // A short deck makes planes, fours and overlapping sequences common.
+        CardList cards = Cards("3333 4444 5555 6666 7777 8888 9999 2222 wW");
+        std::ranges::shuffle(cards, random);
+        CGameLogic::SortCardVList(cards, kMaxHandCards);
+
+        std::string planned;
+        for (const PlannedPlay& play : HandPlan::Of(cards).plays) {
+            const CardList laid = play.From(cards);
+            ASSERT_NE(PlayShape::Of(laid).type, CardType::kInvalid) << CardText(laid) << " of " << CardText(cards);
+            planned += CardText(laid);
+        }
+        ASSERT_EQ(CardText(SortedCards(planned)), CardText(cards));
     }
 }
 

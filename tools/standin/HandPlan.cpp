@@ -27,7 +27,8 @@ void AttachWings(Run body, std::vector<Run>& loose, HandPlan& plan) {
         std::vector<Run> wings;
         int saving = 0;
         for (const Run& run : loose) {
-            if (run.width != width || std::ssize(wings) == body.length) continue;
+            const bool makesAFour = run.top <= body.top && run.top > body.top - body.length;
+            if (run.width != width || makesAFour || std::ssize(wings) == body.length) continue;
             wings.push_back(run);
             saving += run.Cost();
         }
