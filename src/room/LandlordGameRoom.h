@@ -1,0 +1,380 @@
+// The table: the screen on which hands are played and watched. The scene owns it, and keeps it, hidden, between visits.
+//
+// The protocol client writes each event into the table state and then calls the room's `on...` handler for it, so a
+// payload carries only what that state does not hold. A "seat" is a local seat: 1 is at the bottom, 2 on the right and
+// 3 on the left.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "app/SceneBase.h"
+#include "protocol/PlayerRecords.h"
+#include "room/PlayerResult.h"
+#include "rules/Card.h"
+
+namespace engine {
+class ArmatureDisplay;
+class Button;
+class Label;
+class ListView;
+class Sprite;
+class Widget;
+enum class ArmatureEvent;
+}  // namespace engine
+
+class CardSprite;
+class CBroadcastTicker;
+class CCardManager;
+class CCoinNode;
+class CLandTimerClock;
+class CLandVantaPlayer;
+class kfSVar;
+
+enum class User_Iden_s { kFarmer, kLandlord };
+enum class User_Sex_s { kMan, kWoman };
+
+class CLandlordGameRoom : public CLandSceneBase {
+public:
+    /// What the four play buttons ask for; each has its action as its tag.
+    enum PlayAction : int { kPass = 0, kPlay = 1, kReselect = 2, kHint = 3 };
+
+    /// The assets of one of the four figures.
+    struct RoleLook {
+        std::string picture;
+        std::string folder;
+        std::string idleArmature;
+        std::string playArmature;
+    };
+
+    static constexpr int kChangeTableSeconds = 3;
+
+    // Life cycle and leaving (LandlordGameRoom.cpp).
+
+    /// Adds the room to the scene. Null when it cannot be built.
+    static CLandlordGameRoom* createLayer(engine::Scene* scene);
+    CLandlordGameRoom();
+    ~CLandlordGameRoom() override;
+    bool init() override;
+    void cleanup() override;
+    /// Hiding the room ends the visit.
+    void setVisible(bool visible) override;
+    void OnReturnCallBack(int code) override;
+    void playHideAnim() override;
+    void QuitRoom();
+    void onKickOut();
+    /// Clears the table for the state that the reconnection brings back.
+    void EnterForground();
+    /// Carries what the local player won and lost at the table over to their own records.
+    void SynsMyselfData();
+    void SetRoomLevel(int level) { m_roomLevel = level; }
+    int GetRoomLevel() const { return m_roomLevel; }
+
+    // The table's fixed face, and touches on it (GameRoomView.cpp).
+
+    void InitCommonView() override;
+    /// Replaces the background.
+    void ChangeScene(const std::string& path);
+    void UpdateRoomBaseChip();
+    /// Shows the multiplier.
+    void UpdateRoomBaseTime();
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    // The seats, and the time between hands (GameRoomSeats.cpp).
+
+    /// Null for anything but a seat.
+    CLandVantaPlayer* GetPlayerClass(int seat) const;
+    /// The same, building the seat's view when there is none yet.
+    CLandVantaPlayer* _initPlayer(int seat);
+    /// 0 when that user does not sit here.
+    int _converUserToSeat(int userId) const;
+    void onEnterRoomSuccess(kfSVar& table);
+    void onUserEnter(kfSVar& player);
+    void onUserGameOtherInfo(kfSVar& profile);
+    void onUserGameOtherInfoShort(kfSVar& achievements);
+    void onUserExit(kfSVar& event);
+    void onUserReady(kfSVar& event);
+    void requestReady();
+    void AddReadyBtn();
+    void UpdateMoney() override;
+    void ClearUserCard();
+    void resetGameTable();
+    void resetGameTableAll();
+    /// Locks the change-table button for that long.
+    void StartChangeChangeTable(int seconds);
+    void NextChangeTableTimer();
+
+    // The deal, the bottom cards and the start of the play (GameRoomDeal.cpp).
+
+    void onSendCard();
+    /// One more card of the deal has arrived.
+    void UpdatePlayerSendLeftCard();
+    void AfterSendCard();
+    void onStartGame();
+
+    // The bidding (GameRoomBidding.cpp).
+
+    void onCallLandlord(kfSVar& turn);
+    void onGrabLandlord(kfSVar& turn);
+    /// Takes away the bid or grab buttons.
+    void hideJiaoFenBtn();
+
+    // The play (GameRoomPlay.cpp).
+
+    void onMyselfOutCard(kfSVar& turn);
+    /// Takes a `PlayAction`. 0 when it was refused, else 1.
+    int OnUserActionOnCard(int action);
+    void onUserOutCard();
+    void onUserPass();
+    void HideOutCardButton();
+    /// The countdown goes on unseen.
+    void HideClock();
+    /// The server has answered the own play or pass.
+    void StopActionTimeOut();
+    /// Asks the server to switch auto-play over.
+    void RoomTuoGuan();
+    void onUserAI(kfSVar& event);
+
+    // The figures (GameRoomRoles.cpp).
+
+    static RoleLook GetTextureByRole(User_Iden_s identity, User_Sex_s sex);
+
+    // The end of a hand (GameRoomResult.cpp).
+
+    void onGameOver();
+    void OnUpLevel(kfSVar& event);
+
+    // The rebuild after a reconnection (GameRoomReconnect.cpp).
+
+    void onReconnected();
+
+    // Emotes and spectators (GameRoomSocial.cpp).
+
+    /// A target of 0 means a face of the sender's own.
+    void ReceiveUserSendFace(int senderId, int targetId, int face);
+    void UserSendFace(int targetId, int face);
+    void OnViewerEnter(const landlordMasterItem_t& viewer);
+    void OnViewerLeave(int userId);
+    void ResetViewerBoard();
+
+    // The ticker and the match line (GameRoomNotices.cpp).
+
+    void StartBroadCast() override;
+    void OnHallMatchStart() override;
+    void OnHallMatchOver() override { HideNoticeMatch(); }
+    void onMatchOver() { HideNoticeMatch(); }
+    void OnUpdateXianShiInfo(kfSVar& match);
+
+    // Events for which this table shows nothing.
+
+    void onUserRanking(kfSVar& /*event*/) {}
+    void onRoomLaiZi(kfSVar& /*event*/) {}
+    void onSendFace(kfSVar& /*event*/) {}
+    void onUserTextChat(kfSVar& /*event*/) {}
+    void onSpecTask(kfSVar& /*event*/) {}
+    void onTaskType(kfSVar& /*event*/) {}
+    void onRoomReceiveMsg(kfSVar& /*event*/) {}
+    void ShowRoomSetting() {}
+    void ShowRewardPannel() {}
+
+    bool m_changeTableAllowed = true;
+    std::int16_t m_changeTableCountdown = kChangeTableSeconds;
+
+private:
+    using Phase = engine::TouchPhase;
+    using BottomCards = std::array<Card, kBottomCards>;
+    using FigureCache = std::map<std::string, engine::ArmatureDisplay*>;
+
+    /// What shows a seat's role. The figures hang in the sprite, whose own picture is never seen.
+    struct Role {
+        engine::Sprite* sprite = nullptr;
+        RoleLook look;
+        engine::ArmatureDisplay* idle = nullptr;
+        engine::ArmatureDisplay* playing = nullptr;
+        FigureCache idleCache;
+        FigureCache playingCache;
+    };
+
+    struct Settlement {
+        std::array<playerResult_t, kSeatCount> rows;
+        int totalMultiple = 0;
+        int bidMultiple = 0;
+        int bombMultiple = 0;
+        int springMultiple = 0;
+    };
+
+    // LandlordGameRoom.cpp
+    void LoadTexture();
+    void UnloadTexture();
+    void RecordPos();
+    void RecoverPos();
+    void playShowAnim();
+    void ReEnterRoom() { EnterForground(); }
+    void EndVisit();
+    /// Drops whatever a hand has left on the screen or under way, the seats aside.
+    void ForgetHand();
+    void OnExitRoom(engine::Widget* sender, Phase phase);
+
+    // GameRoomView.cpp
+    void AddBackground();
+    void AddDesk();
+    void AddCornerButtons();
+    void AddTopPanel();
+    /// Between hands a player may leave and has nothing to sort; during one it is the other way round.
+    void ShowCornerButtons(bool handRunning);
+    void EnableTouchOnce();
+    void DoubleClickCheck() { m_waitSecondTap = false; }
+    void OnEventDoubleClick();
+    void OnOperMenu(engine::Widget* sender, Phase phase);
+    void OnCardSortCallBack(engine::Widget* sender, Phase phase);
+    void OnRankBoard(engine::Widget* sender, Phase phase);
+
+    // GameRoomSeats.cpp
+    void onEnsureGameType();
+    void _initAllPlayers();
+    void _removeAllPlayers();
+    /// Null when that user does not sit here.
+    CLandVantaPlayer* ViewOfUser(int userId) const { return GetPlayerClass(_converUserToSeat(userId)); }
+    /// Null for a spectator.
+    CCardManager* OwnHand() const;
+    void CopyMyselfData();
+    void showReadyView();
+    void freshReadyCount();
+
+    // GameRoomDeal.cpp
+    void DoAfterGameStart();
+    void UpdateLeftCard();
+    /// Starts the clock at that user's seat, if they have one.
+    void RunClockAt(int userId, int seconds);
+    void AddBackCard(const BottomCards& cards);
+    void AddEndBackCard(const BottomCards& cards);
+    void MoveBackCard();
+    void RemoveBackCards();
+
+    // GameRoomBidding.cpp
+    /// Moves the clock on to the next bidder, and takes away the buttons of the last.
+    void PassBidding(int previousId, int nextId);
+    void showJiaoFenBtn(bool mustCall, int previousBid);
+    void showGrabLandlordBtn(bool grabPhase);
+    void OnJiaoFenBtn(engine::Widget* sender, Phase phase);
+    void OnGrabBtn(engine::Widget* sender, Phase phase);
+
+    // GameRoomPlay.cpp
+    bool IsOwnTurn() const;
+    void AddOutCardButton();
+    void OnOutCardBtn(engine::Widget* sender, Phase phase);
+    bool Pass();
+    bool PlaySelection();
+    void RaiseHint();
+    void StartActionTimeOut();
+    void TimeOutForActionCheck();
+    void CantNotOutTip(const std::string& picture);
+    void AddCardIsInValidTip();
+    void BeginTurn();
+    void ShowOwnPlay();
+    void ShowOthersPlay(CLandlordPlayer& player, CLandVantaPlayer& view);
+    void ShowCancleAIBtn();
+    void HideCancleAIBtn();
+    void RemoveCancleAIBtn();
+    void OnCancleAIBtn(engine::Widget* sender, Phase phase);
+
+    // GameRoomEffects.cpp
+    void CardAnimationSound(const CLandlordPlayer& player);
+    void CardAnimationSound_Self(const CLandlordPlayer& player, const CardList& cards);
+    void AnnouncePlay(const CLandlordPlayer& player, CardList cards, int cardsLeft);
+    void SetOutCardLaizi(CCardManager* hand, int predefinedIndex);
+    void GameOverMoney(int seat, int change);
+    void AddChunTianAnim();
+
+    // GameRoomRoles.cpp
+    Role& RoleAt(int seat) { return m_roles.at(seat - 1); }
+    void AddRoleSprite(int seat);
+    void UpdateRole();
+    /// Hides the three figures.
+    void clearTableForGame();
+    engine::ArmatureDisplay* GetFromNorMap(int seat);
+    engine::ArmatureDisplay* GetFromOutMap(int seat);
+    void HideNorMap(int seat);
+    void HideOutMap(int seat);
+    void MyselfOutCardAnim();
+    void PlayOutCardAnim(int seat);
+    void _animationEventHandlerRole(int seat, engine::ArmatureEvent event);
+    void OnRoleTouchRoom(engine::Widget* sender, Phase phase);
+
+    // GameRoomResult.cpp
+    void ShowCardsLeft(int seat);
+    void ShowResultBoard();
+
+    // GameRoomReconnect.cpp
+    void RestoreBidding();
+    void RestorePlay();
+
+    // GameRoomSocial.cpp
+    void LoadViewerBoard();
+    void UnLoadViewerBoard();
+    void AddViewerRow(const landlordMasterItem_t& viewer);
+    static bool SortViewer(const landlordMasterItem_t& a, const landlordMasterItem_t& b) { return a.userID < b.userID; }
+    void OnViewerInfoCallBack(engine::Widget* sender, Phase phase);
+
+    // GameRoomNotices.cpp
+    void AddBroadClip();
+    void StopBroadCast();
+    void OnUpdateXianShiInfoOther();
+    void ShowMatchNotice(const std::string& text);
+    void HideNoticeMatch();
+    void UpdateViewerInfoText();
+    void RemoveViewerCountText();
+
+    // The visit.
+    bool m_firstShow = true;
+    bool m_seatedHere = false;  // This visit's snapshot put the logged-in user at seat 1.
+    int m_roomLevel = -2;
+    std::map<int, CLandVantaPlayer*> m_players;
+    CLandVantaPlayer* m_selfPlayer = nullptr;  // Seat 1; null for a spectator.
+    std::map<int, landlordMasterItem_t> m_viewers;
+    bool m_waitSecondTap = false;
+
+    // The hand.
+    bool m_dealDone = false;    // The own cards are laid out.
+    bool m_startShown = false;  // The bottom cards and the roles have been revealed.
+    int m_dealtCount = 0;
+    std::time_t m_dealTime;
+    Settlement m_results;
+
+    // Widgets that are built once. Each belongs to its parent.
+    engine::Sprite* m_roomBG = nullptr;
+    engine::Vec2 m_roomBGPos;
+    engine::Node* m_deskNode = nullptr;
+    engine::Button* m_exitBtn = nullptr;  // Null in direct-play mode.
+    engine::Button* m_sortBtn = nullptr;
+    engine::Button* m_menuBtn = nullptr;
+    engine::Vec2 m_menuBtnPos;
+    CLandTimerClock* m_clock = nullptr;
+    engine::Node* m_diPaiNode = nullptr;  // The panel at the top, with everything that hangs from it.
+    engine::Vec2 m_diPaiNodePos;
+    CCoinNode* m_multipleNum = nullptr;
+    CCoinNode* m_baseChipNum = nullptr;
+    engine::Sprite* m_tickerBG = nullptr;
+    CBroadcastTicker* m_ticker = nullptr;
+    std::array<Role, kSeatCount> m_roles;
+
+    // Widgets that are built when needed, and null otherwise.
+    std::array<CardSprite*, kBottomCards> m_backCard{};
+    engine::Node* m_bidNode = nullptr;
+    engine::Node* m_playNode = nullptr;
+    engine::Button* m_cancelAIBtn = nullptr;
+    engine::Label* m_matchNotice = nullptr;
+    engine::Label* m_viewerCountText = nullptr;
+    engine::ListView* m_viewerBoard = nullptr;
+};
+
+/// The room, from its first visit on.
+extern CLandlordGameRoom* l_room;
+
+/// Opens the card of a player at the table.
+void AddRoomUserInfoBoard(CLandlordPlayer* player);
