@@ -1,5 +1,6 @@
 #include "net/AsyncContext.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -32,7 +33,10 @@ int FailUnlessTransient(redisContext* connection) {
 }
 
 std::shared_ptr<AsyncContext> Wrap(redisContext* connection) {
-    return connection ? std::make_shared<AsyncContext>(connection) : nullptr;
+    if (!connection) return nullptr;
+    // A program that we start, such as the browser, must not keep the connection open after we close it.
+    if (!connection->err) fcntl(connection->fd, F_SETFD, FD_CLOEXEC);
+    return std::make_shared<AsyncContext>(connection);
 }
 
 void Close(AsyncContext* context, int status) {

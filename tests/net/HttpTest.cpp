@@ -1,0 +1,122 @@
+#include "net/NetTest.h"
+#include "net/http/HttpConnection.h"
+#include "net/http/HttpServer.h"
+
+namespace net {
+namespace {
+
+using testing::Pair;
+
+TEST(HttpUtil, EncodesNamesAndTexts) {
+    EXPECT_EQ(kfBnetHttpUtil::normalizeHeader("content-TYPE--x"), "Content-Type--X");
+    EXPECT_EQ(kfBnetHttpUtil::escape("a b/~\xE9"), "a%20b%2F%7E%E9");
+    EXPECT_EQ(kfBnetHttpUtil::unescape("%41%4a%zz+%4"), "AJ%zz+%4");
+    EXPECT_STREQ(kfBnetHttpUtil::codeReason(306), "Unknown Error");
+}
+
+TEST(HttpMessage, RequestParsesItsUrlAndWritesItself) {
+    kfBnetHttpRequest request{.url = "wss://h/p?a=1&b&c=2=3&&d=%41"};
+    request.parseUrl();
+    EXPECT_EQ(request.port, 443);
+    EXPECT_THAT(request.params, ElementsAre(Pair("a", "1"), Pair("b", ""), Pair("d", "A")));
+
+    request = {.url = "http://h:8080?b=1", .body = "xyz", .headers = {{"host", "old"}}, .method = HTTP_POST};
+    EXPECT_EQ(request.dump(), "POST /?b=1 HTTP/1.1\r\nContent-Length: 3\r\nHost: h:8080\r\n\r\nxyz");
+}
+
+TEST(HttpMessage, ResponseWritesItself) {
+    const base::ManualClock clock;
+    kfBnetHttpResponse response(404, {}, "x");
+    response.enableDate();
+    response.setKeepAlive(false);
+    EXPECT_EQ(response.dump(),
+              "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 1\r\n"
+              "Date: Sat, 15 Jun 2024 12:00:00 GMT\r\n\r\nx");
+}
+
+TEST(HttpParser, ReportsEachHeaderAndTrailerOnceHoweverItIsCut) {
+    struct Recorder : kfBnetHttpParser {
+        using kfBnetHttpParser::kfBnetHttpParser;
+        long onHeader(const std::string& name, const std::string& value) override {
+            headers.push_back(name + "=" + value);
+            return 0;
+        }
+        std::vector<std::string> headers;
+    } parser(http_parser_type_cpp::kRequest);
+
+    for (const char byte :
+         "POST / HTTP/1.1\r\nempty:\r\ntransfer-encoding: chunked\r\n\r\n"
+         "1\r\nx\r\n0\r\nsum: 1\r\nlast: 2\r\n\r\n"s) {
+        ASSERT_EQ(parser.execute(&byte, 1), 0);
+    }
+    EXPECT_THAT(parser.headers, ElementsAre("Empty=", "Transfer-Encoding=chunked", "Sum=1", "Last=2"));
+}
+
+class HttpServerTest : public NetTest {
+protected:
+    HttpServerTest() {
+        const auto echo = [](kfBnetHttpConnection* connection, const kfBnetHttpRequest* request) {
+            connection->send(kHttpOk, request->query + request->body);
+        };
+        m_server.GetHttpServer()->setHttpCallback("/echo", echo);
+        m_server.GetHttpServer()->setHttpCallback("/guarded", echo, [](const kfBnetHttpRequest& request) {
+            return request.getHeaderValue("token") == "yes" ? kfBnetHttpError{} : kfBnetHttpError{kHttpForbidden, "no"};
+        });
+    }
+
+    /// The body and the status, as curl sees them.
+    std::string Curl(const std::string& path, const std::string& options = "", const std::string& input = "true") {
+        return RunPeer(input + " | curl -q -sS -m 120 --noproxy '*' -H Expect: -w ' %{http_code}' " + options +
+                       " 'http://127.0.0.1:" + std::to_string(m_port) + path + "'");
+    }
+
+    /// Everything that the server says before it closes.
+    std::string Exchange(const std::string& bytes) {
+        Socket peer = Socket::To(m_port);
+        peer.Send(bytes);
+        Advance(100ms);
+        EXPECT_TRUE(peer.Ended());
+        return peer.Received();
+    }
+
+    int m_port = Listen();
+};
+
+TEST_F(HttpServerTest, RoutesCurlsRequests) {
+    EXPECT_EQ(Curl("/echo?a=1", "-d body"), "a=1body 200");
+    EXPECT_EQ(Curl("/guarded?a", "-H 'TOKEN: yes'"), "a 200");
+    EXPECT_EQ(Curl("/guarded?a"), "no 403");
+    EXPECT_EQ(Curl("/echo/"), " 404");
+}
+
+TEST_F(HttpServerTest, CarriesTenMegabytesEachWayForCurlAndNotAByteMore) {
+    const auto post = [&](std::size_t size) {
+        return Curl("/echo", "--data-binary @-", "head -c " + std::to_string(size) + " /dev/zero");
+    };
+    constexpr std::size_t kLimit = 10485760;
+    const std::string answer = post(kLimit);
+    ASSERT_EQ(answer.find_first_not_of('\0'), kLimit);
+    EXPECT_EQ(answer.substr(kLimit), " 200");
+    EXPECT_THAT(post(kLimit + 1), testing::EndsWith(" 413"));
+}
+
+TEST_F(HttpServerTest, AnswersWhatOneReadBringsAndThenCloses) {
+    EXPECT_EQ(Exchange("GET /echo?ok HTTP/1.1\r\n\r\nGET /x HTTP/1.1\r\n\r\n"),
+              "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nokHTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_THAT(Exchange("BREW / HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 400 Bad Request"));
+    // The leading blank lines make the first read count as HTTP.
+    EXPECT_THAT(Exchange("\r\n\r\nGET /echo HTTP/1.1\r\nLong: " + std::string(90'000, 'x') + "\r\n\r\n"),
+                StartsWith("HTTP/1.1 413 Request Entity Too Large"));
+}
+
+TEST_F(HttpServerTest, SilentPeerIsClosedWithoutAHeartbeat) {
+    m_server.SetMaxIdleTime(1);
+    Socket peer = Socket::To(m_port);
+    peer.Send("POST /echo HTTP/1.1\r\nContent-Length: 5\r\n\r\n");
+    Advance(14s);
+    EXPECT_TRUE(peer.Ended());
+    EXPECT_EQ(peer.Received(), "");
+}
+
+}  // namespace
+}  // namespace net
