@@ -1,5 +1,7 @@
 // Uploads the player's own picture, and makes the address it gets the avatar.
+#include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "app/Localized.h"
 #include "app/OperatorValues.h"
@@ -18,26 +20,28 @@
 
 namespace {
 
-constexpr char kBoundary[] = "----------------VqlrfuHeowgcxlVl9ASi1bVfOBZjhq";
+constexpr std::string_view kBoundary = "----------------VqlrfuHeowgcxlVl9ASi1bVfOBZjhq";
 
 /// The avatar id that stands for the picture at the avatar's address.
 constexpr int kOwnPicture = 0;
 
-std::string FormPart(const std::string& disposition, std::string_view contentType, std::string_view content) {
-    std::string part = std::string("--") + kBoundary + "\r\nContent-Disposition: form-data; " + disposition;
-    return part.append("\r\nContent-Type: ").append(contentType).append("\r\n\r\n").append(content).append("\r\n");
-}
-
-std::string TextPart(const std::string& name, std::string_view text) {
-    return FormPart("name=\"" + name + "\"", "text/plain; charset=\"utf-8\"", text);
-}
-
 // The endpoint expects two parts named "avatar", and calls every picture a JPEG.
 std::string UploadForm(const std::string& userId, const std::string& fileName, const engine::Bytes& picture) {
     const std::string digest = net::StringUtil::md5FromPHP32Bit(userId + GetOperatorValues().uploadSalt);
-    return TextPart("avatar", "aaaccc.jpg") + TextPart("uid", userId) + TextPart("md5", digest) +
-           FormPart("name=\"avatar\"; filename=\"" + fileName + "\"", "image/jpeg", engine::asText(picture)) + "--" +
-           kBoundary + "--\r\n";
+    const std::pair<std::string_view, std::string_view> textParts[] = {
+        {"avatar", "aaaccc.jpg"}, {"uid", userId}, {"md5", digest}};
+    std::ostringstream form;
+    for (const auto& [name, text] : textParts) {
+        form << "--" << kBoundary << "\r\n"
+             << "Content-Disposition: form-data; name=\"" << name << "\"\r\n"
+             << "Content-Type: text/plain; charset=\"utf-8\"\r\n\r\n"
+             << text << "\r\n";
+    }
+    form << "--" << kBoundary << "\r\n"
+         << "Content-Disposition: form-data; name=\"avatar\"; filename=\"" << fileName << "\"\r\n"
+         << "Content-Type: image/jpeg\r\n\r\n"
+         << engine::asText(picture) << "\r\n--" << kBoundary << "--\r\n";
+    return form.str();
 }
 
 void AdoptAvatar(const std::string& url) {
@@ -71,7 +75,7 @@ void CLandVantaMain::PushUserHeaderImg() {
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->send({.url = m_avatarUpload.url,
                   .method = engine::HttpRequest::Method::kPost,
-                  .headers = {std::string("Content-Type:multipart/form-data;charset=utf-8;boundary=") + kBoundary},
+                  .headers = {"Content-Type:multipart/form-data;charset=utf-8;boundary=" + std::string(kBoundary)},
                   .body = engine::Bytes(form.begin(), form.end())},
                  [this, client](const engine::HttpResponse& response) { onPostCompleted(client, &response); });
     m_avatarUpload.inFlight = true;

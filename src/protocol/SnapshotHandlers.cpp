@@ -214,7 +214,8 @@ void SeatEverybody(const std::vector<landlordUser_t>& users, int viewpointSeat) 
 int CNetSystem::ProcessReLoginSuccess(BodyReader& in) {
     const auto seats = in.PresentRows(in.Short(), ReadSeatState);
     const Stage stage{in.Short()};
-    const auto bidding = stage == Stage::kBidding ? std::optional(ReadBiddingState(in)) : std::nullopt;
+    std::optional<BiddingState> bidding;
+    if (stage == Stage::kBidding) bidding = ReadBiddingState(in);
     const auto play = stage == Stage::kPlay ? std::optional(ReadPlayState(in)) : std::nullopt;
     const auto holdsTooMany = [](const SeatState& seat) { return seat.cardCount > kMaxCardsInList; };
     if (in.HasBadCards() || std::any_of(seats.begin(), seats.end(), holdsTooMany)) return 0;
