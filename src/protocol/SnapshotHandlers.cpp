@@ -249,8 +249,8 @@ int CNetSystem::ProcessTableInfoData(BodyReader& in) {
     auto users = in.PresentRows(count, ReadSeatedUser);
     std::erase_if(users, [](const landlordUser_t& user) { return !IsServerSeat(user.seatID); });
     const landlordUser_t viewpoint = ChooseViewpoint(users, m_userId);
-    // For a spectator the host player stands for whoever sits at the bottom of the screen.
-    if (viewpoint.userID != m_userId) HostPlayer().m_userId = viewpoint.userID;
+    // The host player stands for whoever sits at the bottom of the screen: while watching, that is somebody else.
+    HostPlayer().m_userId = viewpoint.userID;
     SeatEverybody(users, viewpoint.seatID);
 
     kfSVar payload = DescribeSeat(viewpoint);

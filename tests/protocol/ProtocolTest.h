@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/OperatorValues.h"
+#include "app/SceneBase.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
 #include "net/Packet.h"
@@ -52,7 +54,7 @@ class HandlerTest : public ProtocolTest {
 protected:
     void SetUp() override {
         LogIn();
-        Controller().m_curScene = nullptr;
+        std::exchange(Controller().m_curScene, nullptr)->removeFromParent();
         Controller().m_broadcastQueue.clear();
         ForgetHistory();
     }

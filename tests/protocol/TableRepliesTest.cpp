@@ -95,6 +95,9 @@ TEST_F(TableReplies, SnapshotWithoutTheLocalPlayerIsSeenFromSeatZero) {
 
     Feed(Snapshot({{602, 2}}));
     EXPECT_EQ(std::tie(Seat(0).m_userSeatId, Seat(0).m_userInRoom, Seat(2).m_userId), std::tuple(0, false, 602));
+
+    Feed(Snapshot({{600, 0}, {Me(), 1}}));
+    EXPECT_EQ(Host().m_userId, Me());
 }
 
 TEST_F(TableReplies, QuickStartGetsReadyOnce) {
