@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "halls/MatchInfo.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -109,13 +110,13 @@ int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
 
 int CNetSystem::ProcessMatchBaoMing(BodyReader& in) {
     if (!ChangeSignUp(in, true, "str_join_match_failed")) return 0;
-    // TODO(CLandlordMatchInfo): if (g_baoMingBoard) g_baoMingBoard->UpdateBaoMingSuccess();
+    if (g_baoMingBoard) g_baoMingBoard->UpdateBaoMingSuccess();
     return 0;
 }
 
 int CNetSystem::ProcessMatchCancleBaoMing(BodyReader& in) {
     if (!ChangeSignUp(in, false, "str_quit_match_failed")) return 0;
-    // TODO(CLandlordMatchInfo): if (g_baoMingBoard) g_baoMingBoard->UpdateCancleBaoMing();
+    if (g_baoMingBoard) g_baoMingBoard->UpdateCancleBaoMing();
     return 0;
 }
 

@@ -1,0 +1,162 @@
+#include "halls/MatchInfo.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/LayoutBuilders.h"
+#include "app/Localized.h"
+#include "app/VantaMain.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/Text.h"
+#include "protocol/NetSystem.h"
+#include "widgets/ButtonFeedback.h"
+
+using engine::TouchPhase;
+using engine::Widget;
+
+namespace {
+
+constexpr char kSignedUpMark[] = "BaoMingLogo";
+constexpr std::uint8_t kUnlistedMatchKind = 2;
+constexpr float kMatchingTipSeconds = 12;
+
+constexpr float kPageWidth = 618;
+constexpr int kLeastPageHeight = 270;
+constexpr int kLineHeight = 32;
+constexpr int kPageMargins = 88;
+constexpr int kTextBelowTop = 10;
+
+std::string PrizeLine(const matchRewardListInfo_t& prize) {
+    std::string line = "第" + std::to_string(prize.firstRank);
+    if (prize.lastRank != prize.firstRank) line += "~" + std::to_string(prize.lastRank);
+    line += "名, 奖励: [";
+    if (prize.prizeKind == protocol::kCoinPrize) line += std::to_string(prize.amount);
+    return line + GetInternalString(prize.prizeName) + "]";
+}
+
+}  // namespace
+
+CLandlordMatchInfo* CLandlordMatchInfo::create() {
+    return CreatePopup<CLandlordMatchInfo>("");
+}
+
+CLandlordMatchInfo::CLandlordMatchInfo() {
+    g_baoMingBoard = this;
+}
+
+CLandlordMatchInfo::~CLandlordMatchInfo() {
+    // A board is freed at the end of its last frame, by when the next one may be open.
+    if (g_baoMingBoard == this) g_baoMingBoard = nullptr;
+}
+
+bool CLandlordMatchInfo::init() {
+    if (!CPopuLayer::init()) return false;
+    InitView();
+    return true;
+}
+
+void CLandlordMatchInfo::cleanup() {
+    CLandVantaMain::instance()->RemoveSpriteTexture(m_background);
+    CPopuLayer::cleanup();
+}
+
+void CLandlordMatchInfo::InitView() {
+    m_centreNode = AddNodeCom(layout::kUpdateTip, "UpdateCenterNode", this);
+    m_background = AddSpriteCom(layout::kUpdateTip, "UpdateBg", m_centreNode);
+    m_title = AddLabelCom(layout::kUpdateTip, "TitleUpdate", m_centreNode);
+    SetBoardTitle("限时赛");
+
+    m_scrollView = AddScrollViewCom(layout::kUpdateTip, "UpdateScrollView", m_centreNode);
+    if (m_scrollView) {
+        m_scrollView->setBounceEnabled(true);
+        m_scrollView->setScrollBarEnabled(false);
+        m_text = AddLabelCom(layout::kUpdateTip, "UpdateText", m_scrollView);
+    }
+
+    m_actionButton = AddButtonCom(layout::kUpdateTip, "SureBtn", {}, m_centreNode);
+    if (m_actionButton) m_actionButton->setPositionX(0);
+    SetButton("参 赛", &CLandlordMatchInfo::OnSureBorad);
+}
+
+void CLandlordMatchInfo::SetMathchType(int type) {
+    m_matchType = type;
+    UpdateContent();
+}
+
+void CLandlordMatchInfo::SetButtonTitle(const std::string& text) {
+    if (m_actionButton) m_actionButton->setTitleText(text);
+}
+
+void CLandlordMatchInfo::DisableSureBtn(bool enabled) {
+    if (m_actionButton) m_actionButton->setEnabled(enabled);
+}
+
+void CLandlordMatchInfo::SetBoardTitle(const std::string& text) {
+    if (m_title) m_title->setString(text);
+}
+
+void CLandlordMatchInfo::SetButton(const std::string& title, Handler handler) {
+    SetButtonTitle(title);
+    if (m_actionButton) m_actionButton->setTouchCallback(std::bind_front(handler, this));
+}
+
+std::string CLandlordMatchInfo::GetBiSaiInfoString(int& lines) const {
+    CLandVantaMain* controller = CLandVantaMain::instance();
+    std::vector<std::string> rows;
+    SplitString(GetInternalString(controller->m_matchList[m_matchType].description), '|', rows);
+    rows.emplace_back();
+    const matchRewardKey_t key{static_cast<std::int16_t>(m_matchType), kUnlistedMatchKind};
+    for (const matchRewardListInfo_t& prize : controller->m_matchRewardMap[key]) rows.push_back(PrizeLine(prize));
+
+    lines = static_cast<int>(rows.size());
+    std::string text;
+    for (const std::string& row : rows) text += row + "\n";
+    return text;
+}
+
+void CLandlordMatchInfo::UpdateContent() {
+    if (!m_text) return;
+    int lines = 0;
+    m_text->setString(GetBiSaiInfoString(lines));
+    const int height = std::max(kLeastPageHeight, kLineHeight * lines + kPageMargins);
+    m_scrollView->setInnerContainerSize({kPageWidth, static_cast<float>(height)});
+    m_text->setPositionY(static_cast<float>(height - kTextBelowTop));
+}
+
+void CLandlordMatchInfo::UpdateBaoMingSuccess() {
+    if (!m_centreNode) return;
+    m_centreNode->removeChildByName(kSignedUpMark);
+    AddSpriteCom(layout::kUpdateTip, kSignedUpMark, m_centreNode);
+    SetButton("退 赛", &CLandlordMatchInfo::OnCancleMatchBaoMingBorad);
+}
+
+void CLandlordMatchInfo::UpdateCancleBaoMing() {
+    if (m_centreNode) m_centreNode->removeChildByName(kSignedUpMark);
+    SetButton("报 名", &CLandlordMatchInfo::OnSureBorad);
+}
+
+void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    if (m_touchCode != TouchCode::kEnter) {
+        CNetSystem::instance()->RequireMatchBaoMing();
+        return;
+    }
+    CLandVantaMain* controller = CLandVantaMain::instance();
+    if (const int roomLevel = controller->m_hallMatchState; roomLevel > 0) {
+        controller->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kMatchingTipSeconds);
+        CNetSystem::instance()->RequireLandlordServer(roomLevel);
+    }
+    DismissIt(this);
+}
+
+void CLandlordMatchInfo::OnCancleMatchBaoMingBorad(Widget* sender, TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kGrey)) CNetSystem::instance()->RequireCancleMatchBaoMing();
+}
+
+void CLandlordMatchInfo::onTouchEnded(const engine::Touch& touch) {
+    if (IsTouchOutside(touch, m_background)) DismissIt(this);
+}

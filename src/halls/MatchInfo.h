@@ -1,0 +1,64 @@
+// The match hall's popup with one match's rules and prizes, and one button whose meaning the opener chooses: enter the
+// running match, sign up, or withdraw. The scene's root owns it.
+#pragma once
+
+#include <string>
+
+#include "foundation/PopuLayer.h"
+
+namespace engine {
+class Button;
+class Label;
+class ScrollView;
+class Sprite;
+class Widget;
+}  // namespace engine
+
+class CLandlordMatchInfo : public CPopuLayer {
+public:
+    enum class TouchCode { kEnter = 1, kSignUp = 2 };
+
+    static CLandlordMatchInfo* create();
+    CLandlordMatchInfo();
+    ~CLandlordMatchInfo() override;
+
+    bool init() override;
+    void cleanup() override;
+    void onTouchEnded(const engine::Touch& touch) override;
+
+    /// Chooses the match, by its id, and shows its text.
+    void SetMathchType(int type);
+    void SetMathchTouchCode(TouchCode code) { m_touchCode = code; }
+    void SetButtonTitle(const std::string& text);
+    /// False makes the button inert.
+    void DisableSureBtn(bool enabled);
+    void SetBoardTitle(const std::string& text);
+
+    /// The description, an empty line, and a line for each prize.
+    std::string GetBiSaiInfoString(int& lines) const;
+    void UpdateContent();
+
+    /// Turn the button into the withdrawal, and back.
+    void UpdateBaoMingSuccess();
+    void UpdateCancleBaoMing();
+
+private:
+    using Handler = void (CLandlordMatchInfo::*)(engine::Widget*, engine::TouchPhase);
+
+    void InitView();
+    void SetButton(const std::string& title, Handler handler);
+    void OnSureBorad(engine::Widget* sender, engine::TouchPhase phase);
+    void OnCancleMatchBaoMingBorad(engine::Widget* sender, engine::TouchPhase phase);
+
+    int m_matchType = 1;
+    TouchCode m_touchCode = TouchCode::kEnter;
+    engine::Node* m_centreNode = nullptr;
+    engine::Sprite* m_background = nullptr;
+    engine::Label* m_title = nullptr;
+    engine::ScrollView* m_scrollView = nullptr;
+    engine::Label* m_text = nullptr;
+    engine::Button* m_actionButton = nullptr;
+};
+
+/// The open board, through which the sign-up replies reach it; else null.
+inline CLandlordMatchInfo* g_baoMingBoard = nullptr;
