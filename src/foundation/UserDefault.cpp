@@ -20,9 +20,11 @@ constexpr char kFileName[] = "TQUserDefault.xml";
 constexpr char kRootName[] = "tquserDefaultRoot";
 constexpr int kDecimals = 6;
 
-bool Save(const tinyxml2::XMLDocument& document) {
+/// Whatever a damaged file holds outside its root is left behind: written back, it might not parse again.
+bool Save(const tinyxml2::XMLElement& root) {
     tinyxml2::XMLPrinter printer;
-    document.Print(&printer);
+    printer.PushDeclaration(R"(xml version="1.0" encoding="UTF-8")");
+    root.Accept(&printer);
     return engine::FileUtils::writeFile(TQUserDefault::getXMLFilePath(), std::string_view(printer.CStr()),
                                         engine::FileAccess::kOwnerOnly);
 }
@@ -48,14 +50,14 @@ public:
         tinyxml2::XMLElement* element = Find(key);
         if (!element) element = m_root->InsertNewChildElement(key);
         element->SetText(value.c_str());
-        Save(m_document);
+        Save(*m_root);
     }
 
     void Delete(const char* key) {
         tinyxml2::XMLElement* element = Find(key);
         if (!element) return;
         m_root->DeleteChild(element);
-        Save(m_document);
+        Save(*m_root);
     }
 
 private:
@@ -103,9 +105,7 @@ bool TQUserDefault::isXMLFileExist() {
 
 bool TQUserDefault::createXMLFile() {
     tinyxml2::XMLDocument document;
-    document.InsertEndChild(document.NewDeclaration());
-    document.InsertEndChild(document.NewElement(kRootName));
-    return Save(document);
+    return Save(*document.NewElement(kRootName));
 }
 
 bool TQUserDefault::getBoolForKey(const char* key, bool fallback) {
