@@ -16,6 +16,7 @@
 #include "foundation/Pak.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
+#include "room/CardManager.h"
 #include "room/overlays/LandlordAudioMusic.h"
 
 float splitCardScale = 1;
@@ -161,7 +162,7 @@ void CLandVantaMain::LoadPosMap() {
 }
 
 void CLandVantaMain::LoadPokerCard() {
-    // TODO(CCardManager): CCardManager::LoadCardSprite(1);
+    CCardManager::LoadCardSprite(1);
 }
 
 void CLandVantaMain::cleanOnlineCache() {

@@ -104,6 +104,11 @@ private:
     Row HandRowAt(engine::Vec2 center, std::size_t count) const;
     Row OutRow() const;
     int ZOrderOf(std::size_t slot) const { return m_cardZorder + static_cast<int>(slot); }
+    static void Glide(CardSprite* card, engine::Vec2 place, float seconds);
+    /// These two end a glide, which would otherwise carry the card off again.
+    static void Put(CardSprite* card, engine::Vec2 place);
+    void PutOnLine(CardSprite* card, engine::Vec2 line) const;
+    CardSprite* AddNewCard(Card value, engine::Node* parent, engine::Vec2 place) const;
     void ClearSelection();
     void TintHand(engine::Color3 color);
 
@@ -120,6 +125,7 @@ private:
     bool IsDrapPosition(engine::Vec2 point) const;
     bool IsRaised(const CardSprite* card) const;
     void MarkTouched(CardSprite* card);
+    CardList TouchedValues() const;
     void DragTo(engine::Vec2 point);
     void Drop(engine::Vec2 point);
     void CardRelease(CardSprite* card, CardList& selection);
@@ -128,6 +134,8 @@ private:
     void Get_User_Card_One_Line();
     CardList Get_User_Card_Limit(Card low, Card high) const;
     CardList Get_User_Card_Limit_3(Card first, Card second, Card third) const;
+    /// The smallest card of each value from `first` to `last`, up to the first value that the hand lacks.
+    CardList RunOfValues(int first, int last) const;
     void ApplyStraight(CardList straight);
     void IntelligentCardRelease(CardSprite* card, CardList& straight, CardList& selection);
 

@@ -3,15 +3,10 @@
 
 #include <string>
 
+#include "engine/Action.h"
 #include "engine/Sprite.h"
+#include "room/CardPictures.h"
 #include "rules/Card.h"
-
-enum class CardStyle : int {
-    kHand = 1,   ///< The local player's hand.
-    kTable = 2,  ///< Half that size: played cards and bottom cards.
-    kSmallHand = 3,
-    kSmallTable = 4,
-};
 
 /// The value of a face that shows the card's back.
 inline constexpr Card kCardBack = 0;
@@ -63,6 +58,8 @@ public:
 
 private:
     engine::Node* AddFace(FaceTag tag, engine::Node* face);
+    static engine::Sprite* CreateCardSprite(const std::string& frame);
+    static engine::Sprite* AddElement(engine::Node* face, ElementTag tag, const std::string& frame, engine::Vec2 position);
     engine::Sprite* FrontElement(ElementTag tag) const;
     void RebuildFront(Card card);
     void initFrontFaceData(Card card);

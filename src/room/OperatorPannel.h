@@ -2,12 +2,14 @@
 // score. The game room adds it as its own child; it removes itself.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/PopuLayer.h"
 
 namespace engine {
 class Button;
 class Sprite;
-class Widget;
 }  // namespace engine
 
 class CCoinNode;
@@ -24,21 +26,22 @@ public:
     void CloseMySelfAnim();
 
 private:
-    using Handler = void (COperatorPannel::*)(engine::Widget*, engine::TouchPhase);
+    using Handler = void (COperatorPannel::*)();
 
     void LoadScene();
     engine::Button* AddButton(const std::string& name, Handler handler, engine::Node* parent);
+    std::vector<engine::Node*> ActionButtons() const;
     void AddBottomBar();
     void UpdateUserMoney();
     void UpdateUserScore();
     CLandlordGameRoom* GetRoom() const;
 
-    void OnOperMenuClose(engine::Widget* sender, engine::TouchPhase phase);
-    void OnQuitRoom(engine::Widget* sender, engine::TouchPhase phase);
-    void OnSettingRoom(engine::Widget* sender, engine::TouchPhase phase);
-    void OnTuoGuanRoom(engine::Widget* sender, engine::TouchPhase phase);
-    void OnRewardUserRoom(engine::Widget* sender, engine::TouchPhase phase);
-    void OnAddCoin(engine::Widget* sender, engine::TouchPhase phase);
+    void OnOperMenuClose();
+    void OnQuitRoom();
+    void OnSettingRoom();
+    void OnTuoGuanRoom();
+    void OnRewardUserRoom();
+    void OnAddCoin();
 
     engine::Button* m_QuitBtn = nullptr;
     engine::Button* m_SettingBtn = nullptr;

@@ -2,8 +2,9 @@
 // between hands. The game room owns it, and reuses it for whoever sits down there.
 #pragma once
 
+#include <list>
 #include <map>
-#include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/Node.h"
@@ -33,8 +34,8 @@ public:
     using Node::init;
     virtual bool init(int localSeat);
 
-    CUserData* GetUserData() const { return m_userData.get(); }
-    CLandGameData* GetGameData() const { return m_gameData.get(); }
+    CUserData* GetUserData() const { return m_userData; }
+    CLandGameData* GetGameData() { return &m_gameData; }
     /// Never null.
     CCardManager* GetCardPanel() const { return m_cardPanel; }
     CLandlordGameRoom* getRoom() const;
@@ -91,12 +92,14 @@ private:
     void InitCardPanel();
     void _initReadyPannel();
     void InitButtons();
+    void ChooseWord(std::span<const char* const> frames, int index);
     void ShowWord(std::string_view frame);
     void OnUserReadyBtn(engine::Widget* sender, engine::TouchPhase phase);
     void OnUserChangeRoomBtn(engine::Widget* sender, engine::TouchPhase phase);
 
-    std::shared_ptr<CUserData> m_userData;
-    std::unique_ptr<CLandGameData> m_gameData;
+    std::list<CUserData> m_records{CUserData()};  // The views point at the first, `m_userData` at the last.
+    CUserData* m_userData = &m_records.back();
+    CLandGameData m_gameData;
     int m_localSeat = 0;
     bool m_localOutCard = false;
 

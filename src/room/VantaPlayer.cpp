@@ -1,0 +1,270 @@
+#include "room/VantaPlayer.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/LayoutBuilders.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "foundation/SpriteHelpers.h"
+#include "protocol/NetSystem.h"
+#include "room/CardManager.h"
+#include "room/GameRoom.h"
+#include "room/RoomCoord.h"
+#include "room/SeatLayout.h"
+#include "room/UserPanel.h"
+#include "rules/RoomConfig.h"
+#include "widgets/ButtonFeedback.h"
+
+std::map<int, CLandVantaPlayer*> g_globalLandPlayer;
+
+namespace {
+
+constexpr std::array kScoreWords{"GameRoomPack/f_a0.png", "GameRoomPack/f_a1.png", "GameRoomPack/f_a2.png",
+                                 "GameRoomPack/f_a3.png"};
+constexpr std::array kGrabWords{"GameRoomPack/f_a0.png", "GameRoomPack/f_cl.png", "GameRoomPack/f_nr.png",
+                                "GameRoomPack/f_rl.png"};
+constexpr char kPassWord[] = "GameRoomPack/f_no.png";
+
+constexpr int kFirstCardZOrder = 20;  // Less the seat.
+constexpr int kReadyNodeZOrder = 100;
+constexpr int kChangeTableSeconds = 3;
+constexpr int kSlideDistance = 180;
+constexpr float kSlideSeconds = 0.5F;
+
+void SetShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+/// Shows the button sliding up to its place, or hides it.
+void OfferButton(engine::Node* button, engine::Vec2 place, bool offered) {
+    SetShown(button, offered);
+    if (!button || !offered) return;
+    button->setPosition(place);
+    MoveSpriteOut(button, 0, -kSlideDistance, 0, kSlideSeconds);
+}
+
+}  // namespace
+
+CLandVantaPlayer* CLandVantaPlayer::create(int localSeat) {
+    return engine::create<CLandVantaPlayer>(localSeat);
+}
+
+CLandVantaPlayer::~CLandVantaPlayer() {
+    std::erase_if(g_globalLandPlayer, [this](const auto& entry) { return entry.second == this; });
+}
+
+bool CLandVantaPlayer::init(int localSeat) {
+    m_localSeat = localSeat;
+    setName("Seat" + std::to_string(localSeat));
+    g_globalLandPlayer[localSeat] = this;
+
+    InitCardPanel();
+    m_userPanel = CLandUserPanel::create(localSeat, m_userData, &m_gameData);
+    addChild(m_userPanel, CLandRoomCoord::instance()->m_UserPanelZOrder[localSeat]);
+    _initReadyPannel();
+    return true;
+}
+
+void CLandVantaPlayer::InitCardPanel() {
+    m_cardPanel = CCardManager::create();
+    addChild(m_cardPanel, CLandRoomCoord::instance()->m_CardPanelZOrder[m_localSeat]);
+
+    const std::string user = IsWatchedSeat(m_localSeat) ? "UserViewer" : "User";
+    const std::string hand = user + "CardPanelPosition" + std::to_string(m_localSeat);
+    m_cardPanel->SetOutCardPosition(RoomLayoutPosition(m_localSeat == kBottomSeat ? user + "OutCardPosition1" : hand));
+    m_cardPanel->SetCardRefInfo(RoomLayoutPosition(hand), RoomLayoutSize(hand));
+    m_cardPanel->SetCardZorder(kFirstCardZOrder - m_localSeat);
+}
+
+void CLandVantaPlayer::_initReadyPannel() {
+    m_readyNode = AddNodeRoom(m_localSeat, "ReadyView", this);
+    if (m_readyNode) m_readyNode->setLocalZOrder(kReadyNodeZOrder);
+    m_tableNode = AddNodeGameRoom("TableNode", this);
+
+    Node* parent = IsOwnSeat(m_localSeat) ? m_tableNode : m_readyNode;
+    if (!parent) return;
+    if (IsOwnSeat(m_localSeat)) InitButtons();
+
+    const std::string mark = IsWatchedSeat(m_localSeat) ? "ViewerIconReady" : "IconReady";
+    m_readyIcon = AddSpriteRoom(m_localSeat, mark, parent);
+    m_actionWord = AddSpriteRoom(m_localSeat, mark, parent);
+    if (m_actionWord) m_actionWord->setName("ActionWord" + std::to_string(m_localSeat));
+    hideReadyIcon();
+    HideUserActionFont();
+}
+
+void CLandVantaPlayer::InitButtons() {
+    const auto addHidden = [this](const std::string& name, auto handler, engine::Vec2& place) {
+        engine::Button* button = AddButtonRoom(m_localSeat, name, std::bind_front(handler, this), m_tableNode);
+        if (button) place = button->getPosition();
+        SetShown(button, false);
+        return button;
+    };
+    const bool amongFriends = g_RoomConfig.getIsFriendRoom();
+    m_readyBtn = addHidden(amongFriends ? "ReadyTwoBtn" : "ReadyBtn", &CLandVantaPlayer::OnUserReadyBtn, m_readyBtnPos);
+    if (amongFriends) return;
+
+    m_changeBtn = addHidden("ChangeBtn", &CLandVantaPlayer::OnUserChangeRoomBtn, m_changeBtnPos);
+    if (!m_changeBtn) return;
+    if (engine::Label* title = m_changeBtn->getTitleLabel()) title->setBold();
+    m_changeLeftLabel = AddLabelRoom(kNoIndex, "ChangeBtnLeftTime", m_changeBtn);
+    SetShown(m_changeLeftLabel, false);
+}
+
+CLandlordGameRoom* CLandVantaPlayer::getRoom() const {
+    return dynamic_cast<CLandlordGameRoom*>(getParent());
+}
+
+void CLandVantaPlayer::SetViewer() {
+    m_userData = &m_records.emplace_back();
+}
+
+// The player
+
+void CLandVantaPlayer::onEnterRoom(bool ready) {
+    if (m_localSeat != kBottomSeat) m_gameData.SetIsReady(ready);
+    m_gameData.SetIsPlaying(false);
+    m_gameData.SetIsExist(true);
+    m_userPanel->onEnterRoom();
+    showReadyView(ready);
+}
+
+void CLandVantaPlayer::onUserReady() {
+    m_gameData.SetIsExist(true);
+    m_gameData.SetIsReady(true);
+    showReadyView(true);
+}
+
+void CLandVantaPlayer::onUserExit() {
+    hideReadyIcon();
+    m_gameData.SetIsReady(false);
+    m_gameData.SetIsPlaying(false);
+    m_gameData.SetIsExist(false);
+    m_userPanel->onUserExit();
+}
+
+void CLandVantaPlayer::onGameReadyStart(bool banker) {
+    m_gameData.SetIsPlaying(true);
+    m_gameData.setIsBank(banker);
+    m_userPanel->onGameReadyStart(banker);
+}
+
+void CLandVantaPlayer::changeUserRole() {
+    m_userPanel->changeUserRole();
+}
+
+void CLandVantaPlayer::onUpdateLeftCard(int count) {
+    m_userPanel->onUpdateLeftCard(count);
+}
+
+void CLandVantaPlayer::onUserAI(bool on) {
+    m_userPanel->onUserAI(on);
+}
+
+void CLandVantaPlayer::updateUserMoney() {
+    m_userPanel->updateUserMoney();
+}
+
+// Between hands
+
+void CLandVantaPlayer::showReadyView(bool ready) {
+    if (g_RoomConfig.getQuickStart() || g_RoomConfig.getIsPlayBackRoom() || !m_readyNode) return;
+    SetShown(m_readyIcon, ready);
+    if (!IsOwnSeat(m_localSeat)) return;
+
+    OfferButton(m_readyBtn, m_readyBtnPos, !ready);
+    OfferButton(m_changeBtn, m_changeBtnPos, !ready);
+    CLandlordGameRoom* room = getRoom();
+    if (m_changeBtn && !ready && room && !room->m_changeTableAllowed) {
+        room->m_changeTableCountdown = kChangeTableSeconds;
+        room->NextChangeTableTimer();
+    }
+}
+
+void CLandVantaPlayer::hideReadyIcon() {
+    SetShown(m_readyIcon, false);
+}
+
+void CLandVantaPlayer::changeRoleReadyView() {
+    m_userPanel->hideUserGameView();
+    m_userPanel->showUserReadyView();
+}
+
+void CLandVantaPlayer::clearTableForGame() {
+    HideUserActionFont();
+    changeRoleReadyView();
+}
+
+void CLandVantaPlayer::SetChangeTableLeftTime(int seconds) {
+    SetShown(m_changeLeftLabel, seconds > 0);
+    if (m_changeLeftLabel && seconds > 0) m_changeLeftLabel->setString(std::to_string(seconds) + "s");
+}
+
+void CLandVantaPlayer::requestReady() {
+    if (CLandlordGameRoom* room = getRoom()) room->requestReady();
+}
+
+void CLandVantaPlayer::OnUserReadyBtn(engine::Widget* sender, engine::TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    if (CLandlordGameRoom* room = getRoom()) room->ClearUserCard();
+    requestReady();
+}
+
+void CLandVantaPlayer::OnUserChangeRoomBtn(engine::Widget* sender, engine::TouchPhase phase) {
+    CLandlordGameRoom* room = getRoom();
+    if (!room || !room->m_changeTableAllowed || !ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    CNetSystem::instance()->RequireChangeTable();
+    room->StartChangeChangeTable(kChangeTableSeconds);
+    room->ClearUserCard();
+}
+
+// The word of the last action
+
+void CLandVantaPlayer::OnUserJiaoFen(int score) {
+    ChooseWord(kScoreWords, score);
+}
+
+void CLandVantaPlayer::OnUserGrabLand(int choice) {
+    ChooseWord(kGrabWords, choice);
+}
+
+void CLandVantaPlayer::OnUserPass() {
+    ShowWord(kPassWord);
+}
+
+void CLandVantaPlayer::HideUserActionFont() {
+    SetShown(m_actionWord, false);
+}
+
+void CLandVantaPlayer::ChooseWord(std::span<const char* const> frames, int index) {
+    if (index == kNoWord) HideUserActionFont();
+    if (index >= 0 && index < std::ssize(frames)) ShowWord(frames[static_cast<std::size_t>(index)]);
+}
+
+void CLandVantaPlayer::ShowWord(std::string_view frame) {
+    if (!m_actionWord) return;
+    m_actionWord->setVisible(true);
+    m_actionWord->setSpriteFrame(frame);
+}
+
+// The cards
+
+void CLandVantaPlayer::SendCard(const CardList& cards, bool animate) {
+    m_cardPanel->AddBaseCard(cards, m_cardPanel, animate);
+}
+
+void CLandVantaPlayer::ReSendCard(const CardList& cards) {
+    m_cardPanel->AddBaseCardNotClean(cards, m_cardPanel);
+}
+
+void CLandVantaPlayer::ClearUserCard() {
+    m_cardPanel->ClearUserCard();
+    m_cardPanel->ClearUserOutCard();
+}
+
+CardList CLandVantaPlayer::GetOutCardValue() const {
+    return CCardManager::SpriteLinkCardToArrary(m_cardPanel->m_outCards);
+}
