@@ -30,6 +30,11 @@ constexpr bool IsHandStyle(CardStyle style) {
     return style == CardStyle::kHand || style == CardStyle::kSmallHand;
 }
 
+/// Pixels of the sheet per point. Cards are drawn finer than the design, so that they stay sharp in a large window.
+constexpr float SheetDensity(CardStyle style) {
+    return style == CardStyle::kTable ? 1.5F : 2.0F;
+}
+
 constexpr bool ShowsCourtPicture(Card card, CardStyle style) {
     constexpr int kJackFace = 11;
     return !IsJoker(card) && CardFace(card) >= kJackFace && !IsSmallStyle(style);

@@ -68,8 +68,14 @@ engine::Node* CardSprite::AddFace(FaceTag tag, Node* face) {
     return face;
 }
 
-engine::Sprite* CardSprite::CreateCardSprite(const std::string& frame) {
-    return createFromFrame(frame);
+engine::Sprite* CardSprite::CreateCardSprite(const std::string& frame) const {
+    Sprite* element = createFromFrame(frame);
+    if (element) FitToSheetDensity(element);
+    return element;
+}
+
+void CardSprite::FitToSheetDensity(Sprite* element) const {
+    element->setContentSize(element->getSpriteFrame().size / SheetDensity(m_faceStyle));
 }
 
 engine::Sprite* CardSprite::AddElement(Node* face, ElementTag tag, const std::string& frame, engine::Vec2 position) {
@@ -160,7 +166,8 @@ std::string CardSprite::GetLaiziPic() const {
 }
 
 void CardSprite::SetSpecialLogo(const std::string& frame) {
-    if (Sprite* picture = FrontElement(kMainPicture)) picture->setSpriteFrame(frame);
+    Sprite* picture = FrontElement(kMainPicture);
+    if (picture && picture->setSpriteFrame(frame)) FitToSheetDensity(picture);
 }
 
 void CardSprite::SetSTCardColor(engine::Color3 color) {

@@ -58,8 +58,9 @@ public:
 
 private:
     engine::Node* AddFace(FaceTag tag, engine::Node* face);
-    static engine::Sprite* CreateCardSprite(const std::string& frame);
-    static engine::Sprite* AddElement(engine::Node* face, ElementTag tag, const std::string& frame, engine::Vec2 position);
+    engine::Sprite* CreateCardSprite(const std::string& frame) const;
+    void FitToSheetDensity(engine::Sprite* element) const;
+    engine::Sprite* AddElement(engine::Node* face, ElementTag tag, const std::string& frame, engine::Vec2 position);
     engine::Sprite* FrontElement(ElementTag tag) const;
     void RebuildFront(Card card);
     void initFrontFaceData(Card card);

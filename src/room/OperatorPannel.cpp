@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/Display.h"
 #include "foundation/UserData.h"
-#include "room/GameRoom.h"
+#include "room/LandlordGameRoom.h"
 #include "room/SeatLayout.h"
 #include "rules/LandlordMain.h"
 #include "rules/RoomConfig.h"

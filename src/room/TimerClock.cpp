@@ -9,7 +9,7 @@
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "room/GameRoom.h"
+#include "room/LandlordGameRoom.h"
 #include "room/SeatLayout.h"
 #include "room/overlays/LandlordAudioMusic.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/Format.h"
 #include "foundation/GameEngine.h"
 #include "foundation/UserData.h"
-#include "room/GameRoom.h"
+#include "room/LandlordGameRoom.h"
 #include "room/SeatLayout.h"
 #include "rules/LandlordMain.h"
 #include "widgets/ButtonFeedback.h"

@@ -11,7 +11,7 @@
 #include "foundation/SpriteHelpers.h"
 #include "protocol/NetSystem.h"
 #include "room/CardManager.h"
-#include "room/GameRoom.h"
+#include "room/LandlordGameRoom.h"
 #include "room/RoomCoord.h"
 #include "room/SeatLayout.h"
 #include "room/UserPanel.h"

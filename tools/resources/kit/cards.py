@@ -32,7 +32,7 @@ def _blank():
     return rect(WIDTH, HEIGHT, 11, PAPER, PAPER.edge, 1.5)
 
 
-def _jester(tone, color):
+def jester(tone, color):
     bells = (circle(11, GOLD, GOLD.edge, 1.5).at(x, y) for x, y in ((-36, -8), (0, -45), (36, -8)))
     return stack(
         circle(48, "#fbd9b2", INK, 2).at(0, 16),
@@ -51,7 +51,7 @@ def card(rank="", suit_name=None, w=WIDTH, h=None):
     if rank in ("joker", "JOKER"):
         tone, color = (GOLD, CARD_RED) if rank == "JOKER" else (SILVER, "#454052")
         letters = column(*(text(letter, 27, color, serif=True) for letter in "JOKER"), gap=-9)
-        art += letters.at(-44, -14) + _jester(tone, color).at(16, 30)
+        art += letters.at(-44, -14) + jester(tone, color).at(16, 30)
     elif rank:
         index = text(rank, 46, _color(suit_name), serif=True, spacing=-4)
         art += index.scaled(min(1, 44 / index.w), 1).at(-39, -59) + suit(suit_name, 31).at(-39, -19)
