@@ -48,7 +48,8 @@ room["GameRoomPack/icon_head_girl.png"] = portrait("farm_girl", AVATAR, tone=PIN
 room["GameRoomPack/head_ring.png"] = ring()
 room["GameRoomPack/name_plate.png"] = panel(164, 66, radius=14) + coin(24).at(-56, 14)
 room["GameRoomPack/own_counter.png"] = counter(196)
-room["GameRoomPack/own_coin.png"] = coin(30)
+# The bottom seat's head button is invisible, so its ring comes with the coin, which every view of the seat shows.
+room["GameRoomPack/own_ring_and_coin.png"] = canvas(200) + ring().at(-36, -32) + coin(30).at(82, 78)
 room["GameRoomPack/own_points.png"] = points(30)
 room["GameRoomPack/own_add.png"] = icon_button("plus", 42, JADE)
 room["GameRoomPack/card_count.png"] = (

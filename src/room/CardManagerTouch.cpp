@@ -16,7 +16,8 @@ constexpr int kPlayAction = 1;
 
 bool Covers(const CardSprite* card, engine::Vec2 point) {
     const engine::Size size = card->GetContainerSize();
-    const engine::Vec2 corner = card->getPosition() - engine::Vec2(std::trunc(size.width / 2), std::trunc(size.height / 2));
+    const engine::Vec2 corner =
+        card->getPosition() - engine::Vec2(std::trunc(size.width / 2), std::trunc(size.height / 2));
     return engine::Rect(corner, {std::trunc(size.width), std::trunc(size.height)}).contains(point);
 }
 

@@ -102,7 +102,8 @@ void COperatorPannel::AddBottomBar() {
 }
 
 void COperatorPannel::UpdateUserMoney() {
-    if (const CLandlordPlayer* player = LocalPlayer()) ShowAmount(m_MoneyNum, player->GetUserMoney(), "BottomCoinLabel");
+    if (const CLandlordPlayer* player = LocalPlayer())
+        ShowAmount(m_MoneyNum, player->GetUserMoney(), "BottomCoinLabel");
 }
 
 void COperatorPannel::UpdateUserScore() {

@@ -30,7 +30,6 @@ constexpr char kPassWord[] = "GameRoomPack/f_no.png";
 
 constexpr int kFirstCardZOrder = 20;  // Less the seat.
 constexpr int kReadyNodeZOrder = 100;
-constexpr int kChangeTableSeconds = 3;
 constexpr int kSlideDistance = 180;
 constexpr float kSlideSeconds = 0.5F;
 
@@ -179,7 +178,7 @@ void CLandVantaPlayer::showReadyView(bool ready) {
     OfferButton(m_changeBtn, m_changeBtnPos, !ready);
     CLandlordGameRoom* room = getRoom();
     if (m_changeBtn && !ready && room && !room->m_changeTableAllowed) {
-        room->m_changeTableCountdown = kChangeTableSeconds;
+        room->m_changeTableCountdown = CLandlordGameRoom::kChangeTableSeconds;
         room->NextChangeTableTimer();
     }
 }
@@ -217,7 +216,7 @@ void CLandVantaPlayer::OnUserChangeRoomBtn(engine::Widget* sender, engine::Touch
     CLandlordGameRoom* room = getRoom();
     if (!room || !room->m_changeTableAllowed || !ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CNetSystem::instance()->RequireChangeTable();
-    room->StartChangeChangeTable(kChangeTableSeconds);
+    room->StartChangeChangeTable(CLandlordGameRoom::kChangeTableSeconds);
     room->ClearUserCard();
 }
 
