@@ -1,5 +1,6 @@
 // A server's byte stream on its whole road: the stream parser, the hand-over, every reply handler and the screens that
 // they call. An even first byte delivers it in the lobby, an odd one at a table.
+#include <climits>
 #include <filesystem>
 #include <string_view>
 
@@ -33,7 +34,7 @@ private:
         m_game.LogIn();
         ReleaseNetEngine();  // A made-up address must not be looked up.
         engine::setLogSink([](engine::LogLevel, std::string_view) {});
-        net::server.verbosity = net::kLogSilent;
+        net::server.verbosity = INT_MAX;  // Above even the parser's raw lines.
     }
 
     support::Scenario& m_game = *new support::Scenario;
