@@ -292,6 +292,7 @@ void CCardManager::TintHand(engine::Color3 color) {
 }
 
 void CCardManager::DisableTouchGray() {
+    if (m_dragging) Card_Reset();  // The end of this gesture will not be heard.
     DisableTouch();
     TintHand(kGrey);
 }
