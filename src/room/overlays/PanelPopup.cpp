@@ -1,0 +1,13 @@
+#include "room/overlays/PanelPopup.h"
+
+#include "engine/ui/Widget.h"
+#include "widgets/ButtonFeedback.h"
+
+bool CPanelPopup::onTouchBegan(const engine::Touch& touch) {
+    if (IsTouchOutside(touch, Panel())) DismissIt(this);
+    return true;
+}
+
+void CPanelPopup::OnClose(engine::Widget* sender, engine::TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kScale)) DismissIt(this);
+}
