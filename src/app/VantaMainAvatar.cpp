@@ -22,9 +22,6 @@ namespace {
 
 constexpr std::string_view kBoundary = "----------------VqlrfuHeowgcxlVl9ASi1bVfOBZjhq";
 
-/// The avatar id that stands for the picture at the avatar's address.
-constexpr int kOwnPicture = 0;
-
 // The endpoint expects two parts named "avatar", and calls every picture a JPEG.
 std::string UploadForm(const std::string& userId, const std::string& fileName, const engine::Bytes& picture) {
     const std::string digest = net::StringUtil::md5FromPHP32Bit(userId + GetOperatorValues().uploadSalt);
@@ -49,9 +46,9 @@ void AdoptAvatar(const std::string& url) {
     OnlineImageSprite::DeleteImage(url);
     UpdateGlobalOnlineSprite(url);
     g_MyUserData->SetHeadUrl(url);
-    g_MyUserData->setHeaderID(kOwnPicture);
+    g_MyUserData->setHeaderID(kOwnPictureAvatar);
     CLandlordPlayer* host = CLandlordMain::instance()->GetHostPlayer();
-    host->m_headerId = kOwnPicture;
+    host->m_headerId = kOwnPictureAvatar;
     host->m_headUrl = url;
 }
 
@@ -91,5 +88,5 @@ void CLandVantaMain::onPostCompleted(engine::HttpClient*, const engine::HttpResp
     // TODO(CLandSumHall): if (CLandSumHall* lobby = GetSumHallScene()) lobby->UpdateUserHeader();
     m_avatarUpload.inFlight = false;
     AddTopTipMsg(LocalizedIt("str_upload_success"), kTipSeconds);
-    CNetSystem::instance()->RequestUploadUserHeader(kOwnPicture, url);
+    CNetSystem::instance()->RequestUploadUserHeader(kOwnPictureAvatar, url);
 }

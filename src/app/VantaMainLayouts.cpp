@@ -1,7 +1,9 @@
 // The controller's table of layout files.
 #include "app/LayoutFiles.h"
 #include "app/VantaMain.h"
+#include "engine/FileUtils.h"
 #include "foundation/ComponentBuilders.h"
+#include "foundation/GameEngine.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ constexpr const char* kStartupLayouts[] = {
     layout::kRoomUpLevel, layout::kBindAgent,      layout::kEnterRoomTip,
 };
 
+/// A layout may have a twin in traditional characters, "Name_f.json".
+std::string PathInPlayersScript(const std::string& fileName) {
+    const std::string path = kLayoutFolder + fileName;
+    if (IsSimplifiedChinese()) return path;
+    const std::string twin = path.substr(0, path.rfind('.')) + "_f.json";
+    return engine::FileUtils::getInstance()->isFileExist(twin) ? twin : path;
+}
+
 }  // namespace
 
 void CLandVantaMain::LoadStartupLayouts() {
@@ -26,7 +36,7 @@ void CLandVantaMain::LoadStartupLayouts() {
 
 void CLandVantaMain::LoadPosMapFile(const std::string& fileName) {
     const auto [entry, isNew] = m_layoutMaps.try_emplace(fileName);
-    if (isNew) LoadJsonFileToMap(kLayoutFolder + fileName, entry->second);
+    if (isNew) LoadJsonFileToMap(PathInPlayersScript(fileName), entry->second);
 }
 
 const LayoutNodeMap& CLandVantaMain::GetJsonValueByName(const std::string& fileName) const {

@@ -5,6 +5,7 @@
 #include "app/VantaMain.h"
 #include "engine/TextureCache.h"
 #include "foundation/GameEngine.h"
+#include "login/LoginScene.h"
 #include "protocol/Transport.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/RoomConfig.h"
@@ -16,7 +17,7 @@ constexpr int kCurrentZOrder = 20;
 
 constexpr int kWelcomeRepeats = 2;
 
-// TODO(CLoginScene, CLandSumHall, CLandGameHall, CLandBiSai, CLandlordGameRoom): whoever adds the last screen removes
+// TODO(CLandSumHall, CLandGameHall, CLandBiSai, CLandlordGameRoom): whoever adds the last screen removes
 // this class and the case that makes it.
 class EmptyScreen : public CLandSceneBase {
 public:
@@ -40,7 +41,7 @@ int TagOf(SceneType type) {
 }
 
 CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
-    // TODO(CLoginScene): if (type == SceneType::kLogin) return CLoginScene::createLayer(scene);
+    if (type == SceneType::kLogin) return CLoginScene::createLayer(scene);
 
     // TODO(CLandSumHall): if (type == SceneType::kSumHall) return CLandSumHall::createLayer(scene);
 
@@ -99,7 +100,7 @@ void CLandVantaMain::ShowLayer(SceneType type) {
 
 void CLandVantaMain::SwitchTo(SceneType type) {
     ShowLayer(type);
-    // TODO(CLoginScene): if (type == SceneType::kLogin) static_cast<CLoginScene*>(m_curScene)->LoadSetting();
+    if (type == SceneType::kLogin) static_cast<CLoginScene*>(m_curScene)->LoadSetting();
     CLandlordAudioMusic::instance()->PlayBGMusic();
     InitSound();
     ClearMemoryCache();
@@ -128,7 +129,7 @@ void CLandVantaMain::GoToBiSaiScene() {
 void CLandVantaMain::EnterLoadingScene() {
     if (m_sceneType == SceneType::kLogin) return;
     ShowLayer(SceneType::kLogin);
-    // TODO(CLoginScene): static_cast<CLoginScene*>(m_curScene)->LoadProgress();
+    static_cast<CLoginScene*>(m_curScene)->LoadProgress();
     ClearMemoryCache();
 }
 

@@ -25,7 +25,6 @@ constexpr int kBackgroundHeadCount = 21;
 constexpr int kMaskZOrder = 1;
 constexpr int kPictureZOrder = 2;
 constexpr int kAvatarZOrder = 10;
-constexpr Size kOwnPictureSize{312, 312};
 
 constexpr engine::BlendFunc kCutHole{BlendFactor::kOneMinusSrcAlpha, BlendFactor::kOneMinusSrcColor};
 constexpr engine::BlendFunc kFillHole{BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha};

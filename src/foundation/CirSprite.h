@@ -55,6 +55,7 @@ private:
 };
 
 inline constexpr int kBuiltInHeadCount = 6;
+inline constexpr engine::Size kOwnPictureSize{312, 312};
 inline constexpr char kDefaultHeadPicture[] = "ZZHeader/default_head.jpg";
 
 /// The head of a new account.

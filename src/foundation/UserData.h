@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+/// The avatar id of a player whose head is a picture of their own.
+inline constexpr int kOwnPictureAvatar = 0;
+
 /// The avatar part of a player's record.
 class CHeadData {
 public:

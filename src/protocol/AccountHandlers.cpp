@@ -5,6 +5,7 @@
 #include "app/Localized.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
+#include "login/BindAgenScene.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -110,8 +111,7 @@ int CNetSystem::ProcessBindAgenReply(BodyReader& in) {
     }
     kfSVar info;
     info["AgenID"] = agentId;
-    // TODO(CBindAgenScene): if (auto* popup = GetChildFromRoot<CBindAgenScene>("BindAgenScene"))
-    //   popup->InitAlter(info);
+    if (auto* popup = GetChildFromRoot<CBindAgenScene>(CBindAgenScene::kName)) popup->InitAlter(info);
     Controller().AddTipMsg("绑定成功", kTipSeconds);
     g_MyUserData->setDaiLiID(agentId);
     return 0;

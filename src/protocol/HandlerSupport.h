@@ -19,8 +19,6 @@ namespace protocol {
 inline constexpr int kFirstCallMultiplier = 3;
 /// The status or result with which most replies report success.
 inline constexpr int kSuccess = 0;
-/// The avatar id of a player whose head is a picture of their own.
-inline constexpr int kOwnPictureAvatar = 0;
 /// The z order of the notices and prizes that a reply opens.
 inline constexpr int kNoticeZOrder = 20000;
 

@@ -49,6 +49,8 @@ public:
     /// The callback stays until the next request replaces it; a cancelled request never calls it.
     void openCamera(ImageCallBack callback);
     void openPhoto(ImageCallBack callback);
+    /// For a caller that goes away: a picture that still comes is then ignored.
+    void DropImageCallBack() { m_imageCallBack = nullptr; }
 
     // The app.
     void HideNavigationBar();

@@ -9,7 +9,7 @@ from . import paths
 from .errors import SourceError, error_at, raise_all, suggestion
 from .layouts import FLAGS, KINDS, Layout, Node
 from .packing import METHODS
-from .pictures import declare_picture
+from .pictures import declare_picture, traditional_name
 from .product import declare
 
 NUMBER = r"[-+]?\d*\.?\d+"
@@ -91,6 +91,9 @@ class _Reader:
             rounds = eval(f"[dict(locals()) for {loop[1]} in {loop[2]}]", names)
             return [node for variables in rounds for node in self.nodes(line.children, {**names, **variables})]
         kind, *words = _split(_substitute(line.text, names))
+        if [kind, *words] == ["both", "scripts"]:
+            self.layout.has_twin = True
+            return []
         if kind == "ship" and len(words) == 1:
             self.layout.packing = _one_of(words[0], METHODS)
             return []
@@ -121,6 +124,8 @@ class _Reader:
     def _draw(self, node, art):
         name = f"Image/{self.name}/{node.name}{'.' + str(len(node.files)) if node.files else ''}.png"
         declare_picture(name, art, node.origin)
+        if self.layout.has_twin and (twin := art.traditional()).body != art.body:
+            declare_picture(traditional_name(name), twin, node.origin)
         return name
 
 

@@ -2,13 +2,15 @@
 
 import json
 import posixpath
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
+
+from kit.script import traditional
 
 from . import paths
 from .errors import SourceError, error_at, raise_all, suggestion
 from .packing import packed
 from .particles import ParticleList
-from .pictures import LoosePicture, Pack
+from .pictures import LoosePicture, Pack, traditional_name
 from .product import Product
 
 CENTRE, CORNER = (0.5, 0.5), (0, 0)
@@ -88,6 +90,11 @@ class Catalog:
         self.files = {p.path: p.picture for p in products if isinstance(p, LoosePicture)}
         self.files.update({p.path: None for p in products if isinstance(p, ParticleList)})
 
+    def in_traditional(self, name):
+        """The name of a picture's twin in traditional characters, or its own when it has none."""
+        twin = traditional_name(name)
+        return twin if twin in self.frames or any(f + twin in self.files for f in paths.SEARCH_PATHS) else name
+
     def find(self, name, origin):
         """The picture, or None for a particle list."""
         if name in self.frames:
@@ -109,8 +116,14 @@ class Layout(Product):
     packing: str = None
     nodes: list = field(default_factory=list, repr=False)
     descriptions: list = None
+    has_twin: bool = False
+    twin_descriptions: list = None
+
+    def outputs(self):
+        return [self.path, traditional_name(self.path)] if self.has_twin else [self.path]
 
     def merge(self, other):
+        self.has_twin |= other.has_twin
         self.nodes += other.nodes
         self.packing = self.packing or other.packing
 
@@ -126,13 +139,26 @@ class Layout(Product):
                 errors.append(error)
         raise_all(errors)
         self.descriptions = [_describe(node, catalog) for node in self.nodes]
+        if self.has_twin:
+            self.twin_descriptions = [_describe(_in_traditional(node, catalog), catalog) for node in self.nodes]
 
     def make(self):
+        versions = [self.descriptions, self.twin_descriptions] if self.has_twin else [self.descriptions]
+        return [self._document(descriptions) for descriptions in versions]
+
+    def _document(self, descriptions):
         name = posixpath.basename(self.path).removesuffix(".json")
-        document = {"Name": name, "Content": {"Content": {"ObjectData": {"Name": name, "Children": self.descriptions}}}}
-        return [
-            packed(json.dumps(document, ensure_ascii=False, separators=(",", ":")).encode(), self.packing or "gzip")
-        ]
+        document = {"Name": name, "Content": {"Content": {"ObjectData": {"Name": name, "Children": descriptions}}}}
+        return packed(json.dumps(document, ensure_ascii=False, separators=(",", ":")).encode(), self.packing or "gzip")
+
+
+def _in_traditional(node, catalog):
+    return replace(
+        node,
+        text=traditional(node.text),
+        files=[catalog.in_traditional(name) for name in node.files],
+        children=[_in_traditional(child, catalog) for child in node.children],
+    )
 
 
 def _members(keys, values):

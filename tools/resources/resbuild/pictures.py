@@ -25,7 +25,7 @@ def declare_picture(name, art, origin):
 def picture_pair(name, art, traditional=None):
     """A picture file and its twin in traditional characters: x.png or x_j.png is joined by x_f.png."""
     picture(name, art)
-    picture(traditional or _traditional_name(name), art.traditional())
+    picture(traditional or traditional_name(name), art.traditional())
 
 
 def pack(name, folder="Pack/", png=False):
@@ -45,7 +45,7 @@ def text_file(name, text):
     declare(TextFile(paths.place(name), text, caller_origin()))
 
 
-def _traditional_name(name):
+def traditional_name(name):
     stem, suffix = posixpath.splitext(name)
     return stem.removesuffix("_j") + "_f" + suffix
 
@@ -76,7 +76,7 @@ class Pack(Product):
     def pair(self, name, art, traditional=None):
         """A frame and its twin in traditional characters, named as by `picture_pair`."""
         self[name] = art
-        self[traditional or _traditional_name(name)] = art.traditional()
+        self[traditional or traditional_name(name)] = art.traditional()
 
     def outputs(self):
         return [self.path + ".plist", self.path + self.texture_suffix]

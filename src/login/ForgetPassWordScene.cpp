@@ -1,0 +1,18 @@
+#include "login/ForgetPassWordScene.h"
+
+#include "protocol/NetSystem.h"
+
+CForgetPassWordScene* CForgetPassWordScene::create(const kfSVar& data) {
+    return CreatePopup<CForgetPassWordScene>({}, data);
+}
+
+bool CForgetPassWordScene::init(const kfSVar&) {
+    if (!InitForm(kAccountPack, layout::kForgetPassword)) return false;
+    LoadSetting("ForgetNode", std::nullopt);
+    return true;
+}
+
+// The request also hands the number and the password to the controller, which holds them until the server answers.
+void CForgetPassWordScene::Submit() {
+    CNetSystem::instance()->RequireMobileForgetPassword(m_phone, m_code, m_password);
+}

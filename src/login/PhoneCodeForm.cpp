@@ -1,0 +1,77 @@
+#include "login/PhoneCodeForm.h"
+
+#include "app/VantaMain.h"
+#include "engine/ui/Button.h"
+#include "protocol/NetSystem.h"
+#include "widgets/ButtonFeedback.h"
+
+using engine::TouchPhase;
+using engine::Widget;
+
+namespace {
+
+constexpr char kCountdownKey[] = "NextSendTimer";
+
+constexpr std::size_t kMaxPhoneBytes = 20;
+constexpr std::size_t kMaxCodeBytes = 10;
+constexpr std::size_t kMaxPasswordBytes = 20;
+
+constexpr Feedback kGetCodeFeedback = Feedback::kFaint.Scaled(1.05F, 0.05F, 0.05F, 0.05F);
+constexpr Feedback kConfirmFeedback = Feedback::kFaint.Scaled(0.9F, 0.05F, 0.05F, 0.05F);
+
+}  // namespace
+
+void CPhoneCodeForm::LoadSetting(const char* boardNode, std::optional<engine::Color3> textColor) {
+    AddBoard(boardNode, "Bg");
+    m_title = AddSprite("BgLabel");
+    AddImageViews({"AccountBg", "CodeBg", "PassWordBg"});
+    AddLabels({"AccountLabel", "AuthCodeLabel", "PassWordLabel"});
+    AddField("AccountField", Entry::kPhoneNumber, m_phone, textColor);
+    AddField("AuthCodeField", Entry::kCode, m_code, textColor);
+    AddField("PassWordField", Entry::kPassword, m_password, textColor);
+    m_getCodeButton = AddButton("GetCode", &CPhoneCodeForm::OnGetCode);
+    m_confirmButton = AddButton("Ensure", &CPhoneCodeForm::OnConfirm);
+    AddCloseButton();
+}
+
+const char* CPhoneCodeForm::FindFault() const {
+    if (m_phone.empty()) return kNoPhoneTip;
+    if (m_code.empty()) return "验证码不能为空";
+    if (m_password.empty()) return kNoPasswordTip;
+    if (m_phone.size() > kMaxPhoneBytes) return "手机号码错误";
+    if (m_code.size() > kMaxCodeBytes) return "验证码不正确";
+    if (m_password.size() > kMaxPasswordBytes) return "密码不能超过20个字符";
+    return nullptr;
+}
+
+void CPhoneCodeForm::AfterSendCode(int seconds) {
+    if (!m_getCodeButton) return;
+    m_secondsLeft = seconds;
+    m_getCodeButton->setEnabled(false);
+    if (m_getCodeButton->getTitleLabel()) ShowCountdown();
+    schedule(kCountdownKey, 1, std::bind_front(&CPhoneCodeForm::NextSendTimer, this), 1);
+}
+
+void CPhoneCodeForm::NextSendTimer(float) {
+    const bool hasTitle = m_getCodeButton->getTitleLabel() != nullptr;
+    if (--m_secondsLeft > 0 && hasTitle) return ShowCountdown();
+    unschedule(kCountdownKey);
+    m_getCodeButton->setEnabled(true);
+    if (hasTitle) m_getCodeButton->setTitleText("获取验证码");
+}
+
+void CPhoneCodeForm::ShowCountdown() {
+    m_getCodeButton->setTitleText("重新发送" + std::to_string(m_secondsLeft));
+}
+
+void CPhoneCodeForm::OnGetCode(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, kGetCodeFeedback)) return;
+    if (m_phone.empty()) return CLandVantaMain::instance()->AddTipMsg(kNoPhoneTip, kShortTipSeconds);
+    CNetSystem::instance()->RequireSendCode(m_phone);
+}
+
+void CPhoneCodeForm::OnConfirm(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, kConfirmFeedback)) return;
+    if (const char* fault = FindFault()) return CLandVantaMain::instance()->AddTipMsg(fault, kShortTipSeconds);
+    Submit();
+}

@@ -1,0 +1,110 @@
+// The login scene and the account popups.
+#include "foundation/SVar.h"
+#include "gallery/Gallery.h"
+#include "login/BindAgenScene.h"
+#include "login/PhoneLogin.h"
+#include "login/RegisterScene.h"
+#include "standin/Lobby.h"
+#include "support/SamplePhoto.h"
+
+using namespace gallery;
+
+namespace {
+
+void OpenChoices(support::Scenario& game) {
+    game.Launch();
+    game.WaitFor("ClientLoginBtn");
+    game.Wait(0.6s);
+}
+
+void OpenGuestBoard(support::Scenario& game) {
+    game.Launch();
+    game.Tap("ClientLoginBtn");
+}
+
+void OpenChooser(support::Scenario& game) {
+    OpenGuestBoard(game);
+    game.Tap("ChangeHeaderBtn");
+    game.Wait(0.5s);
+}
+
+// Not by its button, which only the mainland has.
+void OpenPhoneLogin(support::Scenario& game) {
+    OpenChoices(game);
+    ShowAccountForm(CPhoneLogin::create());
+    game.Wait(0.5s);
+}
+
+void OpenAgentBinding(support::Scenario& game, int agentId) {
+    game.LogIn();
+    kfSVar data;
+    data["AgenID"] = agentId;
+    ShowAccountForm(CBindAgenScene::create(data));
+    game.Wait(0.5s);
+}
+
+}  // namespace
+
+GALLERY(login, flight) {
+    game.Launch();
+    game.Wait(1.6s);
+}
+
+GALLERY(login, loading) {
+    game.Server().Wire().Withhold(support::Reply::kSwitches);
+    game.Launch();
+    game.WaitFor("LoadText");
+}
+
+GALLERY(login, choices) {
+    OpenChoices(game);
+}
+
+GALLERY(login, guest) {
+    OpenGuestBoard(game);
+    game.Tap("ShaiZi");
+    game.Wait(0.5s);
+}
+
+GALLERY(login, avatars) {
+    OpenChooser(game);
+}
+
+GALLERY(login, photo) {
+    OpenChooser(game);
+    game.Tap("PhtotoBtn");
+    game.Desktop().Pictures().Drop(support::WriteSamplePhoto(game.DataFolder()));
+    game.WaitFor("SureBoardBG");
+}
+
+GALLERY(login, phone) {
+    OpenPhoneLogin(game);
+    game.Type("AccountField", standin::kSamplePhone);
+    game.Type("PasswordField", standin::kSamplePassword);
+}
+
+GALLERY(login, registration) {
+    OpenPhoneLogin(game);
+    game.Tap("Register");
+    game.Wait(0.5s);
+}
+
+GALLERY(login, reset) {
+    OpenPhoneLogin(game);
+    game.Tap("ForgetPassWord");
+    game.Type("AccountField", standin::kSamplePhone);
+}
+
+GALLERY(login, bind_phone) {
+    game.LogIn();
+    ShowAccountForm(CRegisterScene::create(CRegisterScene::kBind));
+    game.Wait(0.5s);
+}
+
+GALLERY(login, agent) {
+    OpenAgentBinding(game, 0);
+}
+
+GALLERY(login, agent_bound) {
+    OpenAgentBinding(game, 8866);
+}
