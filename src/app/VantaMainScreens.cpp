@@ -5,6 +5,8 @@
 #include "app/VantaMain.h"
 #include "engine/TextureCache.h"
 #include "foundation/GameEngine.h"
+#include "halls/BiSai.h"
+#include "halls/GameHall.h"
 #include "login/LoginScene.h"
 #include "protocol/Transport.h"
 #include "room/overlays/LandlordAudioMusic.h"
@@ -17,7 +19,7 @@ constexpr int kCurrentZOrder = 20;
 
 constexpr int kWelcomeRepeats = 2;
 
-// TODO(CLandSumHall, CLandGameHall, CLandBiSai, CLandlordGameRoom): whoever adds the last screen removes
+// TODO(CLandSumHall, CLandlordGameRoom): whoever adds the last screen removes
 // this class and the case that makes it.
 class EmptyScreen : public CLandSceneBase {
 public:
@@ -45,9 +47,9 @@ CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
 
     // TODO(CLandSumHall): if (type == SceneType::kSumHall) return CLandSumHall::createLayer(scene);
 
-    // TODO(CLandGameHall): if (type == SceneType::kGameHall) return CLandGameHall::createLayer(scene);
+    if (type == SceneType::kGameHall) return CLandGameHall::createLayer(scene);
 
-    // TODO(CLandBiSai): if (type == SceneType::kBiSai) return CLandBiSai::createLayer(scene);
+    if (type == SceneType::kBiSai) return CLandBiSai::createLayer(scene);
 
     // TODO(CLandlordGameRoom): if (type == SceneType::kGameRoom) return CLandlordGameRoom::createLayer(scene);
 
@@ -68,13 +70,11 @@ CLandSumHall* CLandVantaMain::GetSumHallScene() const {
 }
 
 CLandGameHall* CLandVantaMain::GetGameHallScene() const {
-    // TODO(CLandGameHall): m_sceneType == SceneType::kGameHall ? static_cast<CLandGameHall*>(m_curScene) : nullptr
-    return nullptr;
+    return m_sceneType == SceneType::kGameHall ? static_cast<CLandGameHall*>(m_curScene) : nullptr;
 }
 
 CLandBiSai* CLandVantaMain::GetBiSaiScene() const {
-    // TODO(CLandBiSai): return m_sceneType == SceneType::kBiSai ? static_cast<CLandBiSai*>(m_curScene) : nullptr;
-    return nullptr;
+    return m_sceneType == SceneType::kBiSai ? static_cast<CLandBiSai*>(m_curScene) : nullptr;
 }
 
 CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Text.h"
+#include "halls/HallActions.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr char kSignedUpMark[] = "BaoMingLogo";
 constexpr std::uint8_t kUnlistedMatchKind = 2;
-constexpr float kMatchingTipSeconds = 12;
 
 constexpr float kPageWidth = 618;
 constexpr int kLeastPageHeight = 270;
@@ -145,11 +145,7 @@ void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
         CNetSystem::instance()->RequireMatchBaoMing();
         return;
     }
-    CLandVantaMain* controller = CLandVantaMain::instance();
-    if (const int roomLevel = controller->m_hallMatchState; roomLevel > 0) {
-        controller->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kMatchingTipSeconds);
-        CNetSystem::instance()->RequireLandlordServer(roomLevel);
-    }
+    if (const int roomLevel = CLandVantaMain::instance()->m_hallMatchState; roomLevel > 0) RequestRoom(roomLevel);
     DismissIt(this);
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "halls/BiSai.h"
 #include "halls/MatchInfo.h"
 #include "protocol/HandlerSupport.h"
 
@@ -104,7 +105,7 @@ int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
 
     // A prize that the server refuses cannot be claimed later either.
     Controller().OnRemoveMyGift(prizeId);
-    // TODO(CLandBiSai): if (auto* hall = MatchHall()) hall->OnUpdateRank();
+    if (auto* hall = MatchHall()) hall->OnUpdateRank();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "engine/Log.h"
+#include "halls/GameHall.h"
 #include "net/Packet.h"
 #include "protocol/Commands.h"
 #include "protocol/HandlerSupport.h"
@@ -212,7 +213,7 @@ void CNetSystem::RequireOnlineNums() {
         RequireOnlineNumsSend();
         return;
     }
-    // TODO(CLandGameHall): if (auto* hall = LevelHall()) hall->UpdateOnlineNums(m_onlineNums);
+    if (auto* hall = LevelHall()) hall->UpdateOnlineNums(m_onlineNums);
 }
 
 void CNetSystem::RequireOnlineNumsSend() {

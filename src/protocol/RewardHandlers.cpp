@@ -2,6 +2,8 @@
 #include "app/Localized.h"
 #include "app/platform/SysPublic.h"
 #include "foundation/PopuLayer.h"
+#include "halls/BiSai.h"
+#include "halls/GameHall.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -46,7 +48,7 @@ int CNetSystem::ProcessLandlordGetZhouNianQing(BodyReader& in) {
     Controller().m_zhouNianQing.claimed = 1;
     SetBalance(in.Int());
     // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->AddEveryDateMoney(Controller().m_zhouNianQing.coins);
-    // TODO(CLandGameHall): if (auto* hall = LevelHall()) hall->UpdateMoney();
+    if (auto* hall = LevelHall()) hall->UpdateMoney();
     RainCoins();
     // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->UpdateGetZhouNianRewardMoney();
     return 0;
@@ -123,7 +125,7 @@ int CNetSystem::ProcessBoardGetReward(BodyReader& in) {
     if (prize.prizeName == "NULL" || prize.prizeName == "null" || prize.prizeName == "Null") return 0;
 
     Controller().m_otherRewardList.push_back(prize);
-    // TODO(CLandBiSai): if (auto* hall = MatchHall()) hall->AddJiangLiItem(prize);
+    if (auto* hall = MatchHall()) hall->AddJiangLiItem(prize);
     const std::string amount = prize.prizeKind == kCoinPrize ? std::to_string(prize.amount) : "";
     Broadcast({"恭喜 " + prize.nickName + " 获得" + amount + GetInternalString(prize.prizeName), kRepeatCount,
                boardMsg_t::kPrizeWinner});
@@ -151,6 +153,6 @@ int CNetSystem::ProcessReceiveSystemMessage(BodyReader& in) {
 
 int CNetSystem::ProcessOnlineNums(BodyReader& in) {
     m_onlineNums = in.Int();
-    // TODO(CLandGameHall): if (auto* hall = LevelHall()) hall->UpdateOnlineNums(m_onlineNums);
+    if (auto* hall = LevelHall()) hall->UpdateOnlineNums(m_onlineNums);
     return 0;
 }

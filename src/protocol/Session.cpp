@@ -4,6 +4,7 @@
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
 #include "protocol/HandlerSupport.h"
+#include "rewards/TipBoard.h"
 
 using namespace protocol;
 
@@ -24,13 +25,13 @@ void ReadRoomServer(BodyReader& in) {
 }
 
 void ExplainRoomRefusal(int status) {
-    if (status != kTooFewCoins && status != kTooManyCoins) {
+    if (status == kTooFewCoins) {
+        CLandlordTipBoard::ShowTooFewCoins();
+    } else if (status == kTooManyCoins) {
+        CLandlordTipBoard::ShowTooManyCoins();
+    } else {
         ShowTip("str_unknow_net_error", kShortTipSeconds);
-        return;
     }
-    // TODO(CLandlordTipBoard): auto* board = CLandlordTipBoard::create();
-    //   if (status == kTooFewCoins) board->SetRechangeTip(); else board->SetGoToHightLevel();
-    //   board->setLocalZOrder(kNoticeZOrder); ShowIt(board, kDimAlpha);
 }
 
 }  // namespace

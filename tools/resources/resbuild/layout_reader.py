@@ -70,7 +70,7 @@ def _outline(path):
 
 class _Reader:
     def __init__(self, path):
-        self.name = path.stem
+        self.name, self.folder = path.stem, path.parent
         self.layout = Layout(f"{paths.LAYOUTS}{self.name}.json", f"{path}:1")
         self.errors = []
 
@@ -97,6 +97,8 @@ class _Reader:
         if kind == "ship" and len(words) == 1:
             self.layout.packing = _one_of(words[0], METHODS)
             return []
+        if kind == "include" and len(words) == 1:
+            return self.nodes(_outline(self.folder / words[0]), names)
         if not words:
             raise ValueError("expected a kind and a name")
         node = Node(_one_of(kind, KINDS), words[0], line.origin)

@@ -22,8 +22,8 @@ def find(root):
 
 
 def shared_key(root):
-    """Stands for all the code that any source may run besides its own."""
-    files = sorted([*TOOL_FOLDER.rglob("*.py"), *root.rglob("_*.py")])
+    """Stands for all that any source may run or include besides its own text."""
+    files = sorted([*TOOL_FOLDER.rglob("*.py"), *root.rglob("_*.py"), *root.rglob("*.nodes")])
     return cache.digest([path.read_bytes() for path in files])
 
 

@@ -1,0 +1,56 @@
+#include "halls/HallActions.h"
+
+#include "app/Localized.h"
+#include "app/VantaMain.h"
+#include "engine/ui/Widget.h"
+#include "protocol/NetSystem.h"
+#include "rules/RoomConfig.h"
+#include "widgets/BoardFrame.h"
+#include "widgets/ButtonFeedback.h"
+
+using engine::TouchPhase;
+using engine::Widget;
+
+namespace {
+
+constexpr float kMatchingTipSeconds = 12;
+
+}  // namespace
+
+void OnSettingConfig(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    // TODO(CRoomSetting): CRoomSetting::create(), at kBoardZOrder, ShowIt.
+}
+
+void OnAddCoin(Widget* sender, TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kScale)) OpenStore();
+}
+
+void OnRankBoard(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    RequestRankings();
+    // TODO(CLandRankingBoard): OpenBoard(CLandRankingBoard::create(), kRankingPopupName);
+}
+
+void OpenStore() {
+    // TODO(CLandlordStore): OpenBoard(CLandlordStore::create());
+}
+
+void UpdateStoreMoney() {
+    // TODO(CLandlordStore): if (auto* store = GetChildFromRoot<CLandlordStore>(kStorePopupName)) store->UpdateMoney();
+}
+
+void RequestRankings() {
+    CNetSystem::instance()->RequireRankingList();
+    CNetSystem::instance()->RequireXunBuSiRankingList();
+}
+
+void RequestRoom(int level) {
+    CLandVantaMain::instance()->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kMatchingTipSeconds);
+    CNetSystem::instance()->RequireLandlordServer(level);
+}
+
+void RequestQuickStart() {
+    CNetSystem::instance()->RequireLandlordQuickStart();
+    g_RoomConfig.setQuickStart(true);
+}
