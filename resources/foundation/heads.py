@@ -7,9 +7,9 @@ MASK_SIZE = 160
 HEADS = (
     ("landlord", "laugh", JADE),
     ("landlady", "smile", ORANGE),
-    ("scholar", "smile", PURPLE),
-    ("farmer", "talk", JADE),
     ("maiden", "wink", BLUE),
+    ("farmer", "talk", JADE),
+    ("scholar", "smile", PURPLE),
     ("farm_girl", "smile", GOLD),
 )
 

@@ -1,4 +1,4 @@
-"""The background of the new guest's board."""
+"""The backgrounds that have more on them than a dialog's frame."""
 
 from kit import *
 
@@ -22,3 +22,9 @@ def guest_board():
         + caption("昵称").at(0, -112)
         + caption("性别").at(0, 34)
     )
+
+
+def agent_board():
+    """The ornament at its foot shows only where the bind button does not cover it."""
+    ornament = stack(cloud(84).at(66, 6).mirrored(), ingot(76)).at(0, 188)
+    return dialog(760, 560, "", plaque_width=440) + divider(560).at(0, -104) + well(660, 216).at(0, 16) + ornament

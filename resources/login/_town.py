@@ -1,4 +1,4 @@
-"""The river town on a festival night that lies behind the login scene."""
+"""The river town on a festival night that lies behind the login scene, which shows it at two thirds of its brightness."""
 
 import random
 
@@ -17,8 +17,8 @@ def _sky():
         sparkle(chance.uniform(5, 15)).faded(chance.uniform(0.4, 1)).at(chance.uniform(-630, 630), chance.uniform(-355, -110))
         for _ in range(70)
     )
-    moon = circle(470, radial("#fffbe6", (0.7, "#ffeab0"), "#ffd283")).glowing("#ffd68a", 34)
-    return rect(W, H, fill=dusk) + stack(*stars) + stack(glow(1100, 900, "#ffc070", 0.55), moon).at(0, -92)
+    moon = circle(470, radial("#ffe08a", (0.6, "#ffbe58"), "#ff9a48")).glowing("#ff9c58", 34)
+    return rect(W, H, fill=dusk) + stack(*stars) + stack(glow(1100, 900, "#ff9a58", 0.55), moon).at(0, -92)
 
 
 def _firework(size, color):

@@ -15,6 +15,7 @@
 #include "foundation/Resources.h"
 #include "foundation/UserDefault.h"
 #include "login/LoginScene.h"
+#include "room/overlays/PaiXingAnim.h"
 
 using namespace engine::act;
 
@@ -23,6 +24,8 @@ namespace {
 constexpr char kTableFolder[] = "RoomSceneImg/";
 
 constexpr float kFlightDelaySeconds = 0.88F;
+constexpr int kFlightCards = 20;
+constexpr int kFlightSeat = 2;
 constexpr float kLogoRise = 188;
 constexpr float kLogoRiseSeconds = 0.3F;
 constexpr int kSpinnerZOrder = 2;
@@ -109,9 +112,11 @@ void CLoginScene::DelayStartFlyAnim() {
 }
 
 void CLoginScene::StartFlyAnim() {
-    // TODO(CPaiXingAnim): create(20, kind 10001, seat 2) at the display's centre, as a child, with AnimCallBack as its
-    //   delegate; call AnimCallBack at once only when there is no flight to wait for.
-    AnimCallBack();
+    CPaiXingAnim* flight = CPaiXingAnim::create(kFlightCards, CPaiXingAnim::kLogoFlight, kFlightSeat);
+    if (!flight) return AnimCallBack();
+    flight->setPosition(engine::Vec2(g_display.centerX, g_display.centerY));
+    flight->setDelegate([this] { AnimCallBack(); });
+    addChild(flight);
 }
 
 void CLoginScene::AnimCallBack() {

@@ -75,6 +75,7 @@ GALLERY(login, photo) {
     game.Tap("PhtotoBtn");
     game.Desktop().Pictures().Drop(support::WriteSamplePhoto(game.DataFolder()));
     game.WaitFor("SureBoardBG");
+    game.WaitUntilGone(kStatusTipName);
 }
 
 GALLERY(login, phone) {
@@ -106,5 +107,5 @@ GALLERY(login, agent) {
 }
 
 GALLERY(login, agent_bound) {
-    OpenAgentBinding(game, 8866);
+    OpenAgentBinding(game, 8888);
 }

@@ -1,0 +1,201 @@
+#include "engine/ui/Button.h"
+#include "foundation/SVar.h"
+#include "foundation/UserData.h"
+#include "login/BindAgenScene.h"
+#include "login/RegisterScene.h"
+#include "scenarios/login/LoginTest.h"
+
+namespace {
+
+using namespace support;
+using standin::kSamplePassword;
+using standin::kSamplePhone;
+using standin::kSmsCode;
+using testing::IsEmpty;
+
+constexpr char kNewPhone[] = "13912345678";
+
+class AccountForms : public LoginTest {
+protected:
+    void OpenPhoneLogin() {
+        Launch();
+        Tap("MobileLoginBtn");
+    }
+
+    void FillCodeForm(std::string_view phone, std::string_view code, std::string_view password) {
+        Type("AccountField", phone);
+        Type("AuthCodeField", code);
+        Type("PassWordField", password);
+    }
+
+    std::string TextIn(std::string_view box) const { return Get<engine::EditBox>(box)->getText(); }
+};
+
+TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart) {
+    OpenPhoneLogin();
+    EXPECT_EQ(TipAfter("Login"), "手机号码不能为空");
+    Type("AccountField", kSamplePhone);
+    EXPECT_EQ(TipAfter("Login"), "密码不能为空");
+    EXPECT_EQ(Stored(setting::kAccountName), "");
+
+    Server().Wire().Delay(Reply::kLoginResult, 1s);
+    Type("PasswordField", "wrong");
+    Tap("Login");
+    WaitForText("账号或密码错误");
+    Server().Wire().Release(Reply::kLoginResult);
+    WaitUntilLoggedIn();  // As a guest, with the form still up.
+
+    Type("PasswordField", kSamplePassword);
+    Tap("Login");
+    WaitUntilGone("PhoneLoginNode");
+    EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+
+    Restart();
+    WaitUntilLoggedIn();
+    EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+}
+
+TEST_F(AccountForms, RememberingOnlyDecidesWhetherThePasswordIsFilledIn) {
+    SetSetting(setting::kAccountName, kSamplePhone);
+    OpenPhoneLogin();
+    TQUserDefault::getInstance()->setStringForKey(setting::kPassword, kSamplePassword);
+    const auto reopen = [this] {
+        Tap("Close");
+        WaitUntilGone("PhoneLoginNode");
+        Tap("MobileLoginBtn");
+    };
+    reopen();
+    EXPECT_EQ(TextIn("AccountField"), kSamplePhone);
+    EXPECT_EQ(TextIn("PasswordField"), kSamplePassword);
+
+    Tap("RememberPassword");
+    reopen();
+    EXPECT_FALSE(IsShown("CheckGou"));
+    EXPECT_EQ(TextIn("PasswordField"), "");
+    Tap("Login");
+    WaitUntilLoggedIn();
+    EXPECT_EQ(Server().Player()->phone, kSamplePhone);
+}
+
+TEST_F(AccountForms, TheThreeTextsAreCheckedInOrderAndByBytes) {
+    OpenPhoneLogin();
+    Tap("ForgetPassWord");
+    EXPECT_EQ(TipAfter("GetCode"), "手机号码不能为空");
+    const std::string ten(10, '1');
+    const std::string twenty(20, '1');
+    const struct {
+        std::string phone, code, password, tip;
+    } cases[] = {
+        {"", "", "", "手机号码不能为空"},
+        {twenty + '1', "", "", "验证码不能为空"},
+        {twenty + '1', ten + '1', "", "密码不能为空"},
+        {twenty + '1', ten + '1', twenty + '1', "手机号码错误"},
+        {twenty, ten + '1', twenty + '1', "验证码不正确"},
+        {twenty, ten, "七个汉字太长了", "密码不能超过20个字符"},
+        {twenty, ten, twenty, "该手机号尚未注册"},  // The server's answer.
+    };
+    for (const auto& row : cases) {
+        FillCodeForm(row.phone, row.code, row.password);
+        EXPECT_EQ(TipAfter("Ensure"), row.tip);
+    }
+}
+
+TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClosed) {
+    OpenPhoneLogin();
+    Tap("Register");
+    FillCodeForm(kNewPhone, "000000", "secret");
+    Tap("GetCode");
+    EXPECT_EQ(LastRequest(Request::kSendSmsCode).Open().ReadString(), kNewPhone);
+    EXPECT_EQ(TipAfter("Ensure"), LocalizedIt("str_mobile_regist_failed"));
+    EXPECT_EQ(Stored(setting::kAccountName), "");
+    EXPECT_EQ(Stored(setting::kPassword), "");
+
+    Type("AuthCodeField", kSmsCode);
+    Server().Wire().Delay(Reply::kRegisterOrBind, 1s);
+    Tap("Ensure");
+    Tap("Close");
+    WaitUntilLoggedIn();
+    WaitUntil([] { return Stored(setting::kAccountName) == kNewPhone; }, "the stored number");
+    EXPECT_EQ(Stored(setting::kPassword), "secret");
+    EXPECT_EQ(Server().Player()->nickname, "斗地主英雄");
+    EXPECT_EQ(Server().Player()->avatarId, 4);
+}
+
+TEST_F(AccountForms, ARegistrationNeedsTheHall) {
+    OpenPhoneLogin();
+    Tap("Register");
+    FillCodeForm(kNewPhone, kSmsCode, "secret");
+    Server().Wire().Withhold(Reply::kHallAddress);
+    Server().Cut(Channel::kHall);
+    Wait(1s);
+    EXPECT_EQ(TipAfter("Ensure"), "无法连接, 请检查网络");
+    EXPECT_THAT(Requests(Request::kRegisterAccount), IsEmpty());
+}
+
+TEST_F(AccountForms, BindingGivesTheNumberToTheAccountInUse) {
+    LogIn();
+    const int guest = Host().m_userId;
+    ShowAccountForm(CRegisterScene::create(CRegisterScene::kBind));
+    FillCodeForm(kNewPhone, kSmsCode, "secret");
+    EXPECT_EQ(Get<engine::Button>("Ensure")->getTitleText(), "绑 定");
+    Host().m_nickName = "老王";
+    Tap("Ensure");
+    EXPECT_THAT(LastRequest(Request::kBindAccount).Body(), testing::HasSubstr("老王"));
+    EXPECT_EQ(Server().FindAccount(guest)->phone, kNewPhone);
+}
+
+TEST_F(AccountForms, AResetLogsInWithTheNewPassword) {
+    OpenPhoneLogin();
+    Tap("ForgetPassWord");
+    FillCodeForm(kSamplePhone, "000000", "fresh");
+    EXPECT_EQ(TipAfter("Ensure"), "验证码错误");
+    EXPECT_EQ(Stored(setting::kPassword), "");
+
+    Type("AuthCodeField", kSmsCode);
+    Tap("Ensure");
+    WaitUntilLoggedIn();
+    WaitUntilGone("ForgetNode");
+    EXPECT_EQ(Server().Player()->password, "fresh");
+    EXPECT_EQ(Stored(setting::kPassword), "fresh");
+}
+
+TEST_F(AccountForms, TheCountdownLocksTheCodeButtonForItsSeconds) {
+    OpenPhoneLogin();
+    Tap("Register");
+    const auto* button = Get<engine::Button>("GetCode");
+    Get<CRegisterScene>(CRegisterScene::kName)->AfterSendCode(2);
+    Wait(0.5s);
+    for (const char* title : {"重新发送2", "重新发送1"}) {
+        EXPECT_EQ(button->getTitleText(), title);
+        EXPECT_FALSE(button->isEnabled());
+        Wait(1s);
+    }
+    EXPECT_EQ(button->getTitleText(), "获取验证码");
+    EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(AccountForms, AnAgentIsBoundByAnIdTypedTwice) {
+    LogIn();
+    kfSVar unbound;
+    auto* popup = CBindAgenScene::create(unbound);
+    popup->setName(CBindAgenScene::kName);
+    ShowAccountForm(popup);
+    const struct {
+        const char *first, *second, *tip;
+    } cases[] = {
+        {"", "8888", "输入不能为空"},
+        {"8888", "08888", "输入不一致!"},
+        {"4294976184", "4294976184", "绑定失败[代理ID错误]"},  // 8888 in its low 32 bits.
+        {"008888", "008888", "绑定成功"},
+    };
+    for (const auto& row : cases) {
+        Type("BindIDTextField1", row.first);
+        Type("BindIDTextField2", row.second);
+        EXPECT_EQ(TipAfter("BindAgenBtn"), row.tip);
+    }
+    EXPECT_EQ(TextOf("DaiLiDesc0"), "当前绑定的代理ID: 8888");
+    EXPECT_FALSE(IsShown("BindIDTextField1"));
+    EXPECT_EQ(g_MyUserData->getDaiLiID(), 8888);
+}
+
+}  // namespace
