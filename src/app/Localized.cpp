@@ -5,6 +5,7 @@
 #include "engine/Misses.h"
 #include "engine/Sprite.h"
 #include "foundation/GameEngine.h"
+#include "foundation/SpriteHelpers.h"
 
 namespace {
 
@@ -47,10 +48,5 @@ void LocalizedIt(engine::Label* label, const std::string& key) {
 
 void LocalizedIt(engine::Sprite* sprite, const std::string& key) {
     const std::string* value = Find(key);
-    if (!sprite || !value) return;
-    if (value->starts_with('#')) {
-        sprite->setSpriteFrame(value->substr(1));
-    } else {
-        sprite->setTexture(*value);
-    }
+    if (sprite && value) SetSpritePicture(sprite, *value);
 }

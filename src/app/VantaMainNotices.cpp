@@ -6,6 +6,7 @@
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "foundation/UserData.h"
+#include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
 
@@ -72,16 +73,15 @@ void CLandVantaMain::ShowLoginReward() {
     RainCoins();
 }
 
-int UserOutCardOnRelease([[maybe_unused]] int action) {
-    // TODO(CLandlordGameRoom): return l_room ? l_room->OnUserActionOnCard(action) : 0;
-    return 0;
+int UserOutCardOnRelease(int action) {
+    return l_room ? l_room->OnUserActionOnCard(action) : 0;
 }
 
 void SendAfterDone() {
-    // TODO(CLandlordGameRoom): if (l_room) l_room->AfterSendCard();
+    if (l_room) l_room->AfterSendCard();
     SendOneCardDone();
 }
 
 void SendOneCardDone() {
-    // TODO(CLandlordGameRoom): if (l_room) l_room->UpdatePlayerSendLeftCard();
+    if (l_room) l_room->UpdatePlayerSendLeftCard();
 }

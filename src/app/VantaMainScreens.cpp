@@ -9,6 +9,7 @@
 #include "halls/GameHall.h"
 #include "login/LoginScene.h"
 #include "protocol/Transport.h"
+#include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/RoomConfig.h"
 
@@ -51,7 +52,7 @@ CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
 
     if (type == SceneType::kBiSai) return CLandBiSai::createLayer(scene);
 
-    // TODO(CLandlordGameRoom): if (type == SceneType::kGameRoom) return CLandlordGameRoom::createLayer(scene);
+    if (type == SceneType::kGameRoom) return CLandlordGameRoom::createLayer(scene);
 
     auto* screen = engine::create<EmptyScreen>();
     scene->addChild(screen, 0, TagOf(type));
@@ -78,8 +79,7 @@ CLandBiSai* CLandVantaMain::GetBiSaiScene() const {
 }
 
 CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
-    // TODO(CLandlordGameRoom): m_sceneType == SceneType::kGameRoom ? static_cast<CLandlordGameRoom*>(m_curScene) : null
-    return nullptr;
+    return m_sceneType == SceneType::kGameRoom ? static_cast<CLandlordGameRoom*>(m_curScene) : nullptr;
 }
 
 // The current screen and its type change last and together: a screen that is being built or shown still sees where the

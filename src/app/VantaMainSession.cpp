@@ -9,6 +9,7 @@
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
 #include "protocol/NetSystem.h"
+#include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
 #include "rules/RoomConfig.h"
@@ -92,7 +93,7 @@ void CLandVantaMain::EnterForeground() {
         DirectNextScene(NextScene::kGameHall);
         return;
     }
-    // TODO(CLandlordGameRoom): GetRoomScene()->EnterForground();
+    GetRoomScene()->EnterForground();
     CNetSystem::instance()->ResumeRoomCon();
     SetRoomLoginStatus(RoomStatus::kConnecting);
 }

@@ -71,6 +71,14 @@ void MoveSpriteInLine(Node* node, int dx, int dy, float delay, float duration, s
     Run({.toOffset = {dx, dy}}, node, delay, duration, std::move(done));
 }
 
+void SetSpritePicture(engine::Sprite* sprite, const std::string& name) {
+    if (name.starts_with('#')) {
+        sprite->setSpriteFrame(name.substr(1));
+    } else {
+        sprite->setTexture(name);
+    }
+}
+
 void spriteAddGray(engine::Sprite* sprite) {
     if (sprite) sprite->setProgram(engine::Program::load("shader/gray.vsh", "shader/gray.fsh"));
 }

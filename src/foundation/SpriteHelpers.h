@@ -23,6 +23,9 @@ void MoveSpriteOutLine(engine::Node* node, int dx, int dy, float delay, float du
                        std::function<void()> done = {});
 void MoveSpriteInLine(engine::Node* node, int dx, int dy, float delay, float duration, std::function<void()> done = {});
 
+/// A name that starts with '#' is a sprite frame's, any other a picture file's.
+void SetSpritePicture(engine::Sprite* sprite, const std::string& name);
+
 /// Draws the sprite in grey, and in colour again. Null is ignored.
 void spriteAddGray(engine::Sprite* sprite);
 void sprRemoveGray(engine::Sprite* sprite);

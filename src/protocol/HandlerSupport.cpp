@@ -6,6 +6,7 @@
 
 #include "app/Localized.h"
 #include "foundation/UserDefault.h"
+#include "room/LandlordGameRoom.h"
 
 namespace protocol {
 namespace {
@@ -110,8 +111,7 @@ void BeginHand(int cardCount) {
         Seat(index).m_cardNums = cardCount;
         Seat(index).m_isLandlord = false;
     }
-    kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onSendCard(payload);
+    if (auto* room = GameRoom()) room->onSendCard();
 }
 
 }  // namespace protocol

@@ -1,5 +1,6 @@
 // One hand from its start to the last play: deal, bidding, plays and passes, and the guard over the own play.
 #include "protocol/HandlerSupport.h"
+#include "room/LandlordGameRoom.h"
 
 using namespace protocol;
 
@@ -102,7 +103,7 @@ int CNetSystem::ProcessStartCall(BodyReader& in) {
     payload["PreScore"] = hand.m_preBid;
     payload["NextScoreUserID"] = hand.m_nextBidUserId;
     payload["IsMustCall"] = in.Byte();
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onCallLandlord(payload);
+    if (auto* room = GameRoom()) room->onCallLandlord(payload);
     return 0;
 }
 
@@ -119,7 +120,7 @@ int CNetSystem::ProcessStartCallLandlord(BodyReader& in) {
     payload["PreCallUserID"] = hand.m_preBidUserId;
     payload["PreAction"] = hand.m_preBid;
     payload["NextCallUserID"] = hand.m_nextBidUserId;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onGrabLandlord(payload);
+    if (auto* room = GameRoom()) room->onGrabLandlord(payload);
     return 0;
 }
 
@@ -136,8 +137,7 @@ int CNetSystem::ProcessStartPlayCard(BodyReader& in) {
     hand.SetBackCard(bottomCards);
     hand.m_curUserId = landlordId;
     if (!hand.m_laiziMode) OnUserOutCard(landlordId);
-    kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onStartGame(payload);
+    if (auto* room = GameRoom()) room->onStartGame();
     return 0;
 }
 
@@ -152,7 +152,7 @@ int CNetSystem::ProcessRoomLaiziCard(BodyReader& in) {
     Hand().m_laiziMode = true;
     Hand().m_laiziCards = wildCards;
     kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onRoomLaiZi(payload);
+    if (auto* room = GameRoom()) room->onRoomLaiZi(payload);
     return 0;
 }
 
@@ -175,8 +175,7 @@ int CNetSystem::ProcessUserOutCard(BodyReader& in) {
     hand.m_lastOutUserId = play.playerId;
     TakeFromPlayersHand(play);
     hand.m_curUserId = play.nextUserId;
-    kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserOutCard(payload);
+    if (auto* room = GameRoom()) room->onUserOutCard();
     hand.m_newTurn = 0;
     OnUserOutCard(play.nextUserId);
     return 0;
@@ -191,7 +190,7 @@ int CNetSystem::ProcessUserPass(BodyReader& in) {
     hand.m_lastOutUserId = in.Int();
     hand.m_curUserId = in.Int();
     if (hand.m_newTurn != 0) hand.ClearTurnOutCard();
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserPass();
+    if (auto* room = GameRoom()) room->onUserPass();
     OnUserOutCard(hand.m_curUserId);
     return 0;
 }
@@ -215,13 +214,13 @@ int CNetSystem::ProcessUserAI(BodyReader& in) {
     kfSVar payload;
     payload["UserID"] = userId;
     payload["IsAI"] = player->m_autoPlay;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserAI(payload);
+    if (auto* room = GameRoom()) room->onUserAI(payload);
     return 0;
 }
 
 int CNetSystem::ProcessRoomBeiShu(BodyReader& in) {
     Hand().SetRoomBaseRX(in.Int());
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->UpdateRoomBaseTime();
+    if (auto* room = GameRoom()) room->UpdateRoomBaseTime();
     return 0;
 }
 
@@ -237,12 +236,12 @@ void CNetSystem::OnUserOutCard(int nextUserId) {
 
     kfSVar payload;
     payload["IsCanOutCard"] = me.m_canOutCard ? 1 : 0;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onMyselfOutCard(payload);
+    if (auto* room = GameRoom()) room->onMyselfOutCard(payload);
 }
 
 void CNetSystem::CancleActionTimer() {
     m_pendingActionSeq = 0;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->StopActionTimeOut();
+    if (auto* room = GameRoom()) room->StopActionTimeOut();
 }
 
 int CNetSystem::ReconnectWithNoActionTimeOut() {

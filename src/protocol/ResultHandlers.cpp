@@ -3,6 +3,7 @@
 
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
+#include "room/LandlordGameRoom.h"
 
 using namespace protocol;
 
@@ -100,12 +101,13 @@ int CNetSystem::ProcessGameOverResult(BodyReader& in) {
     for (const PlayerResult& line : result.players) Settle(line);
     hand.SetGameOver(true);
 
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom())
-    //   for (kfSVar& achievements : result.achievements) room->onUserGameOtherInfoShort(achievements);
-    if (IsDissolved(result)) {
-        // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->QuitRoom();
-    } else {
-        // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onGameOver();
+    if (auto* room = GameRoom()) {
+        for (kfSVar& achievements : result.achievements) room->onUserGameOtherInfoShort(achievements);
+        if (IsDissolved(result)) {
+            room->QuitRoom();
+        } else {
+            room->onGameOver();
+        }
     }
     hand.m_gamePhase = GamePhase::kResultHandled;
     return 0;
@@ -120,7 +122,7 @@ int CNetSystem::ProcessRoomBiSaiInfo(BodyReader& in) {
     kfSVar payload;
     payload["Rank"] = in.Int();
     payload["LeftTime"] = in.Int();
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->OnUpdateXianShiInfo(payload);
+    if (auto* room = GameRoom()) room->OnUpdateXianShiInfo(payload);
     return 0;
 }
 
@@ -139,7 +141,7 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     payload["ItemURL"] = prize.itemUrl;
     // TODO(CLandlordGetReward): auto* popup = CLandlordGetReward::create(payload);
     //   popup->setLocalZOrder(kNoticeZOrder); ShowIt(popup, kDimAlpha);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onMatchOver();
+    if (auto* room = GameRoom()) room->onMatchOver();
     return 0;
 }
 
@@ -154,7 +156,7 @@ int CNetSystem::ProcessRoomUpLevel(BodyReader& in) {
     payload["LevelName"] = HostPlayer().m_levelName;
     payload["Level"] = level;
     payload["Money"] = reward;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->OnUpLevel(payload);
+    if (auto* room = GameRoom()) room->OnUpLevel(payload);
     return 0;
 }
 
@@ -162,15 +164,16 @@ int CNetSystem::ProcessUserSendFace(BodyReader& in) {
     const int sender = in.Int();
     // The room played the local player's own face when it was thrown.
     if (sender == LocalSeat().m_userId && !IsSpectator()) return 0;
-    // TODO(CLandlordGameRoom): const int target = in.Int(); const int face = in.Int();
-    //   if (auto* room = GameRoom()) room->ReceiveUserSendFace(sender, target, face);
+    const int target = in.Int();
+    const int face = in.Int();
+    if (auto* room = GameRoom()) room->ReceiveUserSendFace(sender, target, face);
     return 0;
 }
 
 int CNetSystem::ProcessUserChatUser(BodyReader& in) {
     if (auto* player = Table().GetPlayerbyUserId(in.Int())) player->m_chatText = in.Text();
     kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserTextChat(payload);
+    if (auto* room = GameRoom()) room->onUserTextChat(payload);
     return 0;
 }
 
@@ -178,25 +181,25 @@ int CNetSystem::ProcessUserChatUser(BodyReader& in) {
 
 int CNetSystem::ProcessUserRanking(BodyReader& /*in*/) {
     kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserRanking(payload);
+    if (auto* room = GameRoom()) room->onUserRanking(payload);
     return 0;
 }
 
 int CNetSystem::ProcessTaskCardType(BodyReader& /*in*/) {
     kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onTaskType(payload);
+    if (auto* room = GameRoom()) room->onTaskType(payload);
     return 0;
 }
 
 int CNetSystem::ProcessSpecialTask(BodyReader& /*in*/) {
     kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onSpecTask(payload);
+    if (auto* room = GameRoom()) room->onSpecTask(payload);
     return 0;
 }
 
 int CNetSystem::ProcessReceiveRoomMessage(BodyReader& /*in*/) {
     kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onRoomReceiveMsg(payload);
+    if (auto* room = GameRoom()) room->onRoomReceiveMsg(payload);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "protocol/HandlerSupport.h"
+#include "room/LandlordGameRoom.h"
 
 using namespace protocol;
 
@@ -86,8 +87,10 @@ int CNetSystem::ProcessUserEnter(BodyReader& in) {
 
     if (player["UserID"].ToInt() == m_userId && !IsSpectator()) g_RoomConfig.setMySeat(seat);
     Hand().SetRoomBaseRX(1);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) { room->onUserEnter(player, false);
-    //   room->onUserGameOtherInfo(player); }
+    if (auto* room = GameRoom()) {
+        room->onUserEnter(player);
+        room->onUserGameOtherInfo(player);
+    }
     return 0;
 }
 
@@ -97,7 +100,7 @@ int CNetSystem::ProcessUserReady(BodyReader& in) {
     if (auto* player = Table().GetPlayerbyUserId(userId)) player->SetReady(1);
     kfSVar payload;
     payload["UserID"] = userId;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserReady(payload);
+    if (auto* room = GameRoom()) room->onUserReady(payload);
     return 0;
 }
 
@@ -108,29 +111,31 @@ int CNetSystem::ProcessUserLogout(BodyReader& in) {
     player->UserLogoutRoom();
     kfSVar payload;
     payload["UserID"] = userId;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onUserExit(payload);
+    if (auto* room = GameRoom()) room->onUserExit(payload);
     return 0;
 }
 
 int CNetSystem::ProcessViewerInfo(BodyReader& in) {
     const auto viewers = in.List(in.Short(), ReadSpectator);
     for (const auto& viewer : viewers) NoteSpectator(viewer.userID, true);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) { room->ResetViewerBoard();
-    //   for (const auto& viewer : viewers) room->OnViewerEnter(viewer); }
+    if (auto* room = GameRoom()) {
+        room->ResetViewerBoard();
+        for (const auto& viewer : viewers) room->OnViewerEnter(viewer);
+    }
     return 0;
 }
 
 int CNetSystem::ProcessViewerLogin(BodyReader& in) {
     const auto viewer = ReadSpectator(in);
     NoteSpectator(viewer.userID, true);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->OnViewerEnter(viewer);
+    if (auto* room = GameRoom()) room->OnViewerEnter(viewer);
     return 0;
 }
 
 int CNetSystem::ProcessViewerLeave(BodyReader& in) {
     const int userId = in.Int();
     NoteSpectator(userId, false);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->OnViewerLeave(userId);
+    if (auto* room = GameRoom()) room->OnViewerLeave(userId);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/UserDefault.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/TipBoard.h"
+#include "room/LandlordGameRoom.h"
 
 using namespace protocol;
 
@@ -129,7 +130,7 @@ void CNetSystem::OnConnect_Room() {
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/) {
     Controller().SetRoomLoginStatus(RoomStatus::kLost);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->SynsMyselfData();
+    if (auto* room = GameRoom()) room->SynsMyselfData();
 }
 
 int CNetSystem::ProcessServerHeartHandShare(BodyReader& /*in*/) {
@@ -199,6 +200,6 @@ int CNetSystem::ProcessKickLogout(BodyReader& in) {
         ShowTip("str_login_other_place", kLoggedInElsewhereTipSeconds);
         return 0;
     }
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onKickOut();
+    if (auto* room = GameRoom()) room->onKickOut();
     return 0;
 }

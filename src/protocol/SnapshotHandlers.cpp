@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "protocol/HandlerSupport.h"
+#include "room/LandlordGameRoom.h"
 
 using namespace protocol;
 
@@ -79,11 +80,22 @@ void Restore(const SeatState& state) {
     player->SetUserInRoom(true);
     player->SetCardNums(std::max(state.cardCount, 0));
     player->m_autoPlay = state.autoPlay;
-    player->m_role = PlayerRole::kFarmer;
+}
+
+void ResumeHand(GamePhase phase) {
+    g_RoomConfig.SetInGame(true);
+    Hand().m_gamePhase = phase;
+    for (int index = 0; index < kSeatCount; ++index) Seat(index).m_role = PlayerRole::kFarmer;
+}
+
+/// A hand may have ended while the connection was down. The roles stay, for its result that is still to come.
+void RestoreNoHand() {
+    g_RoomConfig.SetInGame(false);
+    Hand().m_gamePhase = GamePhase::kOver;
 }
 
 void Restore(const BiddingState& state) {
-    g_RoomConfig.SetInGame(true);
+    ResumeHand(GamePhase::kBidding);
     CRoom& hand = Hand();
     if (state.mode == BidMode::kGrab) {
         hand.m_landlordCalled = state.landlordCalled;
@@ -91,7 +103,6 @@ void Restore(const BiddingState& state) {
         hand.m_preBidUserId = state.previousUserId;
         hand.m_preBid = state.bid;
     }
-    hand.m_gamePhase = GamePhase::kBidding;
     if (!IsSpectator()) LocalSeat().OnSendCardAddCard(state.hand);
     hand.m_bidMode = state.mode;
     hand.SetRoomBaseRX(state.bid);
@@ -101,9 +112,8 @@ void Restore(const BiddingState& state) {
 }
 
 void Restore(const PlayState& state) {
-    g_RoomConfig.SetInGame(true);
+    ResumeHand(GamePhase::kPlaying);
     CRoom& hand = Hand();
-    hand.m_gamePhase = GamePhase::kPlaying;
     hand.SetBackCard(state.bottomCards);
     if (!IsSpectator()) LocalSeat().m_handCards = state.hand;
     if (auto* landlord = Table().GetPlayerbyUserId(state.landlordId)) landlord->m_role = PlayerRole::kLandlord;
@@ -222,6 +232,7 @@ int CNetSystem::ProcessReLoginSuccess(BodyReader& in) {
 
     g_RoomConfig.ClearOutCards();
     for (const SeatState& seat : seats) Restore(seat);
+    if (!bidding && !play) RestoreNoHand();
     if (bidding) Restore(*bidding);
     if (play) {
         Restore(*play);
@@ -229,8 +240,7 @@ int CNetSystem::ProcessReLoginSuccess(BodyReader& in) {
         Hand().SetBackCard(CardList{0x11, 0x12, 0x13});  // Any three cards: the room shows them face down.
     }
     MapUsersToSeats();
-    kfSVar payload;
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) room->onReconnected(payload);
+    if (auto* room = GameRoom()) room->onReconnected();
     return 0;
 }
 
@@ -256,8 +266,10 @@ int CNetSystem::ProcessTableInfoData(BodyReader& in) {
     kfSVar payload = DescribeSeat(viewpoint);
     for (const landlordUser_t& user : users) payload["Players"].PushCopy(DescribePlayer(user));
     std::vector<kfSVar> profiles = ReadSeatProfiles(in, count, ReadFullProfile);
-    // TODO(CLandlordGameRoom): if (auto* room = GameRoom()) { room->onEnterRoomSuccess(payload, false);
-    //   for (kfSVar& profile : profiles) room->onUserGameOtherInfo(profile); }
+    if (auto* room = GameRoom()) {
+        room->onEnterRoomSuccess(payload);
+        for (kfSVar& profile : profiles) room->onUserGameOtherInfo(profile);
+    }
 
     if (g_RoomConfig.getQuickStart()) {
         g_RoomConfig.setQuickStart(false);

@@ -15,6 +15,7 @@
 #include "protocol/PlayerRecords.h"
 #include "room/PlayerResult.h"
 #include "rules/Card.h"
+#include "widgets/BroadcastTicker.h"
 
 namespace engine {
 class ArmatureDisplay;
@@ -27,7 +28,6 @@ enum class ArmatureEvent;
 }  // namespace engine
 
 class CardSprite;
-class CBroadcastTicker;
 class CCardManager;
 class CCoinNode;
 class CLandTimerClock;
@@ -164,7 +164,7 @@ public:
 
     // The ticker and the match line (GameRoomNotices.cpp).
 
-    void StartBroadCast() override;
+    void StartBroadCast() override { m_ticker.StartBroadCast(); }
     void OnHallMatchStart() override;
     void OnHallMatchOver() override { HideNoticeMatch(); }
     void onMatchOver() { HideNoticeMatch(); }
@@ -280,7 +280,7 @@ private:
     void ShowOthersPlay(CLandlordPlayer& player, CLandVantaPlayer& view);
     void ShowCancleAIBtn();
     void HideCancleAIBtn();
-    void RemoveCancleAIBtn();
+    void ShowAutoPlay(int seat);
     void OnCancleAIBtn(engine::Widget* sender, Phase phase);
 
     // GameRoomEffects.cpp
@@ -318,12 +318,10 @@ private:
     void LoadViewerBoard();
     void UnLoadViewerBoard();
     void AddViewerRow(const landlordMasterItem_t& viewer);
-    static bool SortViewer(const landlordMasterItem_t& a, const landlordMasterItem_t& b) { return a.userID < b.userID; }
     void OnViewerInfoCallBack(engine::Widget* sender, Phase phase);
 
     // GameRoomNotices.cpp
-    void AddBroadClip();
-    void StopBroadCast();
+    void AddTicker();
     void OnUpdateXianShiInfoOther();
     void ShowMatchNotice(const std::string& text);
     void HideNoticeMatch();
@@ -359,8 +357,7 @@ private:
     engine::Vec2 m_diPaiNodePos;
     CCoinNode* m_multipleNum = nullptr;
     CCoinNode* m_baseChipNum = nullptr;
-    engine::Sprite* m_tickerBG = nullptr;
-    CBroadcastTicker* m_ticker = nullptr;
+    BroadcastTicker m_ticker{BroadcastTicker::Place::kRoom};
     std::array<Role, kSeatCount> m_roles;
 
     // Widgets that are built when needed, and null otherwise.

@@ -1,0 +1,88 @@
+// The news under the top panel: the ticker, and the one line that tells of a match or else counts the spectators.
+#include <string>
+
+#include "app/Localized.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "foundation/SVar.h"
+#include "room/GameRoomSupport.h"
+
+using namespace room;
+
+namespace {
+
+constexpr char kNoticeLine[] = "BiSaiInfo";
+constexpr int kNoRank = -1;
+constexpr int kSecondsPerMinute = 60;
+
+std::string MatchProgress(int seconds, int rank) {
+    std::string text = LocalizedIt("KEY_GameRoom_BiSaiTime_Font1");
+    if (seconds > kSecondsPerMinute) {
+        text += std::to_string(seconds / kSecondsPerMinute) + LocalizedIt("KEY_GameRoom_BiSaiTime_Font2");
+    } else {
+        text += std::to_string(seconds) + "秒";
+    }
+    text += rank == kNoRank ? ", 无排名" : ", 排名: " + std::to_string(rank);
+    return text;
+}
+
+std::string ViewerCount(std::size_t count) {
+    constexpr std::string_view kSlot = "%d";
+    std::string text = LocalizedIt("str_room_viewer_info");
+    if (const auto at = text.find(kSlot); at != std::string::npos)
+        text.replace(at, kSlot.size(), std::to_string(count));
+    return text;
+}
+
+}  // namespace
+
+void CLandlordGameRoom::AddTicker() {
+    engine::Sprite* strip = AddSpriteGameRoom("TongZhiBG", m_diPaiNode);
+    AddSpriteGameRoom("Bugle", strip);
+    m_ticker.AddBroadClip(strip);
+    StartBroadCast();
+}
+
+void CLandlordGameRoom::OnHallMatchStart() {
+    if (Hand().m_roomBaseChip != Controller().m_hallMatchBaseChip) {
+        OnUpdateXianShiInfoOther();
+    } else if (!m_matchNotice) {
+        // From now on the room's server sends the time and the rank.
+        ShowMatchNotice(MatchProgress(Controller().m_hallMatchLeftTime, kNoRank));
+    }
+}
+
+void CLandlordGameRoom::OnUpdateXianShiInfo(kfSVar& match) {
+    ShowMatchNotice(MatchProgress(match["LeftTime"].ToInt(), match["Rank"].ToInt()));
+}
+
+void CLandlordGameRoom::OnUpdateXianShiInfoOther() {
+    ShowMatchNotice(LocalizedIt("KEY_GameRoom_BiSaiOtherRoom_Font1") + "[" +
+                    std::to_string(Controller().m_hallMatchBaseChip) + "]" +
+                    LocalizedIt("KEY_GameRoom_BiSaiOtherRoom_Font2"));
+}
+
+void CLandlordGameRoom::ShowMatchNotice(const std::string& text) {
+    if (!m_matchNotice) m_matchNotice = AddLabelRoom(kNoIndex, kNoticeLine, m_diPaiNode);
+    if (!m_matchNotice) return;
+    m_matchNotice->setString(text);
+    m_matchNotice->setVisible(true);
+    UpdateViewerInfoText();
+}
+
+void CLandlordGameRoom::HideNoticeMatch() {
+    if (m_matchNotice) m_matchNotice->setVisible(false);
+    UpdateViewerInfoText();
+}
+
+void CLandlordGameRoom::UpdateViewerInfoText() {
+    if (m_viewers.empty() || (m_matchNotice && m_matchNotice->isVisible())) return RemoveViewerCountText();
+    if (!m_viewerCountText) m_viewerCountText = AddLabelRoom(kNoIndex, kNoticeLine, m_diPaiNode);
+    if (!m_viewerCountText) return;
+    m_viewerCountText->setString(ViewerCount(m_viewers.size()));
+    m_viewerCountText->setColor(engine::color::kWhite);
+}
+
+void CLandlordGameRoom::RemoveViewerCountText() {
+    Discard(m_viewerCountText);
+}

@@ -1,0 +1,215 @@
+// The room's life: being built, entered, left and entered again.
+#include "room/LandlordGameRoom.h"
+
+#include <utility>
+
+#include "app/Localized.h"
+#include "base/Clock.h"
+#include "engine/ui/Button.h"
+#include "foundation/PopuLayer.h"
+#include "foundation/SpriteHelpers.h"
+#include "foundation/UserDefault.h"
+#include "protocol/NetSystem.h"
+#include "room/GameRoomSupport.h"
+#include "room/TimerClock.h"
+#include "room/VantaPlayer.h"
+#include "widgets/ButtonFeedback.h"
+
+using namespace room;
+
+CLandlordGameRoom* l_room = nullptr;
+
+namespace {
+
+constexpr char kTipBoardName[] = "LandlordTipBoard";
+constexpr std::array kPacks{"GameRoomPack", "RoomRole", "SubPack/RoomNumber"};
+
+// How far the menu button slides to the right, and the top panel up, to be out of sight.
+constexpr int kMenuSlide = 80;
+constexpr int kTopPanelSlide = 100;
+constexpr float kShowSeconds = 0.5F;
+constexpr float kHideSeconds = 0.3F;
+
+constexpr char kCannotLeaveKey[] = "str_game_playing_not_out";
+constexpr float kCannotLeaveSeconds = 1;
+
+bool MayLeave() {
+    return !g_RoomConfig.GetInGame() || IsSpectator();
+}
+
+/// While a table is watched, the host player stands for whoever sits at seat 1.
+void RestoreHostId() {
+    Table().GetHostPlayer()->m_userId = CNetSystem::instance()->m_userId;
+}
+
+/// Where the game opens straight at a table, the story is told there and not in the lobby.
+void ShowStory([[maybe_unused]] engine::Scene* scene) {
+    if (TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) != 1) return;
+    // TODO(CLandlordMainJuQing): scene->addChild(CLandlordMainJuQing::create(), kTablePopupZOrder, "MainJuQing");
+}
+
+}  // namespace
+
+CLandlordGameRoom* CLandlordGameRoom::createLayer(engine::Scene* scene) {
+    RemovePopuUpView(kTipBoardName);
+    l_room = engine::create<CLandlordGameRoom>();
+    if (!l_room) return nullptr;
+    scene->addChild(l_room, 1, kGameRoomTag);
+    if (IsDirectPlay()) ShowStory(scene);
+    return l_room;
+}
+
+CLandlordGameRoom::CLandlordGameRoom() : m_dealTime(base::WallSeconds()) {
+    setName("LandlordGameRoom");
+    g_MyUserData->setIsViewer(false);
+}
+
+CLandlordGameRoom::~CLandlordGameRoom() {
+    RemovePopuUpView(kUpLevelBoardName);
+    l_room = nullptr;
+    CNetSystem::instance()->CloseRoomConnection();
+    g_RoomConfig.setQuickStart(false);
+    g_RoomConfig.ClearOutCards();
+    g_RoomConfig.SetInGame(false);
+    g_RoomConfig.setMySeat(0);
+    g_MyUserData->setIsViewer(false);
+}
+
+bool CLandlordGameRoom::init() {
+    if (!CLandSceneBase::init()) return false;
+    LoadTexture();
+    Controller().LoadGameRoomJsonPos();
+    InitCommonView();
+    onEnsureGameType();
+    EnableTouchOnce();
+    RecordPos();
+    playShowAnim();
+    Controller().ShowLoginReward();
+    return true;
+}
+
+void CLandlordGameRoom::cleanup() {
+    UnloadTexture();
+    CLandSceneBase::cleanup();
+}
+
+void CLandlordGameRoom::setVisible(bool visible) {
+    CLandSceneBase::setVisible(visible);
+    if (!visible) {
+        EndVisit();
+        m_ticker.StopBroadCast();
+        UnloadTexture();
+    } else if (!std::exchange(m_firstShow, false)) {
+        LoadTexture();
+        StartBroadCast();
+        onEnsureGameType();
+        ReEnterRoom();
+        playShowAnim();
+    }
+}
+
+void CLandlordGameRoom::LoadTexture() {
+    for (const char* pack : kPacks) Controller().LoadPackTexture(pack);
+}
+
+void CLandlordGameRoom::UnloadTexture() {
+    for (const char* pack : kPacks) Controller().UnLoadPackTexture(pack);
+}
+
+void CLandlordGameRoom::RecordPos() {
+    m_menuBtnPos = m_menuBtn->getPosition();
+    m_diPaiNodePos = m_diPaiNode->getPosition();
+}
+
+void CLandlordGameRoom::RecoverPos() {
+    m_menuBtn->setPosition(m_menuBtnPos);
+    m_diPaiNode->setPosition(m_diPaiNodePos);
+}
+
+void CLandlordGameRoom::playShowAnim() {
+    RemovePopuUpView(kTipBoardName);
+    RecoverPos();
+    MoveSpriteOut(m_menuBtn, kMenuSlide, 0, 0, kShowSeconds);
+    MoveSpriteOut(m_diPaiNode, 0, kTopPanelSlide, 0, kShowSeconds);
+}
+
+void CLandlordGameRoom::playHideAnim() {
+    SynsMyselfData();
+    MoveSpriteIn(m_diPaiNode, 0, kTopPanelSlide, 0, kHideSeconds);
+    MoveSpriteIn(m_menuBtn, kMenuSlide, 0, 0, kHideSeconds, [] { Controller().PreLoadedAnimCallBack(); });
+}
+
+void CLandlordGameRoom::QuitRoom() {
+    CNetSystem::instance()->CloseRoomConnection();
+    Controller().m_nextSceneType = NextScene::kGameHall;
+    playHideAnim();
+}
+
+void CLandlordGameRoom::OnExitRoom(engine::Widget* sender, Phase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    if (MayLeave()) {
+        QuitRoom();
+    } else {
+        Controller().AddTipMsg(LocalizedIt(kCannotLeaveKey), kCannotLeaveSeconds);
+    }
+}
+
+void CLandlordGameRoom::OnReturnCallBack(int /*code*/) {
+    if (MayLeave()) {
+        QuitRoom();
+    } else {
+        Controller().AddTopTipMsg(LocalizedIt(kCannotLeaveKey), kCannotLeaveSeconds);
+    }
+}
+
+void CLandlordGameRoom::onKickOut() {
+    Controller().m_kickedFromRoom = true;
+    if (IsDirectPlay()) return;
+    Controller().m_nextSceneType = NextScene::kGameHall;
+    playHideAnim();
+}
+
+void CLandlordGameRoom::SynsMyselfData() {
+    RestoreHostId();
+    // Otherwise seat 1 holds a watched player, or nobody yet.
+    if (!m_seatedHere || IsSpectator()) return;
+
+    *g_MyUserData = *GetPlayerClass(kOwnSeat)->GetUserData();
+    const CLandlordPlayer& seated = PlayerAt(kOwnSeat);
+    CLandlordPlayer& host = *Table().GetHostPlayer();
+    host.m_userMoney = seated.m_userMoney;
+    host.m_userScore = seated.m_userScore;
+    host.m_exp = seated.m_exp;
+    host.SetUserWinTimes(seated.m_winTimes, seated.m_loseTimes);
+}
+
+// The room outlives the visit, so nothing of this table may be left for the next.
+void CLandlordGameRoom::EndVisit() {
+    ForgetHand();
+    RemoveBackCards();
+    ResetViewerBoard();
+    _removeAllPlayers();
+    RestoreHostId();
+    m_seatedHere = false;
+    g_MyUserData->setIsViewer(false);
+}
+
+void CLandlordGameRoom::ForgetHand() {
+    g_RoomConfig.SetInGame(false);
+    m_dealDone = m_startShown = false;
+    StopActionTimeOut();
+    unschedule(kResultTimer);
+    m_clock->stop();
+    clearTableForGame();
+    HideOutCardButton();
+    hideJiaoFenBtn();
+    Discard(m_cancelAIBtn);
+    ShowCornerButtons(false);
+}
+
+void CLandlordGameRoom::EnterForground() {
+    RemovePopuUpView(kUpLevelBoardName);
+    if (!IsSpectator()) PlayerAt(kOwnSeat).m_autoPlay = 0;
+    ForgetHand();
+    removeChildByName(kResultBoardName);
+}

@@ -1,0 +1,172 @@
+#include "support/TablePlayer.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/VantaMain.h"
+#include "protocol/NetSystem.h"
+#include "room/CardManager.h"
+#include "room/CardSprite.h"
+#include "room/LandlordGameRoom.h"
+#include "room/VantaPlayer.h"
+#include "rules/CardText.h"
+#include "rules/RoomConfig.h"
+#include "standin/Robot.h"
+
+namespace support {
+namespace {
+
+constexpr int kOwnSeat = 1;
+constexpr int kTopBid = 3;
+
+constexpr Seconds kDealTime = 2s;
+/// Longer than the window in which two taps are a double tap.
+constexpr Seconds kBetweenTaps = 0.3s;
+/// The client sends no play, and no pass, sooner than this after the last.
+constexpr Seconds kBetweenPlays = 3s;
+
+bool Contains(const CardList& cards, Card card) {
+    return std::ranges::find(cards, card) != cards.end();
+}
+
+}  // namespace
+
+void TablePlayer::Deal(standin::HandScript script, int level) {
+    standin::Lobby& lobby = m_game.Server().GetLobby();
+    lobby.newAccount.coins = std::max(lobby.newAccount.coins, lobby.FindLevel(level)->minMoney * 2);
+    m_game.Server().ScriptHand(std::move(script));
+    m_game.SitDown(level);
+    m_game.Tap("ReadyBtn1");
+    m_game.WaitFor("BackCard0");
+    m_game.Wait(kDealTime);
+}
+
+void TablePlayer::BecomeLandlord(standin::HandScript script) {
+    script.firstBidder = 0;
+    Deal(std::move(script));
+    m_game.Tap("JiaoFen3");
+    WaitForTurn();
+}
+
+void TablePlayer::BecomeFarmer(standin::HandScript script) {
+    script.firstBidder = 1;
+    script.robotBids = {kTopBid};
+    Deal(std::move(script));
+    m_game.WaitFor("GameRolePeople1");
+}
+
+void TablePlayer::Watch() {
+    if (!m_game.IsLaunched()) m_game.LogIn();
+    CNetSystem::instance()->RequireMasterRankingListSend();
+    m_game.Settle();
+    const landlordMasterUser_t& master = CLandVantaMain::instance()->m_masterList.rows.at(0);
+    g_RoomConfig.m_roomAddress = master.roomIp;
+    g_RoomConfig.m_roomPort = master.roomPort;
+    g_RoomConfig.m_enterRoomId = master.tableID;
+    CLandVantaMain::instance()->JugleEnterGameRoom(false);
+    m_game.WaitFor("ViewerListView");
+    m_game.Settle();
+}
+
+void TablePlayer::WaitForTurn() {
+    m_game.WaitFor("OutCardBtn1");
+    m_game.Wait(kBetweenPlays);
+}
+
+void TablePlayer::Raise(const CardList& cards) {
+    // A tap can complete a straight, so the hand is looked at anew after each.
+    for (std::size_t taps = 0; taps < 2 * kMaxHandCards; ++taps) {
+        const CardList hand = HandOnScreen();
+        const CardList& raised = CardsAt(kOwnSeat).m_selectedCards;
+        auto wrong = std::ranges::find_if(hand, [&](Card c) { return Contains(cards, c) && !Contains(raised, c); });
+        if (wrong == hand.end()) {
+            wrong = std::ranges::find_if(hand, [&](Card c) { return Contains(raised, c) && !Contains(cards, c); });
+        }
+        if (wrong == hand.end()) return;
+        m_game.Tap(PlaceOf(*wrong));
+        m_game.Wait(kBetweenTaps);
+    }
+    throw ScenarioError("the cards cannot be raised");
+}
+
+void TablePlayer::Play(std::string_view faces) {
+    WaitForTurn();
+    Raise(Held(faces));
+    m_game.Tap("OutCardBtn1");
+}
+
+void TablePlayer::Pass() {
+    WaitForTurn();
+    m_game.Tap("PassBtn1");
+}
+
+void TablePlayer::Bid() {
+    const int bid = standin::robot::ChooseBid(Referee());
+    if (Referee().Mode() == BidMode::kCallScore) {
+        m_game.Tap("JiaoFen" + std::to_string(bid));
+    } else {
+        m_game.Tap(bid != 0 ? "RableLable" : "NotRableLable");
+    }
+}
+
+void TablePlayer::FinishHand() {
+    const auto over = [this] { return m_game.IsShown("UserResultBoard"); };
+    const auto bids = [this] { return m_game.IsShown("JiaoFenBtnStatus1"); };
+    for (;;) {
+        m_game.WaitUntil([&] { return over() || bids() || m_game.IsShown("OutCardBtn1"); }, "a turn or the result",
+                         300s);
+        if (over()) return;
+        if (bids()) {
+            Bid();
+            continue;
+        }
+        WaitForTurn();
+        const CardList play = standin::robot::ChoosePlay(Referee());
+        Raise(play);
+        m_game.Tap(play.empty() ? "PassBtn1" : "OutCardBtn1");
+        if (m_game.IsShown("OutCardBtn1")) throw ScenarioError("a legal move was refused");
+    }
+}
+
+CardList TablePlayer::Held(std::string_view faces) const {
+    CardList hand = HandOnScreen();
+    const CardList wanted = Cards(faces);
+    CardList cards = standin::TakeByFace(wanted, hand);
+    if (cards.size() != wanted.size()) throw ScenarioError("the hand does not hold " + std::string(faces));
+    return cards;
+}
+
+engine::Vec2 TablePlayer::PlaceOf(Card card) const {
+    constexpr float kFromLeftEdge = 20;
+    for (const CardSprite* sprite : CardsAt(kOwnSeat).m_handCards) {
+        if (sprite->GetCardValue() != card) continue;
+        return sprite->convertToWorldSpace({kFromLeftEdge - sprite->GetContainerSize().width / 2, 0});
+    }
+    throw ScenarioError("no such card is in the hand");
+}
+
+CCardManager& TablePlayer::CardsAt(int seat) {
+    return *l_room->GetPlayerClass(seat)->GetCardPanel();
+}
+
+CardList TablePlayer::HandOnScreen() {
+    return CCardManager::SpriteLinkCardToArrary(CardsAt(kOwnSeat).m_handCards);
+}
+
+CardList TablePlayer::PlayOnScreen(int seat) {
+    return CCardManager::SpriteLinkCardToArrary(CardsAt(seat).m_outCards);
+}
+
+const standin::Hand& TablePlayer::Referee() const {
+    const standin::Table* table = m_game.Server().PlayerTable();
+    if (!table || !table->CurrentHand()) throw ScenarioError("no hand is being played");
+    return *table->CurrentHand();
+}
+
+const CardList& TablePlayer::TrueHand() const {
+    const standin::Hand& hand = Referee();
+    return hand.Cards(m_game.Server().PlayerTable()->FirstSeat());
+}
+
+}  // namespace support

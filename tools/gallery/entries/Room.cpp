@@ -1,0 +1,182 @@
+// The table in each phase of a hand, and what happens on it.
+#include "gallery/Gallery.h"
+#include "room/CardManager.h"
+#include "rules/CardText.h"
+#include "support/TablePlayer.h"
+
+using namespace gallery;
+
+namespace {
+
+/// Everybody holds something of everything, and nobody can be rid of it at once.
+standin::HandScript OrdinaryHand() {
+    return {.hands = {Cards("2AAKQQJT988765543"), Cards("w2KKJJT9776644333"), Cards("W22AQTT9876554")},
+            .bottom = Cards("K94")};
+}
+
+/// The player leads with the pattern, and the picture is taken while its animation plays.
+void Lead(Scenario& game, std::string_view pattern, Seconds moment) {
+    TablePlayer player(game);
+    player.BecomeLandlord({.hands = {Cards(pattern)}});
+    player.Play(pattern);
+    game.Wait(moment);
+}
+
+/// The player leads twice, and the farmers never get a card out.
+void WinInSpring(Scenario& game) {
+    TablePlayer player(game);
+    player.BecomeLandlord({.hands = {Cards("333444555666 789TJ")}, .bottom = Cards("QKA"), .robotPlays = {{}, {}}});
+    player.Play("333444555666");
+    player.Play("789TJQKA");
+    game.WaitFor("AnimSpringNode");
+}
+
+}  // namespace
+
+GALLERY(room, waiting) {
+    game.SitDown();
+    game.Wait(3s);
+}
+
+GALLERY(room, ready) {
+    game.Server().GetLobby().pace.seating = 3s;
+    game.SitDown();
+    game.Tap("ReadyBtn1");
+    game.Wait(4s);
+}
+
+GALLERY(room, deal) {
+    game.SitDown();
+    game.Tap("ReadyBtn1");
+    game.WaitFor("BackCard0");
+    game.Wait(0.7s);
+}
+
+GALLERY(room, bidding_by_score) {
+    auto script = OrdinaryHand();
+    script.firstBidder = 1;
+    script.robotBids = {1, 0};
+    TablePlayer(game).Deal(script);
+    game.WaitFor("JiaoFen3");
+    game.Wait(1s);
+}
+
+GALLERY(room, bidding_by_grabbing) {
+    auto script = OrdinaryHand();
+    script.firstBidder = 1;
+    script.robotBids = {1, 1};
+    TablePlayer(game).Deal(script, 2);
+    game.WaitFor("RableLable");
+    game.Wait(1s);
+}
+
+GALLERY(room, landlord_revealed) {
+    auto script = OrdinaryHand();
+    script.firstBidder = 0;
+    TablePlayer(game).Deal(script);
+    game.Tap("JiaoFen3");
+    game.WaitFor("OutCardBtn1");
+    game.Wait(0.8s);
+}
+
+GALLERY(room, own_turn) {
+    auto script = OrdinaryHand();
+    script.robotPlays = {Cards("34567"), {}};
+    script.hands[1] = Cards("w2KKJJT9776654333");
+    script.hands[2] = Cards("W22AQTT98");
+    TablePlayer player(game);
+    player.BecomeFarmer(script);
+    player.WaitForTurn();
+    player.Raise(player.Held("QJT98"));
+}
+
+GALLERY(room, no_answer) {
+    TablePlayer player(game);
+    player.BecomeFarmer({.hands = {Cards("2AAKQQJT988765543"), Cards("wW")}, .robotPlays = {Cards("wW")}});
+    game.WaitFor("PassTip");
+    game.Wait(0.7s);
+}
+
+GALLERY(room, invalid_play) {
+    TablePlayer player(game);
+    player.BecomeLandlord(OrdinaryHand());
+    player.Play("2A");
+    game.Wait(0.7s);
+}
+
+GALLERY(room, auto_play) {
+    TablePlayer(game).BecomeLandlord(OrdinaryHand());
+    game.Tap("MenuBtn");
+    game.Tap("TuoGuanBtn");
+    game.Wait(3.6s);
+}
+
+GALLERY(room, straight) {
+    Lead(game, "3456789", 0.7s);
+}
+
+GALLERY(room, pair_straight) {
+    Lead(game, "778899", 0.7s);
+}
+
+GALLERY(room, plane) {
+    Lead(game, "777888+35", 0.7s);
+}
+
+GALLERY(room, rocket) {
+    Lead(game, "wW", 0.6s);
+}
+
+GALLERY(room, bomb) {
+    Lead(game, "8888", 0s);
+    game.WaitFor("DiLieLogo");
+    game.Wait(0.1s);
+}
+
+GALLERY(room, after_a_bomb) {
+    Lead(game, "8888", 0s);
+    game.WaitFor("DiLieLogo");
+    game.Wait(1.8s);
+}
+
+GALLERY(room, wild_cards) {
+    TablePlayer player(game);
+    player.BecomeFarmer(
+        {.hands = {Cards("2AAKQQJT988"), Cards("34577")}, .wildFace = 7, .robotPlays = {Cards("34577"), {}}});
+    player.WaitForTurn();
+}
+
+GALLERY(room, spring) {
+    WinInSpring(game);
+    game.Wait(0.5s);
+}
+
+GALLERY(room, cards_left) {
+    TablePlayer player(game);
+    player.BecomeFarmer({.hands = {{{}, Cards("333444555666 789TJ")}},
+                         .bottom = Cards("QKA"),
+                         .robotPlays = {Cards("333444555666"), {}, Cards("789TJQKA")}});
+    player.Pass();
+    game.WaitFor("MoneyChange1");
+    game.Wait(1.4s);
+}
+
+GALLERY(room, result) {
+    WinInSpring(game);
+    game.WaitFor("UserResultBoard");
+    game.Wait(1.5s);
+}
+
+GALLERY(room, match_and_ticker) {
+    TablePlayer(game).BecomeLandlord(OrdinaryHand());
+    game.Server().StartMatch(600s);
+    game.WaitFor("BiSaiInfo");
+    game.WaitFor("TongZhiBG", 300s);
+    game.Wait(4s);
+}
+
+GALLERY(room, watching) {
+    TablePlayer(game).Watch();
+    game.WaitUntil([] { return !TablePlayer::PlayOnScreen(1).empty(); }, "a play of the master", 120s);
+    game.Wait(2.4s);
+}
