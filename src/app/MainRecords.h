@@ -113,6 +113,13 @@ struct Anniversary {
     int coins = 0;
 };
 
+/// What a lobby does only once in a run of the game; each is set once it has had its turn.
+struct LobbyFirsts {
+    bool storyOfLayer = false;
+    bool storyOfScene = false;
+    bool mascotTalk = false;
+};
+
 struct AvatarUpload {
     bool wanted = false;  ///< Asked for while the client could not send it.
     std::string url;

@@ -132,6 +132,8 @@ public:
     /// Nothing in the login scene, which shows the login's state itself.
     void AddNetConnectError(const std::string& text, float seconds);
     void AddTopTipMsg(const std::string& text, float seconds);
+    /// The top tip that says by which way the player has logged in.
+    void ShowLoginTip();
     void DeleteTipMsg(const std::string& name);
 
     // Layouts (VantaMainLayouts.cpp). A file is tried once; its map then stays where it is.
@@ -208,6 +210,7 @@ public:
     NextScene m_nextSceneType = NextScene::kNone;
     bool m_loadComplete = false;
     bool m_firstVisitor = false;
+    LobbyFirsts m_lobbyFirsts;
     engine::Size m_designSize;
     std::string m_soundDir;
 

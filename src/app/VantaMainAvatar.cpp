@@ -14,6 +14,7 @@
 #include "foundation/JsonFields.h"
 #include "foundation/OnlineImageSprite.h"
 #include "foundation/UserData.h"
+#include "halls/SumHall.h"
 #include "net/StringUtil.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
@@ -85,7 +86,7 @@ void CLandVantaMain::onPostCompleted(engine::HttpClient*, const engine::HttpResp
     if (JsonToInt(reply, "ret") != 0 || !engine::isWebUrl(url)) return;
 
     AdoptAvatar(url);
-    // TODO(CLandSumHall): if (CLandSumHall* lobby = GetSumHallScene()) lobby->UpdateUserHeader();
+    if (CLandSumHall* lobby = GetSumHallScene()) lobby->UpdateUserHeader();
     m_avatarUpload.inFlight = false;
     AddTopTipMsg(LocalizedIt("str_upload_success"), kTipSeconds);
     CNetSystem::instance()->RequestUploadUserHeader(kOwnPictureAvatar, url);

@@ -7,6 +7,7 @@
 #include "foundation/Resources.h"
 #include "foundation/UserData.h"
 #include "room/LandlordGameRoom.h"
+#include "halls/SumHall.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
 
@@ -56,7 +57,7 @@ void CLandVantaMain::StartBroadcast() {
 }
 
 void CLandVantaMain::UpdateKaiGuan() {
-    // TODO(CLandSumHall): if (CLandSumHall* lobby = GetSumHallScene()) lobby->OpenKaiGuan();
+    if (CLandSumHall* lobby = GetSumHallScene()) lobby->OpenKaiGuan();
 }
 
 void CLandVantaMain::UpdateXianShiRankList() {

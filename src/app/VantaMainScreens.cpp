@@ -7,6 +7,7 @@
 #include "foundation/GameEngine.h"
 #include "halls/BiSai.h"
 #include "halls/GameHall.h"
+#include "halls/SumHall.h"
 #include "login/LoginScene.h"
 #include "protocol/Transport.h"
 #include "room/LandlordGameRoom.h"
@@ -20,7 +21,7 @@ constexpr int kCurrentZOrder = 20;
 
 constexpr int kWelcomeRepeats = 2;
 
-// TODO(CLandSumHall, CLandlordGameRoom): whoever adds the last screen removes
+// TODO(CLandlordGameRoom): whoever adds the last screen removes
 // this class and the case that makes it.
 class EmptyScreen : public CLandSceneBase {
 public:
@@ -46,7 +47,7 @@ int TagOf(SceneType type) {
 CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
     if (type == SceneType::kLogin) return CLoginScene::createLayer(scene);
 
-    // TODO(CLandSumHall): if (type == SceneType::kSumHall) return CLandSumHall::createLayer(scene);
+    if (type == SceneType::kSumHall) return CLandSumHall::createLayer(scene);
 
     if (type == SceneType::kGameHall) return CLandGameHall::createLayer(scene);
 
@@ -66,8 +67,7 @@ bool IsHall(SceneType type) {
 }  // namespace
 
 CLandSumHall* CLandVantaMain::GetSumHallScene() const {
-    // TODO(CLandSumHall): return m_sceneType == SceneType::kSumHall ? static_cast<CLandSumHall*>(m_curScene) : nullptr;
-    return nullptr;
+    return m_sceneType == SceneType::kSumHall ? static_cast<CLandSumHall*>(m_curScene) : nullptr;
 }
 
 CLandGameHall* CLandVantaMain::GetGameHallScene() const {

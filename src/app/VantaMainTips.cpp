@@ -1,10 +1,12 @@
 // Short texts over whatever is on screen.
+#include "app/Localized.h"
 #include "app/SceneBase.h"
 #include "app/TopTip.h"
 #include "app/VantaMain.h"
 #include "engine/Director.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/ProcessHUD.h"
+#include "foundation/UserDefault.h"
 
 namespace {
 
@@ -12,6 +14,21 @@ constexpr int kTopTipZOrder = 100000;
 
 engine::Scene* Root() {
     return engine::director().getRunningScene();
+}
+
+std::string LoginSuccessText(LoginType type) {
+    switch (type) {
+        case LoginType::kGuest:
+            return LocalizedIt("KEY_Login_Success_Tip_Client_Font");
+        case LoginType::kPhone:
+            return LocalizedIt("KEY_Login_Success_Tip_Mobile_Font");
+        case LoginType::kWeChat:
+            return LocalizedIt("KEY_Login_Success_Tip_Wechat_Font");
+        case LoginType::kFacebook:
+            return LocalizedIt("KEY_Login_Success_Tip_Facebook_Font");
+        default:
+            return {};
+    }
 }
 
 }  // namespace
@@ -40,6 +57,11 @@ void CLandVantaMain::AddTopTipMsg(const std::string& text, float seconds) {
     tip->setName(kTopTipName);
     PopuAddToRoot(tip);
     tip->Play(text, seconds);
+}
+
+void CLandVantaMain::ShowLoginTip() {
+    const auto type = static_cast<LoginType>(TQUserDefault::getInstance()->getIntegerForKey(setting::kLoginType));
+    AddTopTipMsg(LoginSuccessText(type), kShortTipSeconds);
 }
 
 void CLandVantaMain::DeleteTipMsg(const std::string& name) {

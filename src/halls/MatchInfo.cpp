@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/LayoutBuilders.h"
-#include "app/Localized.h"
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"

@@ -5,6 +5,7 @@
 #include "app/Localized.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
+#include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
 #include "protocol/HandlerSupport.h"
 
@@ -43,7 +44,7 @@ int CNetSystem::ProcessMobileRegist(BodyReader& in) {
         Controller().SetLastLoginType(StoredLoginType());
         ShowTip("str_mobile_regist_failed", kShortTipSeconds);
     }
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->OnRegistSuccess();
+    if (auto* lobby = Lobby()) lobby->OnRegistSuccess();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/CirSprite.h"
 #include "foundation/JsonFields.h"
 #include "foundation/UserDefault.h"
+#include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -100,24 +101,9 @@ void FinishGuestLogin(const std::string& nickName) {
     }
 }
 
-std::string LoginSuccessText(LoginType type) {
-    switch (type) {
-        case LoginType::kGuest:
-            return LocalizedIt("KEY_Login_Success_Tip_Client_Font");
-        case LoginType::kPhone:
-            return LocalizedIt("KEY_Login_Success_Tip_Mobile_Font");
-        case LoginType::kWeChat:
-            return LocalizedIt("KEY_Login_Success_Tip_Wechat_Font");
-        case LoginType::kFacebook:
-            return LocalizedIt("KEY_Login_Success_Tip_Facebook_Font");
-        default:
-            return {};
-    }
-}
-
 void AnnounceLogin() {
     if (InScene(SceneType::kSumHall)) {
-        Controller().AddTopTipMsg(LoginSuccessText(StoredLoginType()), kShortTipSeconds);
+        Controller().ShowLoginTip();
     } else if (InScene(SceneType::kLogin)) {
         Controller().m_showLoginTip = true;
     }
@@ -172,7 +158,10 @@ int CNetSystem::ProcessAccountData(BodyReader& in) {
     if (StoredLoginType() == LoginType::kGuest) FinishGuestLogin(account.nickName);
     AnnounceLogin();
     Controller().UpdateMoneyUser(account.money);
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) { lobby->OnUpdateUserInfo(); lobby->UpdateUserHeader(); }
+    if (auto* lobby = Lobby()) {
+        lobby->OnUpdateUserInfo();
+        lobby->UpdateUserHeader();
+    }
     return 0;
 }
 
@@ -243,7 +232,7 @@ int CNetSystem::ProcessPersionalInfo(BodyReader& in) {
     g_MyUserData->setCountryID(in.Int());
     g_MyUserData->setOnlineSumTime(in.Int());
     StoreSocialAccounts({in.Text(), in.Text(), in.Text(), in.Text()});
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->OnUpdateUserInfo();
+    if (auto* lobby = Lobby()) lobby->OnUpdateUserInfo();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/PopuLayer.h"
 #include "halls/BiSai.h"
 #include "halls/GameHall.h"
+#include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -40,17 +41,17 @@ int CNetSystem::ProcessLandlordZhouNianQingInfo(BodyReader& in) {
     anniversary.claimed = in.Byte();
     anniversary.years = in.Byte();
     anniversary.coins = in.Int();
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->UpdateZhouNianLogo();
+    if (auto* lobby = Lobby()) lobby->UpdateZhouNianLogo();
     return 0;
 }
 
 int CNetSystem::ProcessLandlordGetZhouNianQing(BodyReader& in) {
     Controller().m_zhouNianQing.claimed = 1;
     SetBalance(in.Int());
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->AddEveryDateMoney(Controller().m_zhouNianQing.coins);
+    if (auto* lobby = Lobby()) lobby->AddEveryDateMoney(Controller().m_zhouNianQing.coins);
     if (auto* hall = LevelHall()) hall->UpdateMoney();
     RainCoins();
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->UpdateGetZhouNianRewardMoney();
+    if (auto* lobby = Lobby()) lobby->UpdateGetZhouNianRewardMoney();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
+#include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/TipBoard.h"
 #include "room/LandlordGameRoom.h"
@@ -120,7 +121,7 @@ void CNetSystem::OnDisconnect(int /*reason*/) {
 }
 
 void CNetSystem::OnHallDisconnectedUI() {
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->UpdateHeaderOnLine(false);
+    if (auto* lobby = Lobby()) lobby->UpdateHeaderOnLine(false);
 }
 
 void CNetSystem::OnConnect_Room() {

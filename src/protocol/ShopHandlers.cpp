@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/OpenUrl.h"
+#include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -44,7 +45,7 @@ int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
     }
     HostPlayer().m_userScore = in.Int();
     ShowTip("str_notice_get_gift");
-    // TODO(CLandSumHall): if (auto* lobby = Lobby()) lobby->UpdateScore();
+    if (auto* lobby = Lobby()) lobby->UpdateScore();
     Controller().UpdateMoneyUser(in.Int());
     return 0;
 }

@@ -81,6 +81,13 @@ void ParticleSystem::onEnter() {
     scheduleUpdate();
 }
 
+void ParticleSystem::restart() {
+    m_particles.clear();
+    m_elapsed = m_owed = 0;
+    m_emitting = true;
+    scheduleUpdate();
+}
+
 void ParticleSystem::update(float seconds) {
     for (Particle& particle : m_particles) move(particle, seconds);
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });

@@ -25,6 +25,8 @@ public:
     void setAutoRemoveOnFinish(bool removes) { m_removesItself = removes; }
     /// Emits no more; the particles live out their time.
     void stop() { m_emitting = false; }
+    /// Drops the particles and emits from the beginning.
+    void restart();
     bool isEmitting() const { return m_emitting; }
     int getParticleCount() const { return static_cast<int>(m_particles.size()); }
 

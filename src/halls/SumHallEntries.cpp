@@ -1,0 +1,143 @@
+// What the lobby's buttons do: each opens a popup or leads to another screen.
+#include "app/Localized.h"
+#include "app/OperatorValues.h"
+#include "app/VantaMain.h"
+#include "app/platform/SysPublic.h"
+#include "engine/platform/OpenUrl.h"
+#include "engine/ui/Button.h"
+#include "foundation/UserData.h"
+#include "halls/HallActions.h"
+#include "halls/SumHall.h"
+#include "login/BindAgenScene.h"
+#include "protocol/NetSystem.h"
+#include "widgets/BoardFrame.h"
+#include "widgets/ButtonFeedback.h"
+
+using engine::TouchPhase;
+using engine::Widget;
+
+namespace {
+
+[[maybe_unused]] constexpr int kProfileZOrder = 9000;
+[[maybe_unused]] constexpr int kNoticeZOrder = 10000;
+constexpr int kWheelCountdown = 24;
+
+constexpr Feedback kAvatarFeedback = Feedback::Tint(160);
+constexpr Feedback kLevelFeedback = Feedback::kLight.Scaled(1.06F, 0.05F, 0.1F, 0.05F);
+
+/// Zooms the popup in over a dimming layer. An empty name leaves the popup's own.
+void OpenDialog(engine::Node* popup, const std::string& name = {}, int zOrder = kBoardZOrder) {
+    if (!popup) return;
+    if (!name.empty()) popup->setName(name);
+    popup->setLocalZOrder(zOrder);
+    ShowIt(popup);
+}
+
+}  // namespace
+
+// The ways to a table
+
+void CLandSumHall::OnEnterRoomButton(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    CLandVantaMain::instance()->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kTipSeconds);
+    RequestQuickStart();
+}
+
+void CLandSumHall::OnEnterClasscialHall(Widget* sender, TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kScale)) LeaveFor(NextScene::kGameHall);
+}
+
+void CLandSumHall::OnEnterBiSai(Widget* sender, TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kScale)) LeaveFor(NextScene::kBiSai);
+}
+
+// The player
+
+void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
+    ShowPress(m_avatar, phase, kAvatarFeedback);
+    if (!ButtonReleased(sender, phase, kAvatarFeedback)) return;
+    // TODO(CLandlordUserInfo): OpenBoard(CLandlordUserInfo::create(), {}, kProfileZOrder);
+}
+
+void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, kLevelFeedback)) return;
+    // TODO(CLandlordLevelBoard): OpenBoard(CLandlordLevelBoard::create());
+}
+
+void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
+    kfSVar agent;
+    agent["AgenID"] = g_MyUserData->getDaiLiID();
+    OpenDialog(CBindAgenScene::create(agent), CBindAgenScene::kName);
+}
+
+// Rankings
+
+void CLandSumHall::OnMasterRankingBtnCallBack(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    CNetSystem::instance()->RequireMasterRankingList();
+    // TODO(CLandRankingMaster): OpenBoard(CLandRankingMaster::create(), "RankMaster");
+}
+
+// The shop
+
+void CLandSumHall::OnEnterDDZStore(Widget* sender, TouchPhase phase) {
+    OnAddCoin(sender, phase);
+}
+
+void CLandSumHall::OnEnterDuiHuanStore(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    // TODO(CLandlordDuiHuan): OpenBoard(CLandlordDuiHuan::create());
+}
+
+void CLandSumHall::OnShouChongCallBack(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    // TODO(CLandlordShouChong): OpenDialog(CLandlordShouChong::create());
+}
+
+// Notices and rewards
+
+void CLandSumHall::OnEnterGongGao(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    // TODO(CLandlordGongGao): OpenDialog(CLandlordGongGao::create(), {}, kNoticeZOrder);
+}
+
+void CLandSumHall::OnEnterHuoDong(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    // TODO(CLandlordHuoDong): OpenDialog(CLandlordHuoDong::create(), {}, kNoticeZOrder);
+}
+
+void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    // TODO(CLandlordHelpBoard): OpenBoard(CLandlordHelpBoard::create());
+}
+
+void CLandSumHall::OnZhouNianQingCallBack(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
+    // TODO(CLandlordZhouKa): OpenDialog(CLandlordZhouKa::create(), "ZhouNianKa");
+}
+
+void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
+    const LuckTurnInfo& luck = CLandVantaMain::instance()->m_luckTurn;
+    kfSVar info = luck.gifts;
+    info["countdownTime"] = kWheelCountdown;
+    info["freetimes"] = luck.freeSpins;
+    // TODO(CLuckTurn): create(); z kBoardZOrder; name "LuckTurnBoard"; PopuAddToRoot(wheel, true); updateUI(info).
+}
+
+// Without a button
+
+void CLandSumHall::OnEnterTitleBtn(Widget* sender, TouchPhase phase) {
+    ButtonReleased(sender, phase, Feedback::kScale);
+}
+
+void CLandSumHall::OnTexasBtnCallBack(Widget* sender, TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
+    const OperatorValues& values = GetOperatorValues();
+    if (kfSysPublic::instance()->IsApplicationAvilible(values.siblingPackageId) != 0) {
+        kfSysPublic::instance()->LaunchAppURL(values.siblingUrlScheme);
+    } else if (!values.siblingStorePageUrl.empty()) {
+        engine::openUrl(values.siblingStorePageUrl);
+    }
+}
