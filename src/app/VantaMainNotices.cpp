@@ -6,8 +6,8 @@
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "foundation/UserData.h"
-#include "room/LandlordGameRoom.h"
 #include "halls/SumHall.h"
+#include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
 
