@@ -1,5 +1,4 @@
-"""What stands at a seat, the turn clock and the table's menu. One frame serves both scripts, so the words are chosen
-from those that the two write alike wherever there is a choice."""
+"""What stands at a seat, the turn clock and the table's menu."""
 
 from kit import *
 
@@ -17,7 +16,7 @@ for name, words, tone in (
     ("f_rl", "抢地主", GOLD),
     ("f_no", "不出", SILVER),
 ):
-    room[f"GameRoomPack/{name}.png"] = lettering(words, h=54, tone=tone).shadow(2, 2).padded(5)
+    room.pair(f"GameRoomPack/{name}.png", lettering(words, h=54, tone=tone).shadow(2, 2).padded(5))
 
 
 def ring():
@@ -40,7 +39,7 @@ def counter(w, h=32):
 
 
 ready = round_button(icon("check", 30, WHITE, 8), 52, JADE)
-room["GameRoomPack/icon_ready.png"] = row(ready, lettering("就位", h=50), gap=2).padded(2)
+room.pair("GameRoomPack/icon_ready.png", row(ready, lettering("准备", h=50), gap=2).padded(2))
 room["GameRoomPack/icon_dizhu.png"] = role_badge("landlord", GOLD)
 room["GameRoomPack/icon_nongmin.png"] = role_badge("farmer", JADE)
 room["GameRoomPack/icon_head_boy.png"] = portrait("farmer", AVATAR, tone=BLUE).clipped(circle(AVATAR))
@@ -56,9 +55,9 @@ room["GameRoomPack/card_count.png"] = (
     (rect(50, 66, 6, PAPER, PAPER.edge, 1).shadow(1.5, 2) + rect(43, 59, 4, RED))
     + rect(37, 53, 2, lattice(13, GOLD.light, 0.16), GOLD.light, 1.2)
 ).sized(58, 74)
-room["GameRoomPack/auto_play.png"] = button("托管", 116, 48, BLUE, symbol="robot")
-room["GameRoomPack/btn_ready.png"] = button("就位", 208, 76, GOLD, symbol="check")
-room["GameRoomPack/btn_change.png"] = button("另找一桌", 208, 76, JADE)
+room.pair("GameRoomPack/auto_play.png", button("托管", 116, 48, BLUE, symbol="robot"))
+room.pair("GameRoomPack/btn_ready.png", button("准备", 208, 76, GOLD))
+room.pair("GameRoomPack/btn_change.png", button("换桌", 208, 76, JADE))
 
 
 def alarm_clock(tilt):
@@ -86,11 +85,11 @@ menu["OperBoard/shade.png"] = rect(
 )
 for name, words, symbol, tone in (
     ("quit", "退出", "exit", RED),
-    ("settings", "配置", "gear", JADE),
+    ("settings", "设置", "gear", JADE),
     ("auto_play", "托管", "robot", JADE),
-    ("rewards", "福利", "gift", JADE),
+    ("rewards", "奖励", "gift", JADE),
 ):
-    menu[f"OperBoard/{name}.png"] = button(words, 196, 72, tone, symbol)
+    menu.pair(f"OperBoard/{name}.png", button(words, 196, 72, tone, symbol))
 menu["OperBoard/bar.png"] = panel(520, 56, LACQUER, 28)
 menu["OperBoard/counter.png"] = counter(210, 36)
 menu["OperBoard/coin.png"] = coin(34)

@@ -10,6 +10,9 @@
 #include "engine/ui/Button.h"
 #include "foundation/Display.h"
 #include "foundation/UserData.h"
+#include "halls/HallActions.h"
+#include "room/overlays/RoomReward.h"
+#include "room/overlays/RoomSetting.h"
 #include "room/LandlordGameRoom.h"
 #include "room/SeatLayout.h"
 #include "rules/LandlordMain.h"
@@ -144,7 +147,7 @@ void COperatorPannel::OnQuitRoom() {
 }
 
 void COperatorPannel::OnSettingRoom() {
-    // TODO(CRoomSetting): ShowOverTable(CRoomSetting::create()), which is setLocalZOrder(kTablePopupZOrder) + ShowIt.
+    OpenRoomSetting();
     CloseMySelfAnim();
 }
 
@@ -155,11 +158,14 @@ void COperatorPannel::OnTuoGuanRoom() {
 }
 
 void COperatorPannel::OnRewardUserRoom() {
-    // TODO(CRoomReward): ShowOverTable(CRoomReward::create()), as in OnSettingRoom.
+    if (Node* popup = CRoomReward::create()) {
+ popup->setLocalZOrder(kTablePopupZOrder);
+ ShowIt(popup);
+ }
     CloseMySelfAnim();
 }
 
 void COperatorPannel::OnAddCoin() {
-    OpenStoreOverTable();
+    OpenStore();
     removeFromParent();
 }

@@ -54,7 +54,3 @@ void ShowAmount(CCoinNode* number, int amount, const std::string& placeName) {
     const engine::Vec2 place = RoomLayoutPosition(placeName);
     number->setPosition(std::trunc(place.x), std::trunc(place.y - number->GetSize().height / 2 + kAmountLift));
 }
-
-void OpenStoreOverTable() {
-    // TODO(CLandlordStore): create it, setLocalZOrder(kTablePopupZOrder), PopuAddToRoot(store).
-}

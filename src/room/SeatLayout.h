@@ -31,5 +31,3 @@ void ShowAmount(CCoinNode* number, int amount, const std::string& placeName);
 
 /// The z order of the popups that open from the table.
 inline constexpr int kTablePopupZOrder = 20000;
-
-void OpenStoreOverTable();

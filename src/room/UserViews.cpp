@@ -12,6 +12,7 @@
 #include "foundation/Format.h"
 #include "foundation/GameEngine.h"
 #include "foundation/UserData.h"
+#include "halls/HallActions.h"
 #include "room/LandlordGameRoom.h"
 #include "room/SeatLayout.h"
 #include "rules/LandlordMain.h"
@@ -209,8 +210,4 @@ void CLandUserGameView::showUserView() {
     setVisible(true);
     if (m_headNode) m_headNode->setVisible(true);
     if (m_gameNode) m_gameNode->setPosition(m_gameNodePos);
-}
-
-void CLandUserGameView::OnAddCoin(engine::Widget* sender, engine::TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kScale)) OpenStoreOverTable();
 }

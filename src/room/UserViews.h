@@ -100,7 +100,6 @@ private:
     void AddCardCount();
     /// The name of this seat's layout node, in the spectator's variant where that applies.
     std::string VariantOf(const std::string& name) const;
-    static void OnAddCoin(engine::Widget* sender, engine::TouchPhase phase);
 
     engine::Node* m_gameNode = nullptr;
     engine::Label* m_leftCardLabel = nullptr;

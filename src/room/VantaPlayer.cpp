@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SpriteHelpers.h"
 #include "protocol/NetSystem.h"
 #include "room/CardManager.h"
@@ -22,11 +23,10 @@ std::map<int, CLandVantaPlayer*> g_globalLandPlayer;
 
 namespace {
 
-constexpr std::array kScoreWords{"GameRoomPack/f_a0.png", "GameRoomPack/f_a1.png", "GameRoomPack/f_a2.png",
-                                 "GameRoomPack/f_a3.png"};
-constexpr std::array kGrabWords{"GameRoomPack/f_a0.png", "GameRoomPack/f_cl.png", "GameRoomPack/f_nr.png",
-                                "GameRoomPack/f_rl.png"};
-constexpr char kPassWord[] = "GameRoomPack/f_no.png";
+// Frames of the room's pack, each in both scripts.
+constexpr std::array kScoreWords{"f_a0", "f_a1", "f_a2", "f_a3"};
+constexpr std::array kGrabWords{"f_a0", "f_cl", "f_nr", "f_rl"};
+constexpr char kPassWord[] = "f_no";
 
 constexpr int kFirstCardZOrder = 20;  // Less the seat.
 constexpr int kReadyNodeZOrder = 100;
@@ -238,15 +238,15 @@ void CLandVantaPlayer::HideUserActionFont() {
     SetShown(m_actionWord, false);
 }
 
-void CLandVantaPlayer::ChooseWord(std::span<const char* const> frames, int index) {
+void CLandVantaPlayer::ChooseWord(std::span<const char* const> words, int index) {
     if (index == kNoWord) HideUserActionFont();
-    if (index >= 0 && index < std::ssize(frames)) ShowWord(frames[static_cast<std::size_t>(index)]);
+    if (index >= 0 && index < std::ssize(words)) ShowWord(words[static_cast<std::size_t>(index)]);
 }
 
-void CLandVantaPlayer::ShowWord(std::string_view frame) {
+void CLandVantaPlayer::ShowWord(const std::string& word) {
     if (!m_actionWord) return;
     m_actionWord->setVisible(true);
-    m_actionWord->setSpriteFrame(frame);
+    m_actionWord->setSpriteFrame("GameRoomPack/" + word + (IsSimplifiedChinese() ? ".png" : "_f.png"));
 }
 
 // The cards

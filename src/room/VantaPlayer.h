@@ -5,7 +5,7 @@
 #include <list>
 #include <map>
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "engine/Node.h"
 #include "foundation/UserData.h"
@@ -92,8 +92,8 @@ private:
     void InitCardPanel();
     void _initReadyPannel();
     void InitButtons();
-    void ChooseWord(std::span<const char* const> frames, int index);
-    void ShowWord(std::string_view frame);
+    void ChooseWord(std::span<const char* const> words, int index);
+    void ShowWord(const std::string& word);
     void OnUserReadyBtn(engine::Widget* sender, engine::TouchPhase phase);
     void OnUserChangeRoomBtn(engine::Widget* sender, engine::TouchPhase phase);
 
