@@ -11,10 +11,10 @@
 #include "foundation/Display.h"
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
-#include "room/overlays/RoomReward.h"
-#include "room/overlays/RoomSetting.h"
 #include "room/LandlordGameRoom.h"
 #include "room/SeatLayout.h"
+#include "room/overlays/RoomReward.h"
+#include "room/overlays/RoomSetting.h"
 #include "rules/LandlordMain.h"
 #include "rules/RoomConfig.h"
 #include "widgets/ButtonFeedback.h"
@@ -159,9 +159,9 @@ void COperatorPannel::OnTuoGuanRoom() {
 
 void COperatorPannel::OnRewardUserRoom() {
     if (Node* popup = CRoomReward::create()) {
- popup->setLocalZOrder(kTablePopupZOrder);
- ShowIt(popup);
- }
+        popup->setLocalZOrder(kTablePopupZOrder);
+        ShowIt(popup);
+    }
     CloseMySelfAnim();
 }
 

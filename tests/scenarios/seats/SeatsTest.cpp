@@ -144,7 +144,9 @@ TEST_F(TurnClock, RingsForTheOwnLastThreeSecondsAndThenTakesTheButtonsAway) {
     WaitForOwnBid();
     auto* clock = dynamic_cast<CLandTimerClock*>(Find("JiaoFenClock1")->getParent());
     const auto* label = Get<engine::Label>("JiaoFenClockFont1");
-    const auto rings = [this] { return std::ranges::count_if(Sounds(), [](auto& file) { return file.ends_with("alert.ogg"); }); };
+    const auto rings = [this] {
+        return std::ranges::count_if(Sounds(), [](auto& file) { return file.ends_with("alert.ogg"); });
+    };
 
     clock->play(2, 3, CLandTimerClock::m_OutCard);
     Wait(1.1s);
