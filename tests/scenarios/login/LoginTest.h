@@ -15,8 +15,6 @@ protected:
     LoginTest() {
         Server().GetLobby().dailyReward = 0;
         SetSetting(setting::kShowStory, 0);
-        SetSetting(setting::kIsFirstLogin, 1);
-        SetSetting(setting::kRememberPassword, 1);
     }
 
     static CLandlordPlayer& Host() { return *CLandlordMain::instance()->GetHostPlayer(); }
