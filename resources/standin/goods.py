@@ -2,7 +2,7 @@
 
 from kit import *
 
-GOODS_SIZE = 128
+GOODS_SIZE = 150
 WHEEL_SIZE = 84
 
 GOODS = {

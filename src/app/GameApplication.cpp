@@ -14,6 +14,7 @@
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
 #include "rules/RoomConfig.h"
+#include "shop/billing/PaymentMgr.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ GameApplication::~GameApplication() {
 
     CNetSystem::destroyInstance();
     CLandVantaMain::destroyInstance();
+    PaymentMgr::Release();
     kfSysPublic::destroyInstance();
     CLandlordAudioMusic::instance()->ClearBGMusicFile();
     CLandlordAudioMusic::instance()->FreeEffectCache();

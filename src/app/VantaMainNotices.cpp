@@ -6,6 +6,7 @@
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "foundation/UserData.h"
+#include "halls/HallActions.h"
 #include "halls/SumHall.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
@@ -47,7 +48,7 @@ void CLandVantaMain::MatchOver() {
 void CLandVantaMain::UpdateMoneyUser(int money) {
     CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
     if (m_curScene) m_curScene->UpdateMoney();
-    // TODO(CLandlordStore): call UpdateMoney() on GetChildFromRoot(kStorePopupName), when that is open.
+    UpdateStoreMoney();
 }
 
 void CLandVantaMain::StartBroadcast() {

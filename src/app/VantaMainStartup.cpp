@@ -18,6 +18,7 @@
 #include "foundation/UserDefault.h"
 #include "room/CardManager.h"
 #include "room/overlays/LandlordAudioMusic.h"
+#include "shop/billing/PurchaseReport.h"
 
 float splitCardScale = 1;
 
@@ -51,7 +52,7 @@ float CardScaleForDisplay() {
 void ConnectPlatform() {
     kfSysPublic* platform = kfSysPublic::instance();
     platform->InitBuy();
-    // TODO(PayCallBack): platform->m_payCallBack = PayCallBack;
+    platform->m_payCallBack = PayCallBack;
     platform->m_netChangeCallBack = NetWorkChangePlatDiff;
     platform->m_friendRoomCallBack = MWOnEnterFriendRoom;
 }

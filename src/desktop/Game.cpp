@@ -6,6 +6,7 @@
 #include "app/GameApplication.h"
 #include "app/platform/JavaMethods.h"
 #include "app/platform/NativeEvents.h"
+#include "desktop/BillingPlugin.h"
 #include "desktop/DesktopJava.h"
 #include "desktop/Device.h"
 #include "engine/Director.h"
@@ -76,7 +77,7 @@ void Game::InstallServices(const GameOptions& options) {
     DefineActivity(*java, InstallId(m_dataDir));
     DefineLocale(*java, Locale::Parse(options.locale.empty() ? SystemLocaleName() : options.locale));
     DefinePicker(*java, m_pictures);
-    // TODO(PaymentMgr): define java::kReqItemInfo, kPayStart and kPayEnd here, succeeding only with options.sandbox.
+    DefineBillingPlugin(*java, options.sandbox);
     m_java = java.get();
     engine::JavaBridge::setInstance(std::move(java));
 

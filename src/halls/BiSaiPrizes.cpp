@@ -15,6 +15,7 @@
 #include "halls/BiSai.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
+#include "shop/LandlordAddress.h"
 #include "widgets/ButtonFeedback.h"
 
 using engine::Node;
@@ -26,6 +27,7 @@ namespace {
 
 constexpr PanelMotion kBoardMotion{.from = {-300, 0}, .away = {-300, 0}};
 constexpr int kBehindListZOrder = -1;
+constexpr int kAddressFormZOrder = 10000;
 constexpr int kAvatarZOrder = 100;
 
 constexpr float kPageWidth = 552;
@@ -94,7 +96,12 @@ void Claim(const matchRewardSelfList_t& prize) {
         CNetSystem::instance()->RequireGetMatchGift(claim);
         return;
     }
-    // TODO(CLandlordAddress): create(), give it prize.prizeID (SetGiftIndex) and address type 2, z order 10000, ShowIt.
+    CLandlordAddress* form = CLandlordAddress::create();
+    if (!form) return;
+    form->SetGiftId(prize.prizeID);
+    form->SetAddressType(AddressType::kMatchPrize);
+    form->setLocalZOrder(kAddressFormZOrder);
+    ShowIt(form);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Widget.h"
 #include "protocol/NetSystem.h"
 #include "rules/RoomConfig.h"
+#include "shop/LandlordStore.h"
 #include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -33,11 +34,11 @@ void OnRankBoard(Widget* sender, TouchPhase phase) {
 }
 
 void OpenStore() {
-    // TODO(CLandlordStore): OpenBoard(CLandlordStore::create());
+    OpenBoard(CLandlordStore::create());
 }
 
 void UpdateStoreMoney() {
-    // TODO(CLandlordStore): if (auto* store = GetChildFromRoot<CLandlordStore>(kStorePopupName)) store->UpdateMoney();
+    if (auto* store = GetChildFromRoot<CLandlordStore>(kStorePopupName)) store->UpdateMoney();
 }
 
 void RequestRankings() {

@@ -10,6 +10,8 @@
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "shop/LandlordDuiHuan.h"
+#include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -87,12 +89,12 @@ void CLandSumHall::OnEnterDDZStore(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnEnterDuiHuanStore(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordDuiHuan): OpenBoard(CLandlordDuiHuan::create());
+    OpenBoard(CLandlordDuiHuan::create());
 }
 
 void CLandSumHall::OnShouChongCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordShouChong): OpenDialog(CLandlordShouChong::create());
+    OpenDialog(CLandlordShouChong::create());
 }
 
 // Notices and rewards

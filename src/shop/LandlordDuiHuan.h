@@ -1,0 +1,29 @@
+// The points exchange: a grid of the rewards that points can buy, dearest first. The scene's root owns it.
+#pragma once
+
+#include <vector>
+
+#include "widgets/BoardFrame.h"
+
+struct duiHuanInfo_t;
+
+/// It shows the items and the points of the moment when it is built.
+class CLandlordDuiHuan : public CBoardFrame {
+public:
+    static CLandlordDuiHuan* create();
+    bool init() override;
+
+private:
+    void BuildContent() override;
+    void Localized() override;
+
+    void BuildPoints();
+    void BuildGrid();
+    /// Null when the layout has no cell.
+    engine::Node* AddCell(const duiHuanInfo_t& item, engine::Node* grid);
+
+    void OnDuiHuanGift(engine::Widget* sender, engine::TouchPhase phase);
+    void OnQuestionBorad(engine::Widget* sender, engine::TouchPhase phase);
+
+    std::vector<int> m_itemIds;  ///< By the cells' tags.
+};

@@ -1,0 +1,77 @@
+#include "shop/LandlordPay.h"
+
+#include <functional>
+
+#include "app/LayoutBuilders.h"
+#include "app/VantaMain.h"
+#include "engine/ui/Button.h"
+#include "shop/Purchase.h"
+#include "widgets/ButtonFeedback.h"
+
+namespace {
+
+constexpr engine::Color4 kShade{engine::color::kBlack, 180};
+constexpr int kMainlandChina = 1;
+constexpr float kInvalidChoiceSeconds = 1;
+
+}  // namespace
+
+CLandlordPay* CLandlordPay::create() {
+    auto* chooser = CreatePopup<CLandlordPay>("LandlordPay");
+    if (chooser) chooser->initWithColor(kShade);
+    return chooser;
+}
+
+bool CLandlordPay::init() {
+    if (!InitWithPack("PayPack")) return false;
+    engine::Node* centre = AddNodeCom(layout::kPay, "PlayNode", this);
+    AddSpriteCom(layout::kPay, "TitlePay", centre);
+
+    const PlatInfo& client = CLandVantaMain::instance()->m_platInfo;
+    if (client.platType != kPlatTypeAppStore && client.platType != kPlatTypeGooglePlay) return true;
+
+    const bool abroad = client.countryCode != kMainlandChina;
+    AddChoice("WeChatPay", &CLandlordPay::OnWeChatPay, abroad ? "PayPack/wechatpay_e.png" : nullptr, centre);
+    if (client.platType == kPlatTypeGooglePlay) {
+        AddChoice("ApplePay", &CLandlordPay::OnGooglePay, "PayPack/google_pay_e.png", centre);
+    } else {
+        AddChoice("ApplePay", &CLandlordPay::OnApplePay, abroad ? "PayPack/applepay_e.png" : nullptr, centre);
+    }
+    return true;
+}
+
+void CLandlordPay::AddChoice(const char* name, Handler handler, const char* frame, engine::Node* parent) {
+    engine::Button* button = AddButtonCom(layout::kPay, name, std::bind_front(handler, this), parent);
+    if (button && frame) button->loadTextures(frame, frame, {}, engine::PictureKind::kFrame);
+}
+
+void CLandlordPay::BuyWith(void (*pay)(const std::string& productId)) {
+    if (m_productId.empty()) {
+        ShowInvalidChoice(kInvalidChoiceSeconds);
+    } else {
+        pay(m_productId);
+    }
+    removeFromParent();
+}
+
+void CLandlordPay::OnWeChatPay(engine::Widget* sender, engine::TouchPhase phase) {
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    WePayURL();
+    removeFromParent();
+}
+
+void CLandlordPay::OnApplePay(engine::Widget* sender, engine::TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kGrey)) BuyWith(ApplePay);
+}
+
+void CLandlordPay::OnGooglePay(engine::Widget* sender, engine::TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kGrey)) BuyWith(GooglePay);
+}
+
+void CLandlordPay::OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kClick)) removeFromParent();
+}
+
+void CLandlordPay::onTouchEnded(const engine::Touch& /*touch*/) {
+    removeFromParent();
+}

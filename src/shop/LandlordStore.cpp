@@ -1,0 +1,145 @@
+#include "shop/LandlordStore.h"
+
+#include <iterator>
+
+#include "app/LayoutBuilders.h"
+#include "app/Localized.h"
+#include "app/VantaMain.h"
+#include "engine/Actions.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/Format.h"
+#include "halls/HeaderAmounts.h"
+#include "shop/LandlordPay.h"
+#include "shop/Products.h"
+#include "shop/Purchase.h"
+#include "widgets/ButtonFeedback.h"
+#include "widgets/CoinNode.h"
+
+namespace {
+
+constexpr char kNoticeName[] = "HuoDongShuoMing";
+/// The notice stands still, so it waits for the top bar to arrive under it.
+constexpr float kNoticeDelay = 0.3F;
+
+std::string Numbered(std::string prefix, int number, const char* suffix = "") {
+    return prefix.append(std::to_string(number)).append(suffix);
+}
+
+}  // namespace
+
+CLandlordStore* CLandlordStore::create() {
+    return CreatePopup<CLandlordStore>(kStorePopupName);
+}
+
+bool CLandlordStore::init() {
+    const CLandVantaMain* controller = CLandVantaMain::instance();
+    const bool googlePlay = controller->m_platInfo.platType == kPlatTypeGooglePlay;
+    m_channel = googlePlay ? PendingPay::kGooglePlay : PendingPay::kAppStore;
+    SetBuyItem(controller->m_kaiGuan.IsOn(FeatureSwitches::kExtras) ? BuyMode::kThroughChooser : BuyMode::kAtOnce);
+    return InitFrame({.layout = layout::kStore,
+                      .packs = {"StoreBoard"},
+                      .topNode = "StoreTopNode",
+                      .title = "StoreTitle",
+                      .centreNode = "StoreCentorNode"});
+}
+
+void CLandlordStore::BuildContent() {
+    BuildBalance();
+    runAction(engine::act::sequence(engine::act::delay(kNoticeDelay), [this] { AddNotice(); }));
+
+    engine::ScrollView* list = AddScrollViewCom(layout::kStore, "StoreContent", m_centreNode);
+    for (int number = 1; number <= std::ssize(kCoinProducts); ++number) AddPack(number, list);
+}
+
+void CLandlordStore::Localized() {
+    LocalizedIt(m_titleSprite, "Key_SubStore_Title_pic");
+}
+
+void CLandlordStore::Close() {
+    stopAllActions();  // The notice may still be due.
+    if (engine::Node* notice = getChildByName(kNoticeName)) notice->removeFromParent();
+    CBoardFrame::Close();
+}
+
+void CLandlordStore::BuildBalance() {
+    engine::Node* bar = AddTopNode();
+    AddSpriteCom(layout::kStore, "MoneyBG", bar);
+    AddSpriteCom(layout::kStore, "MoneyLogo", bar);
+    AddMoney(AddNodeCom(layout::kStore, "MoneyLabel", bar));
+}
+
+void CLandlordStore::AddMoney(engine::Node* parent) {
+    if (m_coinNode || !parent) return;
+    m_coinNode = CCoinNode::create();
+    parent->addChild(m_coinNode, 0, "Balance");
+    UpdateMoney();
+}
+
+void CLandlordStore::UpdateMoney() {
+    ShowHostCoins(m_coinNode);
+}
+
+void CLandlordStore::AddNotice() {
+    const std::string& notice = CLandVantaMain::instance()->m_zengSong.notice;
+    if (notice.empty()) return;
+    if (engine::Label* label = AddLabelCom(layout::kStore, kNoticeName, this)) label->setString(notice);
+}
+
+void CLandlordStore::AddPack(int number, engine::Node* list) {
+    engine::Button* pack = AddButtonCom(layout::kStore, Numbered("StoreCoinBtn", number),
+                                        std::bind_front(&CLandlordStore::OnBuyCoin, this), list);
+    if (!pack) return;
+    const CoinProduct& product = kCoinProducts[static_cast<std::size_t>(number - 1)];
+    pack->setTag(number);
+    pack->setName(product.id);
+
+    AddSpriteCom(layout::kStore, "StoreMoneyBG", pack);
+    if (engine::Sprite* icon = AddSpriteCom(layout::kStore, "CoinIcon", pack)) {
+        icon->setSpriteFrame(Numbered("StoreBoard/icon_jinbi", number, ".png"));
+    }
+    if (engine::Label* price = AddLabelCom(layout::kStore, "StoreMoneyText", pack)) {
+        price->setString(std::to_string(product.yuan) + "元");
+    }
+    LocalizedIt(AddLabelCom(layout::kStore, "StoreSaleText1", pack), Numbered("Key_Rechange_Title", number, "_1"));
+    engine::Label* rateLine = AddLabelCom(layout::kStore, "StoreSaleText2", pack);
+    LocalizedIt(rateLine, Numbered("Key_Rechange_Title", number, "_2"));
+
+    if (pack->getName() == kFirstRechargeProduct && CLandVantaMain::instance()->m_zengSong.firstRechargeOpen) {
+        AddSpriteCom(layout::kStore, "ShouChongTip", pack);
+    }
+    AddZengSong(pack, rateLine, product.id);
+}
+
+void CLandlordStore::AddZengSong(engine::Button* pack, engine::Label* rateLine, const std::string& productId) {
+    const int bonus = CLandVantaMain::instance()->GetZengSongMoney(productId);
+    if (bonus == 0) return;
+    AddSpriteCom(layout::kStore, "ZengLogo", pack);
+    if (!rateLine) return;
+    std::string text = "送:";
+    rateLine->setString(
+        text.append(formatMoney(std::to_string(bonus))).append(LocalizedIt("KEY_Game_Desc_JinBi_Font")));
+}
+
+void CLandlordStore::SetBuyItem(BuyMode mode) {
+    m_buyItem =
+        std::bind_front(mode == BuyMode::kAtOnce ? &CLandlordStore::BuyItemF1 : &CLandlordStore::BuyItemF2, this);
+}
+
+void CLandlordStore::OnBuyCoin(engine::Widget* sender, engine::TouchPhase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kGrey)) m_buyItem(sender->getName());
+}
+
+void CLandlordStore::BuyItemF1(const std::string& productId) {
+    RecordPurchase(m_channel, productId);
+    ApplePay(productId);
+}
+
+void CLandlordStore::BuyItemF2(const std::string& productId) {
+    RecordPurchase(m_channel, productId);
+    CLandlordPay* chooser = CLandlordPay::create();
+    if (!chooser) return;
+    chooser->SetBuyID(productId);
+    addChild(chooser, kOverBoardZOrder);
+}

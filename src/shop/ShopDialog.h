@@ -1,0 +1,42 @@
+// What the shop's small popups share: a texture pack for as long as they are up, closing on a touch beside their panel,
+// and a close that counts only once. Their parent owns them.
+#pragma once
+
+#include <string>
+
+#include "foundation/PopuLayer.h"
+
+namespace engine {
+class Widget;
+}
+
+/// The z order of a popup over a board.
+inline constexpr int kOverBoardZOrder = 30000;
+
+class CShopDialog : public CPopuLayer {
+public:
+    void onTouchEnded(const engine::Touch& touch) override;
+    void cleanup() override;
+
+protected:
+    /// The first step of `init`. An empty folder is "Pack/".
+    bool InitWithPack(std::string pack, std::string folder = {});
+
+    void CloseOnTouchOutside(const engine::Node* panel) { m_panel = panel; }
+
+    /// Zooms the popup out. Its buttons can still be hit meanwhile, so they must not act once it `IsClosing`.
+    void Dismiss();
+    bool IsClosing() const { return m_closing; }
+
+private:
+    std::string m_pack;
+    std::string m_packFolder;
+    const engine::Node* m_panel = nullptr;
+    bool m_closing = false;
+};
+
+/// Zooms a popup in over the open board. Null is ignored.
+void ShowOverBoard(engine::Node* popup);
+
+/// Tells the player that what was chosen is not there, or no longer.
+void ShowInvalidChoice(float seconds);

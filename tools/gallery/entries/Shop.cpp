@@ -1,0 +1,141 @@
+// The coin store with its pay popups, and the points exchange with its dialogs.
+#include <limits>
+
+#include "app/VantaMain.h"
+#include "foundation/PopuLayer.h"
+#include "gallery/Gallery.h"
+#include "shop/FuncWebPayPopu.h"
+#include "shop/Products.h"
+
+using namespace gallery;
+
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+/// A board's backdrop takes this long to fade in.
+constexpr Seconds kFadeIn = 3.2s;
+
+void Open(Scenario& game, std::string_view entry) {
+    game.LogIn();
+    game.Tap(entry);
+    game.Wait(kFadeIn);
+}
+
+void OpenExchange(Scenario& game, int points) {
+    game.Server().GetLobby().newAccount.points = points;
+    Open(game, "DuiHuanBtn");
+}
+
+void Choose(Scenario& game, std::string_view item) {
+    game.TapText(item);
+    game.Wait(1s);
+}
+
+void StockLongestNames(Scenario& game) {
+    auto& goods = game.Server().GetLobby().goods;
+    goods[0].cost = goods[0].item.amount = kLargest;
+    goods[1].item.picture = "missing.png";
+    goods[7].item.name = {"全新旗舰折叠屏智能手机至尊典藏版礼盒套装", "全新旗艦摺疊屏智能手機至尊典藏版禮盒套裝"};
+    goods[6].item.name = {"Wireless Noise-Cancelling Headphones", "Wireless Noise-Cancelling Headphones"};
+    goods.push_back({9, 10, goods[2].item});
+}
+
+}  // namespace
+
+GALLERY(shop, store) {
+    Open(game, "DDZStore");
+}
+
+GALLERY(shop, store_without_offers) {
+    standin::Lobby& lobby = game.Server().GetLobby();
+    lobby.newAccount.coins = 0;
+    lobby.newAccount.firstRechargeTaken = true;
+    lobby.bonusNotice = {};
+    for (auto& product : lobby.products) product.second.bonus = 0;
+    Open(game, "DDZStore");
+}
+
+GALLERY(shop, store_longest) {
+    standin::Lobby& lobby = game.Server().GetLobby();
+    lobby.newAccount.coins = kLargest;
+    lobby.bonusNotice = {"新春活动期间每笔充值均有赠送，首充双倍，多买多送",
+                         "新春活動期間每筆充值均有贈送，首充雙倍，多買多送"};
+    for (auto& product : lobby.products) product.second.bonus = 999'999;
+    Open(game, "DDZStore");
+}
+
+GALLERY(shop, pay_chooser) {
+    Open(game, "DDZStore");
+    game.Tap(kCoinProducts[2].id);
+}
+
+GALLERY(shop, pay_chooser_app_store) {
+    Open(game, "DDZStore");
+    CLandVantaMain::instance()->m_platInfo.platType = kPlatTypeAppStore;
+    game.Tap(kCoinProducts[2].id);
+}
+
+GALLERY(shop, first_recharge) {
+    Open(game, "ShouChongBtn");
+}
+
+GALLERY(shop, first_recharge_taken) {
+    game.Server().GetLobby().newAccount.firstRechargeTaken = true;
+    game.Server().GetLobby().switches[FeatureSwitches::kExtras] = 0;
+    Open(game, "ShouChongBtn");
+}
+
+GALLERY(shop, web_pay) {
+    OpenStage(game);
+    CFuncWebPayPopu* popup = CFuncWebPayPopu::create();
+    popup->setLocalZOrder(std::numeric_limits<int>::max());
+    popup->ShowPanel("https://pay.landlord.example/orders/1");
+    ShowIt(popup);
+    game.Wait(1s);
+}
+
+GALLERY(shop, exchange) {
+    OpenExchange(game, 1'860);
+}
+
+GALLERY(shop, exchange_empty) {
+    game.Server().GetLobby().goods.clear();
+    OpenExchange(game, 0);
+}
+
+GALLERY(shop, exchange_longest) {
+    StockLongestNames(game);
+    OpenExchange(game, kLargest);
+}
+
+GALLERY(shop, exchange_rules) {
+    OpenExchange(game, 1'860);
+    game.Tap("QuestionBtn");
+    game.Wait(1s);
+}
+
+GALLERY(shop, exchange_too_few_points) {
+    OpenExchange(game, 0);
+    Choose(game, "50000");
+}
+
+GALLERY(shop, exchange_confirmation) {
+    OpenExchange(game, 1'860);
+    Choose(game, "50000");
+}
+
+GALLERY(shop, address_empty) {
+    OpenExchange(game, 90'000);
+    Choose(game, "88000");
+}
+
+GALLERY(shop, address_longest) {
+    OpenExchange(game, 90'000);
+    Choose(game, "88000");
+    game.Type("NameField", "欧阳修远");
+    game.Type("PhoneField", "13800138000");
+    game.Type("QQField", "10000000");
+    game.Type("EmailField", "ouyang.xiuyuan@landlord.example");
+    game.Type("AddressField", "浙江省杭州市西湖区龙井路一千二百三十四号茶香人家小区八幢二单元一二〇一室");
+    game.Wait(1s);
+}
