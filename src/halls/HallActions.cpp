@@ -4,6 +4,7 @@
 #include "app/VantaMain.h"
 #include "engine/ui/Widget.h"
 #include "protocol/NetSystem.h"
+#include "room/overlays/RoomSetting.h"
 #include "rules/RoomConfig.h"
 #include "shop/LandlordStore.h"
 #include "widgets/BoardFrame.h"
@@ -20,7 +21,7 @@ constexpr float kMatchingTipSeconds = 12;
 
 void OnSettingConfig(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CRoomSetting): CRoomSetting::create(), at kBoardZOrder, ShowIt.
+    OpenRoomSetting();
 }
 
 void OnAddCoin(Widget* sender, TouchPhase phase) {

@@ -1,7 +1,13 @@
 #include "room/overlays/PanelPopup.h"
 
 #include "engine/ui/Widget.h"
+#include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
+
+void CPanelPopup::Open() {
+    setLocalZOrder(kBoardZOrder);
+    ShowIt(this, kDimAlpha);
+}
 
 bool CPanelPopup::onTouchBegan(const engine::Touch& touch) {
     if (IsTouchOutside(touch, Panel())) DismissIt(this);

@@ -9,6 +9,8 @@ class Widget;
 
 class CPanelPopup : public CPopuLayer {
 public:
+    /// Zooms it in over whichever screen is up.
+    void Open();
     bool onTouchBegan(const engine::Touch& touch) override;
     /// A close button's callback.
     void OnClose(engine::Widget* sender, engine::TouchPhase phase);

@@ -15,7 +15,6 @@
 #include "foundation/UserDefault.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
-#include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
 
 namespace {
@@ -49,9 +48,7 @@ std::string UpdatePage() {
 }  // namespace
 
 void OpenRoomSetting() {
-    auto* popup = CRoomSetting::create();
-    popup->setLocalZOrder(kBoardZOrder);
-    ShowIt(popup, kDimAlpha);
+    CRoomSetting::create()->Open();
 }
 
 CRoomSetting* CRoomSetting::create() {
