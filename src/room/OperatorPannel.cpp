@@ -158,10 +158,7 @@ void COperatorPannel::OnTuoGuanRoom() {
 }
 
 void COperatorPannel::OnRewardUserRoom() {
-    if (Node* popup = CRoomReward::create()) {
-        popup->setLocalZOrder(kTablePopupZOrder);
-        ShowIt(popup);
-    }
+    CRoomReward::create()->Open();
     CloseMySelfAnim();
 }
 
