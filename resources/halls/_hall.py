@@ -1,16 +1,6 @@
-"""What the two halls' pictures share."""
+"""What the two halls' cards share."""
 
 from kit import *
-
-
-def hall_background(tone):
-    """The lantern-lit wall, with the edge of a card table in front."""
-    lanterns = lantern(46, 40).at(520, -234).mirrored()
-    return backdrop(tone=tone, lanterns=False) + lanterns + table(1900, 820).at(0, 500) + vignette(1280, 720, 0.4)
-
-
-def hall_title(words):
-    return plaque(words, 400, 84)
 
 
 def sunburst(w, h, at):

@@ -2,17 +2,18 @@
 
 from kit import *
 
-from ._hall import hall_title, sunburst
+from ._hall import sunburst
 
 CARD_W, CARD_H = 596, 172
 EMBLEM_X = -196
 TAB_W, TAB_H = 256, 62
 
-pack("HallTop").pair("HallTop/icon_title_bisai.png", hall_title("比赛场"))
-
 
 def match_card(tone, emblem):
-    return tile(CARD_W, CARD_H, tone) + sunburst(CARD_W, CARD_H, (EMBLEM_X, 0)) + emblem.shadow(3, 4).at(EMBLEM_X, -2)
+    """The emblem stands in the light; the writing beside it, in the shade."""
+    shade = rect(CARD_W - 22, CARD_H - 24, 17, linear((0.18, tone.edge + "00"), (0.4, tone.edge + "90"), to=(1, 0)))
+    ground = tile(CARD_W, CARD_H, tone) + sunburst(CARD_W, CARD_H, (EMBLEM_X, 0)) + shade.at(0, -2)
+    return ground + emblem.shadow(3, 4).at(EMBLEM_X, -2)
 
 
 hall = pack("BiSaiHall")

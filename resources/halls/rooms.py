@@ -2,12 +2,9 @@
 
 from kit import *
 
-from ._hall import hall_background, hall_title, sunburst
+from ._hall import sunburst
 
 CARD_W, CARD_H = 270, 370
-
-picture("Image/hall.jpg", hall_background(LACQUER))
-pack("HallTop").pair("HallTop/icon_title_jingdian.png", hall_title("经典场"))
 
 
 def room_card(tone, host, riches):

@@ -20,8 +20,7 @@ constexpr float kMatchingTipSeconds = 12;
 }  // namespace
 
 void OnSettingConfig(Widget* sender, TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    OpenRoomSetting();
+    if (ButtonReleased(sender, phase, Feedback::kScale)) OpenRoomSetting();
 }
 
 void OnAddCoin(Widget* sender, TouchPhase phase) {
