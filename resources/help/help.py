@@ -38,7 +38,7 @@ for name, words, symbol in (
 
 # Two views of the table, which the operation tips point at. Their writing reads the same in both scripts.
 
-SHOT_W, SHOT_H = 540, 300
+SHOT_W, SHOT_H = 540, 290
 MARK = "#ffe14a"
 
 
