@@ -3,6 +3,7 @@
 #include "app/LayoutBuilders.h"
 #include "app/LayoutFiles.h"
 #include "app/Localized.h"
+#include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/GameEngine.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kSimplifiedLanguage = 1;
+constexpr char kSmallCards[] = "Card/SmallCardView_Sml";
 
 }  // namespace
 
@@ -18,6 +20,8 @@ CLandlordHelpBoard* CLandlordHelpBoard::create() {
 }
 
 bool CLandlordHelpBoard::init() {
+    // The page's examples of plays are cards of the table, whose pack stays loaded for the table's sake.
+    CLandVantaMain::instance()->LoadPackTexture(kSmallCards, "", false);
     // The board covers the screen and is read at rest, so its backdrop is neither dimmed nor faded in.
     return InitFrame({.layout = layout::kHelpBoard,
                       .packs = {"HelpBoard", "LevelIconLogo"},

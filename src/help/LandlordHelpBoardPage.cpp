@@ -45,7 +45,6 @@ constexpr CardStyle kExampleStyle = CardStyle::kSmallHand;
 constexpr float kExampleScale = 0.75F;
 constexpr float kBadgeScale = 0.27F;
 constexpr float kBadgeX = 250;
-constexpr char kPictureFolder[] = "UI/UISmall/Image/helphtml/";
 constexpr std::string_view kPlatforms = "IOS, Android, Mac, Windows, Linux";
 
 /// A text in both scripts. Without a traditional form, both scripts read the simplified one.
@@ -73,7 +72,7 @@ public:
     /// Centred on the depth; a section's heading picture or a screenshot.
     void Picture(int depth, std::string_view file) const {
         auto* picture = engine::RichText::create();
-        picture->addImage(std::string(kPictureFolder).append(file), engine::PictureKind::kFile, engine::color::kWhite);
+        picture->addImage(file, engine::PictureKind::kFile, engine::color::kWhite);
         picture->setPosition({kPageMiddle, Y(depth)});
         m_parent->addChild(picture);
     }
@@ -165,7 +164,7 @@ std::string WithContacts(std::string text) {
 // The game and its patterns.
 
 void AddRules(const Page& page) {
-    page.Picture(20, "rule.png");
+    page.Picture(20, "UI/UISmall/Image/helphtml/rule.png");
     page.Title(60, "txtWanfa", {"游戏玩法：", "遊戲玩法："});
     page.Paragraph(95, {{Tone::kText, {"该游戏由三人玩", "該遊戲由三人玩"}},
                         {Tone::kHighlight, {"一副牌"}},
@@ -296,7 +295,7 @@ void AddOrder(const Page& page) {
 // What a hand is worth, and what a player becomes.
 
 void AddScoring(const Page& page) {
-    page.Picture(1790, "grade.png");
+    page.Picture(1790, "UI/UISmall/Image/helphtml/grade.png");
     page.Title(1830, "txtJiFen", {"1、积分说明", "1、積分說明"});
     page.Term(1865, {"底分："}, {"叫牌的分数", "叫牌的分數"});
     page.Term(1900, {"倍数：", "倍數："},
@@ -364,29 +363,29 @@ void AddLevels(const Page& page) {
 // Playing with less effort.
 
 void AddOperations(const Page& page) {
-    page.Picture(3160, "operation.png");
+    page.Picture(3160, "UI/UISmall/Image/helphtml/operation.png");
     page.Title(3200, "txtTuoGuanOper", {"托管"});
     page.Answer(
         3235,
         {"托管：点击下图中黄线标出的图标，机器人就会替您出牌。小提示：机器人可没有您聪明，遇到硬仗还是亲自出马吧！",
          "托管：點擊下圖中黃線標出的圖示，機器人就會替您出牌。小提示：機器人可沒有您聰明，遇到硬仗還是親自出馬吧！"});
-    page.Picture(3460, "tuoguan.jpg");
+    page.Picture(3460, "UI/UISmall/Image/helphtml/tuoguan.jpg");
 
     page.Title(3620, "txtTalkOper", {"快捷聊天"});
     page.Answer(3655, {"快捷聊天：长按快捷语、聊天记录或表情图片，把它拖出聊天面板，松开手指即可发送，如下图所示。",
                        "快捷聊天：長按快捷語、聊天記錄或表情圖片，把它拖出聊天面板，鬆開手指即可發送，如下圖所示。"});
-    page.Picture(3880, "tuoguan.jpg");
+    page.Picture(3880, "UI/UISmall/Image/helphtml/tuoguan.jpg");
 
     page.Title(4040, "txtHuadongOper", {"出牌滑动连选", "出牌滑動連選"});
     page.Answer(4075, {"滑动连选：手指在手牌上滑过，可以一次选中多张牌；选中的牌组成合法牌型时，直接向上拖出就能打出。"
                        "手中有顺子、连对等多张牌的牌型时，这是最快的出牌方式，如下图所示。",
                        "滑動連選：手指在手牌上滑過，可以一次選中多張牌；選中的牌組成合法牌型時，直接向上拖出就能打出。"
                        "手中有順子、連對等多張牌的牌型時，這是最快的出牌方式，如下圖所示。"});
-    page.Picture(4300, "tuozhuai.jpg");
+    page.Picture(4300, "UI/UISmall/Image/helphtml/tuozhuai.jpg");
 }
 
 void AddAnswers(const Page& page) {
-    page.Picture(4470, "FAQ.png");
+    page.Picture(4470, "UI/UISmall/Image/helphtml/FAQ.png");
     page.Question(4510, "txtIssue1",
                   {"Q.为什么有时会自动断线，回来后发现已经扣分了？", "Q.為什麼有時會自動斷線，回來後發現已經扣分了？"});
     page.Answer(4545, {"A：这与您所在地的移动网络有关，网络不好时可能会断线。我们也在改进自身的服务，但主要还是取决"
@@ -432,11 +431,11 @@ void AddAnswers(const Page& page) {
 
 void AddContacts(const Page& page) {
     const OperatorValues& values = GetOperatorValues();
-    page.Picture(5420, "feedback.png");
+    page.Picture(5420, "UI/UISmall/Image/helphtml/feedback.png");
     page.Write(5455, "txtYiJian",
                WithContacts(page.Pick({"欢迎用电脑访问 {site} ，也可以发邮件向我们反馈意见。",
                                        "歡迎用電腦造訪 {site} ，也可以寄電子郵件向我們反映意見。"})));
-    page.Picture(5535, "about.png");
+    page.Picture(5535, "UI/UISmall/Image/helphtml/about.png");
     std::string platforms = page.Pick({"斗地主 — 本版本适用于 ", "鬥地主 — 本版本適用於 "});
     platforms.append(kPlatforms);
     page.Write(5570, "txtAbout1", platforms);
