@@ -8,6 +8,7 @@
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
 #include "halls/SumHall.h"
+#include "help/LandlordHelpBoard.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
 #include "shop/LandlordDuiHuan.h"
@@ -111,7 +112,7 @@ void CLandSumHall::OnEnterHuoDong(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordHelpBoard): OpenBoard(CLandlordHelpBoard::create());
+    OpenBoard(CLandlordHelpBoard::create());
 }
 
 void CLandSumHall::OnZhouNianQingCallBack(Widget* sender, TouchPhase phase) {
