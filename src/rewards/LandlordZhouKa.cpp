@@ -66,8 +66,8 @@ void CLandlordZhouKa::InitView() {
     Write(AddLabelCom(file, "ZhouKaFont", m_centerNode), WithNumber(letter, anniversary.years));
     LocalizedIt(AddLabelCom(file, "ZhouKaFontLumo", m_centerNode), "KEY_ZhouNianQing_LumoTeam_Font");
 
-    if ((m_getCoinBtn = AddButtonCom(file, "GetCoinBtn", std::bind_front(&CLandlordZhouKa::OnBtnCallBack, this),
-                                     m_centerNode))) {
+    if ((m_getCoinBtn =
+             AddButtonCom(file, "GetCoinBtn", std::bind_front(&CLandlordZhouKa::OnBtnCallBack, this), m_centerNode))) {
         m_getCoinLabel = m_getCoinBtn->getTitleLabel();
     }
     engine::Label* claimLine = AddLabelCom(file, kClaimLine, m_centerNode);

@@ -55,8 +55,8 @@ engine::BitmapLabel* AddFontLabel(const char* font, std::string text, const std:
 
 void Swing(engine::Node* arrow, float first) {
     if (!arrow) return;
-    arrow->runAction(forever(sequence(moveBy(kArrowSeconds, engine::Vec2(first, 0)),
-                                      moveBy(kArrowSeconds, engine::Vec2(-first, 0)))));
+    arrow->runAction(forever(
+        sequence(moveBy(kArrowSeconds, engine::Vec2(first, 0)), moveBy(kArrowSeconds, engine::Vec2(-first, 0)))));
 }
 
 void SetShown(engine::Node* node, bool shown) {
@@ -128,7 +128,8 @@ void CLuckTurn::InitView() {
     m_tipLabel1 = AddLabelCom(file, "LuckTip1", m_contentNode);
     m_tipLabel2 = AddLabelCom(file, "LuckTip2", m_contentNode);
     SetShown(m_tipLabel2, false);
-    LocalizedIt(m_tipLabel1, controller.m_luckTurn.freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3");
+    LocalizedIt(m_tipLabel1,
+                controller.m_luckTurn.freeSpins != 0 ? "str_sumhall_luck_tip1_1" : "str_sumhall_luck_tip1_3");
 
     if (engine::BitmapLabel* left =
             AddFontLabel(kTimeFont, kfSysPublic::instance()->GetTomorrowTime(), "LeftTimeLabel", m_contentNode)) {
@@ -213,8 +214,8 @@ void CLuckTurn::addFreeBtnNode_() {
     }
     m_freeBtnNode = AddNodeCom(layout::kLuckTurn, "FreeBtnNode", m_contentNode);
     if (!m_freeBtnNode) return;
-    m_freeBtn = AddButtonCom(layout::kLuckTurn, "FreeBtn", std::bind_front(&CLuckTurn::onFreeClicked, this),
-                             m_freeBtnNode);
+    m_freeBtn =
+        AddButtonCom(layout::kLuckTurn, "FreeBtn", std::bind_front(&CLuckTurn::onFreeClicked, this), m_freeBtnNode);
     m_freeLabel = AddFontLabel(kFreeFont, std::to_string(m_freeTimes), "FreeLabel", m_freeBtnNode);
     Swing(AddSpriteCom(layout::kLuckTurn, "Arrow1", m_freeBtnNode), kArrowSwing);
     Swing(AddSpriteCom(layout::kLuckTurn, "Arrow2", m_freeBtnNode), -kArrowSwing);

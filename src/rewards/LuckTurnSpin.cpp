@@ -182,8 +182,8 @@ void CLuckTurn::showRewardDialog_() {
     if (engine::ParticleSystem* coins = CreateParticle(kMoneyParticles, 1)) {
         coins->setLocalZOrder(kParticleZOrder);
         PopuAddToRoot(coins, false);
-        coins->setPosition(engine::Vec2(static_cast<float>(g_display.centerX),
-                                        static_cast<float>(g_display.top - kParticleBelowTop)));
+        coins->setPosition(
+            engine::Vec2(static_cast<float>(g_display.centerX), static_cast<float>(g_display.top - kParticleBelowTop)));
     }
     CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kCoins);
 

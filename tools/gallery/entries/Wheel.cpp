@@ -41,14 +41,9 @@ GALLERY(rewards, wheel_without_gifts) {
 
 GALLERY(rewards, wheel_won) {
     game.LogIn();
-    game.Server().Intercept(Request::kWheelSpin, Message(Reply::kWheelSpin)
-                                                     .Short(2)
-                                                     .Byte(1)
-                                                     .Int(1)
-                                                     .Short(1)
-                                                     .Int(8'888)
-                                                     .Text("")
-                                                     .Int64(18'888));
+    game.Server().Intercept(
+        Request::kWheelSpin,
+        Message(Reply::kWheelSpin).Short(2).Byte(1).Int(1).Short(1).Int(8'888).Text("").Int64(18'888));
     OpenWheel(game);
     game.Tap("FreeBtn");
     game.Wait(4.3s);
