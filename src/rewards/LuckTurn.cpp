@@ -1,6 +1,7 @@
 // The wheel's board: what it shows and how it is built. The spin is in LuckTurnSpin.cpp.
 #include "rewards/LuckTurn.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>

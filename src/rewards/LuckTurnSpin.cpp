@@ -1,5 +1,7 @@
 // The wheel's spin. Speeds are in whole degrees a frame: the wheel speeds up by one a frame to its top speed, turns on
 // for a fixed number of frames once the answer is in, then makes one eased turn that ends on the won gift.
+#include "rewards/LuckTurn.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -16,7 +18,6 @@
 #include "foundation/Resources.h"
 #include "halls/SumHall.h"
 #include "protocol/NetSystem.h"
-#include "rewards/LuckTurn.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "widgets/AddMoney.h"
 #include "widgets/ButtonFeedback.h"
