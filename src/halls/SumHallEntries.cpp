@@ -11,6 +11,8 @@
 #include "help/LandlordHelpBoard.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rewards/LandlordZhouKa.h"
+#include "rewards/LuckTurn.h"
 #include "shop/LandlordDuiHuan.h"
 #include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
@@ -117,7 +119,7 @@ void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnZhouNianQingCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
-    // TODO(CLandlordZhouKa): OpenDialog(CLandlordZhouKa::create(), "ZhouNianKa");
+    OpenDialog(CLandlordZhouKa::create(), CLandlordZhouKa::kName);
 }
 
 void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
@@ -126,7 +128,12 @@ void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
     kfSVar info = luck.gifts;
     info["countdownTime"] = kWheelCountdown;
     info["freetimes"] = luck.freeSpins;
-    // TODO(CLuckTurn): create(); z kBoardZOrder; name "LuckTurnBoard"; PopuAddToRoot(wheel, true); updateUI(info).
+    CLuckTurn* wheel = CLuckTurn::create();
+    if (!wheel) return;
+    wheel->setLocalZOrder(kBoardZOrder);
+    wheel->setName(CLuckTurn::kName);
+    PopuAddToRoot(wheel, true);
+    wheel->updateUI(info);
 }
 
 // Without a button
