@@ -10,6 +10,7 @@
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/LandlordLevelBoard.h"
 #include "shop/LandlordDuiHuan.h"
 #include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
@@ -63,7 +64,7 @@ void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kLevelFeedback)) return;
-    // TODO(CLandlordLevelBoard): OpenBoard(CLandlordLevelBoard::create());
+    OpenBoard(CLandlordLevelBoard::create());
 }
 
 void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
