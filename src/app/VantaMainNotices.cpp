@@ -63,8 +63,9 @@ void CLandVantaMain::UpdateKaiGuan() {
 }
 
 void CLandVantaMain::UpdateXianShiRankList() {
-    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName))
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) {
         board->LoadRanking(CLandRankingBoard::kXunBuSi);
+    }
 }
 
 void CLandVantaMain::ShowLoginReward() {

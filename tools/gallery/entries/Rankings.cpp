@@ -122,3 +122,8 @@ GALLERY(rankings, levels_all) {
 GALLERY(rankings, levels_none) {
     OpenLevels(game, 0, false);
 }
+
+GALLERY(rankings, at_table) {
+    game.SitDown();
+    Open(game, "RankingBtn");
+}
