@@ -68,6 +68,10 @@ constexpr std::array<Tab, CLandRankingBoard::kTypeCount> kTabs{{
     {"HongFenBtn", Type::kHongFen, "KEY_RankingBoard_HongFen"},
 }};
 
+std::size_t IndexOf(int type) {
+    return static_cast<std::size_t>(std::ranges::find(kTabs, type, &Tab::type) - kTabs.begin());
+}
+
 bool IsHidden(int type) {
     return type == Type::kTiaoZhan || type == Type::kHongFen;
 }
@@ -107,17 +111,17 @@ void SetInLine(const std::vector<engine::Sprite*>& digits, float centre) {
     }
 }
 
-/// Every digit of the rank. The layout places one of two digits; a single digit stands between those places.
+/// Every digit of the rank. The layout places one of two digits; a single digit stands between those places. A rank
+/// below 0 is no place, and shows none.
 void AddRankDigits(engine::Node* row, int rank) {
-    std::string digits = std::to_string(rank);
-    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
-    if (digits.empty()) return;
+    if (rank < 0) return;
+    const std::string digits = std::to_string(rank);
 
     engine::Sprite* first = AddRankDigit(row, "RankingLogo1", digits[0]);
     if (!first) return;
     if (digits.size() == 1) {
-        const auto& layout = CLandVantaMain::instance()->GetJsonValueByName(layout::kRankingBoard);
-        first->setPositionX((first->getPositionX() + GetSpritePos("RankingLogo2", layout).x) / 2);
+        const auto& places = CLandVantaMain::instance()->GetJsonValueByName(layout::kRankingBoard);
+        first->setPositionX((first->getPositionX() + GetSpritePos("RankingLogo2", places).x) / 2);
         return;
     }
 
@@ -190,7 +194,7 @@ void CLandRankingBoard::BuildContent() {
 
     // At the table the player has just played for points; elsewhere coins come first.
     const bool atTable = CLandVantaMain::instance()->GetSceneType() == SceneType::kGameRoom;
-    LoadRankingView(m_tabs[atTable ? 1 : 0]);
+    LoadRankingView(m_tabs[IndexOf(atTable ? Type::kXianShi : Type::kXunBuSi)]);
 }
 
 void CLandRankingBoard::BuildTabs() {
