@@ -8,6 +8,7 @@
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
 #include "halls/SumHall.h"
+#include "rankings/RankingBoard.h"
 #include "rewards/LoginReward.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
@@ -64,7 +65,9 @@ void CLandVantaMain::UpdateKaiGuan() {
 }
 
 void CLandVantaMain::UpdateXianShiRankList() {
-    // TODO(CLandRankingBoard): call LoadRanking(5) on GetChildFromRoot(kRankingPopupName), when that is open.
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) {
+        board->LoadRanking(CLandRankingBoard::kXunBuSi);
+    }
 }
 
 void CLandVantaMain::ShowLoginReward() {

@@ -11,6 +11,7 @@
 #include "help/LandlordHelpBoard.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/LandlordLevelBoard.h"
 #include "rewards/LandlordZhouKa.h"
 #include "rewards/LuckTurn.h"
 #include "shop/LandlordDuiHuan.h"
@@ -66,7 +67,7 @@ void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kLevelFeedback)) return;
-    // TODO(CLandlordLevelBoard): OpenBoard(CLandlordLevelBoard::create());
+    OpenBoard(CLandlordLevelBoard::create());
 }
 
 void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
