@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kSimplifiedLanguage = 1;
 constexpr char kSmallCards[] = "Card/SmallCardView_Sml";
+/// Where the page shows on the board's paper.
+constexpr engine::Vec2 kPageViewOrigin{50, 30};
+constexpr engine::Size kPageViewSize{1100, 556};
 
 }  // namespace
 
@@ -36,6 +39,9 @@ bool CLandlordHelpBoard::init() {
 void CLandlordHelpBoard::BuildContent() {
     engine::ScrollView* page = AddScrollViewCom(layout::kLevelBoard, "LevelScrollView", m_boardBg);
     if (!page) return;
+    // The node is the level table's; the page is wider and sits lower on this board's paper.
+    page->setPosition(kPageViewOrigin);
+    page->setContentSize(kPageViewSize);
     page->setBounceEnabled(true);
     page->setInnerContainerSize({kPageWidth, kPageHeight});
     if (g_pGameEngine->GetLaguageCode() == kSimplifiedLanguage) {
