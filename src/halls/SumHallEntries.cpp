@@ -10,6 +10,8 @@
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rewards/GongGao.h"
+#include "rewards/HuoDong.h"
 #include "shop/LandlordDuiHuan.h"
 #include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
@@ -21,7 +23,7 @@ using engine::Widget;
 namespace {
 
 [[maybe_unused]] constexpr int kProfileZOrder = 9000;
-[[maybe_unused]] constexpr int kNoticeZOrder = 10000;
+constexpr int kNoticeZOrder = 10000;
 constexpr int kWheelCountdown = 24;
 
 constexpr Feedback kAvatarFeedback = Feedback::Tint(160);
@@ -101,12 +103,12 @@ void CLandSumHall::OnShouChongCallBack(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnEnterGongGao(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordGongGao): OpenDialog(CLandlordGongGao::create(), {}, kNoticeZOrder);
+    OpenDialog(CLandlordGongGao::create(), {}, kNoticeZOrder);
 }
 
 void CLandSumHall::OnEnterHuoDong(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordHuoDong): OpenDialog(CLandlordHuoDong::create(), {}, kNoticeZOrder);
+    OpenDialog(CLandlordHuoDong::create(), {}, kNoticeZOrder);
 }
 
 void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {
