@@ -21,5 +21,5 @@ story["MainJuQing/tick.png"] = icon("check", 40, RED.mid, 7).shadow(0.5, 1)
 story["MainJuQing/rate.png"] = button("", 280, 80, JADE)
 
 # The notices.
-pack("ShouChong").pair("ShouChong/icon_gongao.png", lettering("公告", 200, 54))
-picture_pair("Image/icon_huodong.png", lettering("活动", 200, 54))
+pack("ShouChong").pair("ShouChong/icon_gongao.png", lettering("公告", 170, 50))
+picture_pair("Image/icon_huodong.png", lettering("活动", 170, 50))

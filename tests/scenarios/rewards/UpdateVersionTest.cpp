@@ -50,7 +50,7 @@ TEST_F(UpdatePrompt, AnOptionalUpdateListsItsChangesAndCancelOpensNothing) {
     LogIn();
     WaitFor(kPrompt);
     EXPECT_EQ(TextOf("UpdateText"),
-              "新版本上线啦!\n限时赛增加夜场,奖品更丰富\n牌桌可以一键整理手牌\n断线后自动回到原来的牌桌\n"
+              "新版本上线啦!\n限时赛增加夜场，奖品更丰富\n牌桌可以一键整理手牌\n断线后自动回到原来的牌桌\n"
               "修复部分机型偶尔没有音效的问题\n大厅载入更快了\n");
     EXPECT_TRUE(IsShown("CancleBtn"));
     Wait(1s);

@@ -61,7 +61,7 @@ GALLERY(notices, match_prize_longest) {
 
 GALLERY(notices, match_prize_without_picture) {
     game.LogIn();
-    PushPrize(game, 48, 1000, {"1000金币", "1000金幣"}, "missing.png");
+    PushPrize(game, 48, 1, {"1000金币", "1000金幣"}, "missing.png");
 }
 
 GALLERY(notices, story) {
