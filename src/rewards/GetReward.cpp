@@ -52,6 +52,8 @@ void CLandlordGetReward::InitView(kfSVar& info) {
         marker->setVisible(false);
         if (auto* picture = OnlineImageSprite::create(kDefaultPicture, url, false)) {
             picture->setPosition(marker->getPosition());
+            // A server's picture of any size fills the marker's place and no more.
+            picture->SetSrcContentSize(marker->getContentSize());
             m_centerNode->addChild(picture);
         }
     }
