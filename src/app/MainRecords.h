@@ -117,6 +117,7 @@ struct Anniversary {
 struct LobbyFirsts {
     bool storyOfLayer = false;
     bool storyOfScene = false;
+    bool storyOfRoom = false;
     bool mascotTalk = false;
 };
 

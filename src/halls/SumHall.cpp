@@ -22,8 +22,10 @@
 #include "halls/HallActions.h"
 #include "halls/HeaderAmounts.h"
 #include "protocol/NetSystem.h"
+#include "rewards/MainJuQing.h"
 #include "room/overlays/AnimManager.h"
 #include "rules/LandlordMain.h"
+#include "widgets/BoardFrame.h"
 #include "widgets/CoinNode.h"
 
 using engine::Button;
@@ -89,7 +91,8 @@ CLandSumHall* AddLobby(engine::Scene* scene, bool& storyOffered) {
     if (lobby) scene->addChild(lobby, kLayerZOrder, kSumHallTag);
     if (!std::exchange(storyOffered, true) &&
         TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) == 1) {
-        // TODO(CLandlordMainJuQing): scene->addChild(CLandlordMainJuQing::create(), kBoardZOrder, "MainJuQing");
+        if (auto* story = CLandlordMainJuQing::create())
+            scene->addChild(story, kBoardZOrder, CLandlordMainJuQing::kName);
     }
     return lobby;
 }

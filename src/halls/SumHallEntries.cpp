@@ -12,6 +12,8 @@
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
 #include "rankings/LandlordLevelBoard.h"
+#include "rewards/GongGao.h"
+#include "rewards/HuoDong.h"
 #include "rewards/LandlordZhouKa.h"
 #include "rewards/LuckTurn.h"
 #include "shop/LandlordDuiHuan.h"
@@ -25,7 +27,7 @@ using engine::Widget;
 namespace {
 
 [[maybe_unused]] constexpr int kProfileZOrder = 9000;
-[[maybe_unused]] constexpr int kNoticeZOrder = 10000;
+constexpr int kNoticeZOrder = 10000;
 constexpr int kWheelCountdown = 24;
 
 constexpr Feedback kAvatarFeedback = Feedback::Tint(160);
@@ -105,12 +107,12 @@ void CLandSumHall::OnShouChongCallBack(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnEnterGongGao(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordGongGao): OpenDialog(CLandlordGongGao::create(), {}, kNoticeZOrder);
+    OpenDialog(CLandlordGongGao::create(), {}, kNoticeZOrder);
 }
 
 void CLandSumHall::OnEnterHuoDong(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordHuoDong): OpenDialog(CLandlordHuoDong::create(), {}, kNoticeZOrder);
+    OpenDialog(CLandlordHuoDong::create(), {}, kNoticeZOrder);
 }
 
 void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {

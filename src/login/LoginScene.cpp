@@ -6,6 +6,7 @@
 #include "app/GameConfig.h"
 #include "app/LayoutBuilders.h"
 #include "app/VantaMain.h"
+#include "app/platform/SysPublic.h"
 #include "base/Clock.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -18,6 +19,7 @@
 #include "foundation/UserDefault.h"
 #include "login/PhoneLogin.h"
 #include "login/VisitorFirstLogin.h"
+#include "rewards/SubDialog.h"
 #include "widgets/ButtonFeedback.h"
 
 using engine::SocialKit;
@@ -174,8 +176,13 @@ void CLoginScene::OnReturnCallBack(int show) {
         open->setPosition(engine::Vec2());
         return;
     }
-    // TODO(CSubDialog): create one, LocalizeQuitGame(), z kDialogZOrder, name kQuitDialogName, cancel function
-    //   kfSysPublic::instance()->Exit(), PopuAddToRoot without dimming.
+    CSubDialog* dialog = CSubDialog::create();
+    if (!dialog) return;
+    dialog->LocalizeQuitGame();
+    dialog->setLocalZOrder(kDialogZOrder);
+    dialog->setName(kQuitDialogName);
+    dialog->SetCancleCallBack([] { kfSysPublic::instance()->Exit(); });
+    PopuAddToRoot(dialog, false);
 }
 
 void CLoginScene::OnPhoneLogin(Widget* sender, TouchPhase phase) {

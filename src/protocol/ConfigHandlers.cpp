@@ -6,6 +6,7 @@
 #include "foundation/Text.h"
 #include "protocol/Commands.h"
 #include "protocol/HandlerSupport.h"
+#include "rewards/UpdateVersion.h"
 
 using namespace protocol;
 
@@ -89,8 +90,10 @@ int CNetSystem::ProcessUpdateVersion(BodyReader& in) {
     const int today = GetTimeDateNum();
     if (today == m_updatePromptDay) return 0;
     m_updatePromptDay = today;
-    // TODO(CLandlordUpdateVersion): constexpr int kPromptZOrder = 40000;
-    //   auto* prompt = CLandlordUpdateVersion::create(info); prompt->setLocalZOrder(kPromptZOrder);
-    //   ShowIt(prompt, kDimAlpha);
+    if (auto* prompt = CLandlordUpdateVersion::create(info)) {
+        constexpr int kPromptZOrder = 40000;
+        prompt->setLocalZOrder(kPromptZOrder);
+        ShowIt(prompt, kDimAlpha);
+    }
     return 0;
 }

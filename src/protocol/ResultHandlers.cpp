@@ -3,6 +3,7 @@
 
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
+#include "rewards/GetReward.h"
 #include "room/LandlordGameRoom.h"
 
 using namespace protocol;
@@ -139,8 +140,10 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     payload["ItemNum"] = prize.itemNum;
     payload["ItemName"] = prize.itemName;
     payload["ItemURL"] = prize.itemUrl;
-    // TODO(CLandlordGetReward): auto* popup = CLandlordGetReward::create(payload);
-    //   popup->setLocalZOrder(kNoticeZOrder); ShowIt(popup, kDimAlpha);
+    if (auto* popup = CLandlordGetReward::create(payload)) {
+        popup->setLocalZOrder(kNoticeZOrder);
+        ShowIt(popup, kDimAlpha);
+    }
     if (auto* room = GameRoom()) room->onMatchOver();
     return 0;
 }

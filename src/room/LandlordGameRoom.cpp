@@ -10,6 +10,7 @@
 #include "foundation/SpriteHelpers.h"
 #include "foundation/UserDefault.h"
 #include "protocol/NetSystem.h"
+#include "rewards/MainJuQing.h"
 #include "room/GameRoomSupport.h"
 #include "room/TimerClock.h"
 #include "room/VantaPlayer.h"
@@ -43,9 +44,12 @@ void RestoreHostId() {
 }
 
 /// Where the game opens straight at a table, the story is told there and not in the lobby.
-void ShowStory([[maybe_unused]] engine::Scene* scene) {
+/// Once a run, like the lobby's.
+void ShowStory(engine::Scene* scene) {
+    if (std::exchange(CLandVantaMain::instance()->m_lobbyFirsts.storyOfRoom, true)) return;
     if (TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) != 1) return;
-    // TODO(CLandlordMainJuQing): scene->addChild(CLandlordMainJuQing::create(), kTablePopupZOrder, "MainJuQing");
+    if (auto* story = CLandlordMainJuQing::create())
+        scene->addChild(story, kTablePopupZOrder, CLandlordMainJuQing::kName);
 }
 
 }  // namespace

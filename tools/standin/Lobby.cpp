@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "protocol/Commands.h"
+
 namespace standin {
 namespace {
 
@@ -166,6 +168,25 @@ Lobby Lobby::Sample() {
                      {"适度游戏益脑，沉迷游戏伤身", "適度遊戲益腦，沉迷遊戲傷身"}};
     lobby.noticeInterval = 2min;
     return lobby;
+}
+
+NewVersion NewVersion::Sample(bool forced) {
+    constexpr int kNextRelease = protocol::kClientVersion + 4;
+    NewVersion version{.number = kNextRelease,
+                       .forced = static_cast<std::uint8_t>(forced ? 1 : 0),
+                       .url = "https://landlord.example/download/landlord-6920.apk",
+                       .storeUrl = "https://store.landlord.example/apps/landlord"};
+    if (forced) {
+        version.message = {"本次更新修复了牌桌上的结算问题|旧版本将无法进入房间|请更新后继续游戏",
+                           "本次更新修復了牌桌上的結算問題|舊版本將無法進入房間|請更新後繼續遊戲"};
+    } else {
+        version.message = {
+            "新版本上线啦!|限时赛增加夜场，奖品更丰富|牌桌可以一键整理手牌|断线后自动回到原来的牌桌|"
+            "修复部分机型偶尔没有音效的问题|大厅载入更快了",
+            "新版本上線啦!|限時賽增加夜場，獎品更豐富|牌桌可以一鍵整理手牌|斷線後自動回到原來的牌桌|"
+            "修復部分機型偶爾沒有音效的問題|大廳載入更快了"};
+    }
+    return version;
 }
 
 const mjquickMoneyConfig_t* Lobby::FindLevel(int level) const {

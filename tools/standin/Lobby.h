@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,10 +77,14 @@ struct Winner {
 };
 
 struct NewVersion {
+    /// A release worth announcing, with a believable list of changes.
+    static NewVersion Sample(bool forced);
+
     int number = 0;
-    Bilingual message;
-    bool forced = false;
-    std::string url;
+    Bilingual message;        ///< Lines separated by "|".
+    std::uint8_t forced = 0;  ///< 1 leaves the player no way past the prompt but the download.
+    std::string url;          ///< The download page, given with the simplified message.
+    std::string storeUrl;     ///< The store's page, given with the traditional one; the download page when empty.
 };
 
 struct Lobby {

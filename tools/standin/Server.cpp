@@ -179,7 +179,7 @@ void Server::OnVersion(const Call& call) {
         message.Int(version.number).Text(version.message.simplified).Text(version.message.traditional);
         message.Byte(version.forced).Text(version.url);
     }
-    Answer(call, message.Text(version.url));
+    Answer(call, message.Text(version.storeUrl.empty() ? version.url : version.storeUrl));
 }
 
 }  // namespace standin

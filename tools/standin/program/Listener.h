@@ -16,6 +16,8 @@ public:
     /// Serves until a signal ends the process.
     [[noreturn]] void Serve();
 
+    Lobby& GetLobby() { return m_core.GetLobby(); }
+
     using kfBnetServer::OnConnect;
     using kfBnetServer::OnDisconnect;
     using kfBnetServer::OnProcessPacket;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <string>
 
 #include "standin/program/Listener.h"
 
@@ -30,11 +31,15 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The port on 127.0.0.1")->check(CLI::Range(1, 65535))->capture_default_str();
     app.add_option("--seed", options.seed, "Makes the deals the same on every run");
     app.add_flag("--wild", options.wild, "Every hand has a wild face");
+    std::string newVersion;
+    app.add_option("--new-version", newVersion, "Announces a newer client to the lobby")
+        ->check(CLI::IsMember({"optional", "forced"}));
     CLI11_PARSE(app, argc, argv);
     options.httpPort = options.port;
     options.pictureFolder = FindPictureFolder();
 
     standin::Listener listener(options);
+    if (!newVersion.empty()) listener.GetLobby().newVersion = standin::NewVersion::Sample(newVersion == "forced");
     if (!listener.InitServer()) {
         std::cerr << "landlord-standin: cannot listen on port " << options.port << '\n';
         return kPortTaken;

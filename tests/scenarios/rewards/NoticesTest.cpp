@@ -1,0 +1,111 @@
+// The announcement and the activity notice that the lobby's buttons open.
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "support/ScenarioTest.h"
+
+using namespace support;
+using testing::SizeIs;
+
+namespace {
+
+constexpr char kBoard[] = "GongGaoNode";
+const engine::Vec2 kBeside(20, 360);
+
+class Notices : public ScenarioTest {
+protected:
+    void Open(std::string_view button) {
+        Tap(button);
+        WaitFor(kBoard);
+        Wait(1s);
+    }
+
+    void CloseBeside() {
+        Tap(kBeside);
+        WaitUntilGone(kBoard);
+    }
+};
+
+TEST_F(Notices, TheAnnouncementShowsWhatTheServerSentAtLogin) {
+    LogIn();
+    Open("GongGaoBtn");
+    EXPECT_EQ(TextOf("GongGaoInfo"), Server().GetLobby().announcement);
+    EXPECT_EQ(Get<engine::Label>("GongGaoInfo")->getDimensions(), engine::Size(650, 238));
+    EXPECT_THAT(Get<engine::Sprite>("Title")->getSpriteFrame().name, testing::EndsWith("ShouChong/icon_gongao.png"));
+    CloseBeside();
+
+    // Its pack goes with it, and comes again with the next.
+    Open("GongGaoBtn");
+    EXPECT_TRUE(IsShown("Title"));
+    CloseBeside();
+}
+
+TEST_F(Notices, AMessageOfMoreThanSixteenCharactersWrapsInTheWideBox) {
+    struct Case {
+        std::string message;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"一二三四五六七八九十一二三四五六", false},
+        {"一二三四五六七八九十一二三四五六七", true},
+        {"abcdefghijklmnopqrst", true},
+        {"abcdefghijklmnop", false},
+    };
+    LogIn();
+    const engine::Size layoutSize = [&] {
+        Controller().SetSystemMesssage("");
+        Open("GongGaoBtn");
+        const engine::Size size = Get<engine::Label>("GongGaoInfo")->getDimensions();
+        CloseBeside();
+        return size;
+    }();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.message);
+        Controller().SetSystemMesssage(one.message);
+        Open("GongGaoBtn");
+        EXPECT_EQ(TextOf("GongGaoInfo"), one.message);
+        EXPECT_EQ(Get<engine::Label>("GongGaoInfo")->getDimensions(), one.wraps ? engine::Size(650, 238) : layoutSize);
+        CloseBeside();
+    }
+}
+
+TEST_F(Notices, OnlyATouchThatBeginsBesideTheBoardClosesIt) {
+    LogIn();
+    Open("ActionsBtn");
+    Drag(CenterOf(kBoard), kBeside);
+    Wait(1s);
+    EXPECT_TRUE(IsShown(kBoard));
+    TouchDown(kBeside);
+    Wait(0.5s);
+    EXPECT_FALSE(IsShown(kBoard));
+    TouchUp();
+}
+
+TEST_F(Notices, EachNoticeHasTheTitleOfThePlayersScript) {
+    struct Case {
+        const char* locale;
+        const char* button;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"zh_CN", "ActionsBtn", "Image/icon_huodong.png", "连续每天登陆，领取不同的奖励，登陆越多，奖励越多!"},
+        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登陸，領取不同的獎勵，登陸越多，獎勵越多!"},
+        {"zh_TW", "GongGaoBtn", "ShouChong/icon_gongao_f.png", nullptr},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.locale + std::string(" ") + one.button);
+        if (IsLaunched() && GetDevice().locale != one.locale) Quit();
+        if (!IsLaunched()) LogIn({.locale = one.locale});
+        Open(one.button);
+        ASSERT_THAT(FindAll("GongGaoBG"), SizeIs(1));
+        const char* titleNode = std::string_view(one.button) == "ActionsBtn" ? "HuoDongTitle" : "Title";
+        EXPECT_THAT(Get<engine::Sprite>(titleNode)->getSpriteFrame().name, testing::EndsWith(one.title));
+        if (one.text) {
+            EXPECT_EQ(TextOf("GongGaoInfo"), one.text);
+        }
+        CloseBeside();
+    }
+}
+
+}  // namespace
