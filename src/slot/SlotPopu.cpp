@@ -67,10 +67,10 @@ int CurrentCoins() {
     return g_MyUserData->GetMoney();
 }
 
-/// A number of the result as a whole number, toward zero; 0 for what is no number, and the nearest end beyond them.
+/// A number of the result as a whole number, toward zero: 0 for what is no number, and held within what 64 bits take.
 std::int64_t WholeNumber(double number) {
+    constexpr double kLimit = 9.2e18;
     if (std::isnan(number)) return 0;
-    constexpr auto kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max());
     return static_cast<std::int64_t>(std::clamp(number, -kLimit, kLimit));
 }
 

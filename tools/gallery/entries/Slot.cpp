@@ -112,11 +112,11 @@ CSlotPopu* OpenMachine(Scenario& game, const Opening& opening) {
     g_MyUserData->SetMoney(opening.coins);
 
     CSlotPopu* machine = CSlotPopu::create();
-    engine::Ref<CSlotPopu> owned = machine;
-    machine->setSpinCallback([host, owned](int bet) {
-        host->clock->runAction(sequence(delay(kAnswerSeconds), [host, owned, bet] {
+    machine->setSpinCallback([host](int bet) {
+        host->clock->runAction(sequence(delay(kAnswerSeconds), [host, bet] {
+            // A machine that was closed meanwhile gets no answer.
             kfSVar result = host->Answer(bet);
-            owned->playSlotSuccess(result);
+            if (auto* open = GetChildFromRoot<CSlotPopu>(CSlotPopu::kName)) open->playSlotSuccess(result);
         }));
     });
     machine->setRewardMap(host->multipliers);
