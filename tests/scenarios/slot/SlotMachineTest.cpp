@@ -8,12 +8,15 @@
 
 #include "engine/BitmapLabel.h"
 #include "engine/Sprite.h"
+#include "engine/audio/Audio.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
+#include "shop/FuncWebPayPopu.h"
+#include "slot/PublicAudioMusic.h"
 #include "slot/SlotHelpPopu.h"
 #include "slot/SlotPopu.h"
 #include "slot/SlotScrollView.h"
@@ -348,4 +351,24 @@ TEST_F(SlotMachine, PrizesBeyondThirtyTwoBitsAndStrangeFormatsAreShownSafely) {
     EXPECT_EQ(TextOf("SlotHelpTipText2"), "%d 1000B %s");
     EXPECT_THAT(Texts("SlotItemBig1"), ElementsAre("1000000 * 1000000"));
     EXPECT_THAT(Texts("SlotItemBig2"), ElementsAre("100 * 100")) << "an id that the map lacks keeps its text";
+}
+
+TEST_F(SlotMachine, TheMiniGameSoundsPlayByNumberAndTheLoopStopsByItsId) {
+    CPublicAudioMusic& sounds = *CPublicAudioMusic::instance();
+    EXPECT_EQ(sounds.PlayEffect(static_cast<SlotSound>(0)), 0);
+    EXPECT_EQ(sounds.PlayEffect(static_cast<SlotSound>(9)), 0);
+    EXPECT_THAT(Sounds(), IsEmpty());
+
+    const int loop = sounds.PlayEffect(SlotSound::kLoop);
+    EXPECT_TRUE(engine::Audio::getInstance()->isEffectPlaying(loop));
+    sounds.StopOneEffect(loop);
+    EXPECT_FALSE(engine::Audio::getInstance()->isEffectPlaying(loop));
+
+    // The web-pay popup closes with the mini-game's click.
+    CFuncWebPayPopu* pay = CFuncWebPayPopu::create();
+    pay->setLocalZOrder(kMachineZOrder);
+    ShowIt(pay);
+    Wait(kOpening);
+    Tap("CloseBtn");
+    EXPECT_TRUE(Heard("Sound/effect/onclick.mp3"));
 }
