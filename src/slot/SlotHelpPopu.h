@@ -48,8 +48,6 @@ public:
     /// Its one "%s" receives the jackpot, the bet times the multiplier of three A; an empty format empties the text.
     void SetHelpContent2(const std::string& format);
 
-    const std::vector<helpItem_t>& GetHelpItems() const { return m_helpItems; }
-
 private:
     void InitView();
     /// Builds one row's widget with its three symbols and its payout.
