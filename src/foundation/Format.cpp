@@ -97,17 +97,24 @@ std::string formatNumber3(const std::string& amount) {
     return FormatAmount(amount, {.commaFrom = 5, .wanFrom = 5, .wanDecimals = 1, .yiDecimals = 2, .roundDown = true});
 }
 
-std::string wtoformatNumberBlindEn_label(int value) {
+std::string wtoformatNumberBlindEn_label(std::int64_t value) {
     struct Tier {
         std::size_t fromLength;
-        float size;
+        std::uint64_t size;
         const char* unit;
     };
-    constexpr std::array<Tier, 3> kTiers{{{10, 1e9F, "B"}, {7, 1e6F, "M"}, {4, 1e3F, "K"}}};
+    constexpr std::array<Tier, 3> kTiers{{{10, 1'000'000'000, "B"}, {7, 1'000'000, "M"}, {4, 1'000, "K"}}};
 
-    std::string text = std::to_string(value);
+    // In whole numbers, since a double cannot hold every 64-bit amount.
+    const std::string text = std::to_string(value);
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::string sign = value < 0 ? "-" : "";
     for (const Tier& tier : kTiers) {
-        if (text.size() >= tier.fromLength) return Scaled(RoundDown(value, tier.size / 10.0), tier.size, 1, tier.unit);
+        if (text.size() < tier.fromLength) continue;
+        const std::uint64_t tenths = magnitude / (tier.size / 10) % 10;
+        const std::string fraction = tenths == 0 ? "" : "." + std::to_string(tenths);
+        return sign + std::to_string(magnitude / tier.size) + fraction + tier.unit;
     }
     return text;
 }

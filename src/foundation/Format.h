@@ -1,6 +1,7 @@
 // Turns amounts, names and times into the short texts that the screens show.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // An amount is the decimal text of a whole number. The first two functions write the units as "w" (ten thousand) and
@@ -18,8 +19,8 @@ std::string formatNumber2(const std::string& amount);
 /// As `formatNumber2`, without commas: 1234  1.2万
 std::string formatNumber3(const std::string& amount);
 
-/// 999  1.2K  1.2M  1.2B, never rounded up.
-std::string wtoformatNumberBlindEn_label(int value);
+/// 999  1.2K  1.2M  1.2B  1234.5B, never rounded up; a negative amount as its size after a minus.
+std::string wtoformatNumberBlindEn_label(std::int64_t value);
 
 /// The number without the zeros and the point that end its fraction, then the unit.
 std::string trimzero(std::string number, const std::string& unit);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WebView.h"
 #include "foundation/ComponentBuilders.h"
+#include "slot/PublicAudioMusic.h"
 
 namespace {
 
@@ -64,6 +65,6 @@ void CFuncWebPayPopu::CloseCallBack(engine::Widget* sender, engine::TouchPhase p
     button->setContentSize(look.size);
 
     if (phase != engine::TouchPhase::kEnded) return;
-    // TODO(CPublicAudioMusic): play effect 7, the click.
+    CPublicAudioMusic::instance()->PlayEffect(SlotSound::kClick);
     Dismiss();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "base/Clock.h"
 #include "foundation/GameEngine.h"
 
@@ -48,9 +50,19 @@ TEST_F(Format, Amounts) {
 }
 
 TEST_F(Format, EnglishAmountsAreNeverRoundedUp) {
-    const std::pair<int, const char*> cases[] = {{999, "999"},        {1000, "1K"},    {1999, "1.9K"},
-                                                 {999999, "999.9K"},  {1000000, "1M"}, {1299999, "1.2M"},
-                                                 {2147483647, "2.1B"}};
+    // Prizes are counted in 64 bits, beyond what a double holds exactly.
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {999, "999"},
+        {1000, "1K"},
+        {1999, "1.9K"},
+        {999999, "999.9K"},
+        {1000000, "1M"},
+        {1299999, "1.2M"},
+        {2147483647, "2.1B"},
+        {1'000'000'000'000, "1000B"},
+        {9'223'372'036'854'775'807, "9223372036.8B"},
+        {-1550, "-1.5K"},
+    };
     for (const auto& [value, text] : cases) EXPECT_EQ(wtoformatNumberBlindEn_label(value), text);
 }
 

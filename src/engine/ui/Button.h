@@ -25,6 +25,7 @@ public:
     void loadTexturePressed(std::string_view picture, PictureKind kind = PictureKind::kFile);
     void loadTextureDisabled(std::string_view picture, PictureKind kind = PictureKind::kFile);
     const SpriteFrame& getNormalPicture() const { return m_normal; }
+    const SpriteFrame& getPressedPicture() const { return m_pressed; }
 
     void setTitleText(std::string text);
     std::string getTitleText() const { return m_title ? m_title->getString() : std::string(); }
