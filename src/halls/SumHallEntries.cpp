@@ -10,6 +10,7 @@
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/LandRankingMaster.h"
 #include "shop/LandlordDuiHuan.h"
 #include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
@@ -78,7 +79,7 @@ void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
 void CLandSumHall::OnMasterRankingBtnCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CNetSystem::instance()->RequireMasterRankingList();
-    // TODO(CLandRankingMaster): OpenBoard(CLandRankingMaster::create(), "RankMaster");
+    OpenBoard(CLandRankingMaster::create(), CLandRankingMaster::kName);
 }
 
 // The shop
