@@ -27,7 +27,7 @@ def record_board():
         dialog(w, h)
         + ring.at(x, -y)
         + divider(w - 400).at(150, -88)
-        + well(250, 236).at(x, 52)
+        + glow(300, 280, opacity=0.3).at(x, 40)
         + icon("star", 360, GOLD.mid, 3).faded(0.05).at(300, 120)
     )
 
@@ -77,4 +77,5 @@ def list_board():
     """The headings of the columns above the list."""
     w, h = LIST_BOARD
     headings = stack(*(text(words, 24, GOLD.light).at(LIST_LEFT + x, -(LIST_TOP + 24)) for words, x in COLUMNS))
-    return dialog(w, h) + banner(w - 60, 44).at(0, -(LIST_TOP + 24)) + headings
+    watermark = icon("trophy", 300, GOLD.mid, 3).faded(0.07).at(0, 30)
+    return dialog(w, h) + watermark + banner(w - 60, 44).at(0, -(LIST_TOP + 24)) + headings

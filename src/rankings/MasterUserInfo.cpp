@@ -34,8 +34,8 @@ constexpr float kLargeLevelIconScale = 1.48F;
 constexpr float kLargeLevelIconY = -8;
 
 /// How far right of the caption's start its value begins, and how wide the value may grow, in the layout's units.
-constexpr float kSocialWidth = 196;
-constexpr float kStatWidth = 290;
+constexpr float kSocialWidth = 216;
+constexpr float kStatWidth = 270;
 constexpr float kMoneyWidth = 380;
 
 int LevelShown(int level) {

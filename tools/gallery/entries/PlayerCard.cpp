@@ -28,7 +28,7 @@ void OpenMasters(Scenario& game) {
 void StockLongest(Scenario& game) {
     auto& people = game.Server().GetLobby().people;
     people[0].nickname = "WWWWWWWWWWWWWWWW";
-    people[1].nickname = "龘龘龘龘龘龘龘龘龘龘";
+    people[1].nickname = "司马长风万里独行客";
     people[2].nickname = "MMMMMMMM";
     for (auto& who : people) {
         who.experience = who.experience * 1'000 + 2'000'000;
@@ -102,7 +102,7 @@ GALLERY(playercard, card_ranking) {
 GALLERY(playercard, card_ranking_longest) {
     StockLongest(game);
     OpenMasters(game);
-    game.TapText("龘龘龘龘.");
+    game.TapText("司马长风.");
     game.Wait(kZoomIn);
 }
 
