@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::array kFlagCountries{1, 2, 3, 4, 5, 8, 9, 14, 15};
 constexpr int kHighestPlaceShown = 1000;
+constexpr char kBeyondShown[] = "1000+";
 constexpr int kLastPodiumPlace = 3;
 
 /// A one takes less room than the other digits.
@@ -36,7 +37,7 @@ std::string CountryFlagPicture(int countryId) {
 }
 
 std::string MasterPlaceText(int ranking) {
-    if (ranking > kHighestPlaceShown) return std::to_string(kHighestPlaceShown) + "+";
+    if (ranking > kHighestPlaceShown) return kBeyondShown;
     return std::to_string(ranking) + GetShortRankingString(ranking);
 }
 
