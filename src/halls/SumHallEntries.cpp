@@ -11,6 +11,7 @@
 #include "help/LandlordHelpBoard.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/LandRankingMaster.h"
 #include "rankings/LandlordLevelBoard.h"
 #include "rewards/GongGao.h"
 #include "rewards/HuoDong.h"
@@ -84,7 +85,7 @@ void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
 void CLandSumHall::OnMasterRankingBtnCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CNetSystem::instance()->RequireMasterRankingList();
-    // TODO(CLandRankingMaster): OpenBoard(CLandRankingMaster::create(), "RankMaster");
+    OpenBoard(CLandRankingMaster::create(), CLandRankingMaster::kName);
 }
 
 // The shop

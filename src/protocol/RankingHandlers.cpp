@@ -3,6 +3,7 @@
 
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
+#include "rankings/LandRankingMaster.h"
 
 using namespace protocol;
 
@@ -100,8 +101,7 @@ int CNetSystem::ProcessMasterRankingList(BodyReader& in) {
     masters.rows.insert(masters.rows.end(), page.begin(), page.end());
 
     if (!refresh) return 0;
-    // TODO(CLandRankingMaster): if (auto* board = GetChildFromRoot<CLandRankingMaster>("RankMaster"))
-    //   board->LoadMasterRank();
+    if (auto* board = GetChildFromRoot<CLandRankingMaster>(CLandRankingMaster::kName)) board->LoadMasterRank();
     return 0;
 }
 

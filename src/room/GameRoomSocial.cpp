@@ -9,6 +9,7 @@
 #include "foundation/CirSprite.h"
 #include "foundation/PopuLayer.h"
 #include "protocol/NetSystem.h"
+#include "rankings/MasterUserInfo.h"
 #include "room/GameRoomSupport.h"
 #include "room/VantaPlayer.h"
 #include "room/overlays/FaceAnim.h"
@@ -97,9 +98,17 @@ landlordMasterUser_t DescribeViewer(const landlordMasterItem_t& viewer) {
             .isViewer = viewer.isViewer};
 }
 
-void ShowPlayerCard([[maybe_unused]] const landlordMasterUser_t& user, [[maybe_unused]] bool withEmotes) {
-    // TODO(CMasterUserInfo): CMasterUserInfo::create(user), z kPlayerCardZOrder, name "MasterUser";
-    //   withEmotes ? LoadFaceAmin() : LoadFaceAminS(); ShowIt.
+void ShowPlayerCard(const landlordMasterUser_t& user, bool withEmotes) {
+    CMasterUserInfo* card = CMasterUserInfo::create(user);
+    if (!card) return;
+    card->setLocalZOrder(kPlayerCardZOrder);
+    card->setName(CMasterUserInfo::kName);
+    if (withEmotes) {
+        card->LoadFaceAmin();
+    } else {
+        card->LoadFaceAminS();
+    }
+    ShowIt(card);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void CBoardFrame::OnCallBackGaoSi(bool ok, const engine::Image* image) {
     LoadPacks();
 
     BuildBackdrop(ok ? image : nullptr);
-    if (m_parts.dimmed) addChild(CPopuLayer::create(kDimming));
+    if (m_parts.dimmed) AddDimming();
     if (!m_parts.topNode.empty()) BuildTopBar();
     BuildCentre();
     BuildContent();
@@ -100,6 +100,13 @@ void CBoardFrame::BuildBackdrop(const engine::Image* capture) {
     if (!m_parts.fadesIn) return;
     m_backdrop->setOpacity(0);
     m_backdrop->runAction(fadeIn(kFadeInSeconds));
+}
+
+// The board itself takes every touch, so the dimming lets them through to the board's own hooks.
+void CBoardFrame::AddDimming() {
+    CPopuLayer* dimming = CPopuLayer::create(kDimming);
+    dimming->DisableTouch();
+    addChild(dimming);
 }
 
 void CBoardFrame::BuildTopBar() {

@@ -76,6 +76,7 @@ private:
     void InitView();
     void OnCallBackGaoSi(bool ok, const engine::Image* image);
     void BuildBackdrop(const engine::Image* capture);
+    void AddDimming();
     void BuildTopBar();
     void BuildCentre();
 

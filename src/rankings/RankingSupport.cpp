@@ -1,0 +1,103 @@
+#include "rankings/RankingSupport.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/LayoutBuilders.h"
+#include "app/VantaMain.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Utf8.h"
+
+namespace {
+
+constexpr std::array kFlagCountries{1, 2, 3, 4, 5, 8, 9, 14, 15};
+constexpr int kHighestPlaceShown = 1000;
+constexpr char kBeyondShown[] = "1000+";
+constexpr int kLastPodiumPlace = 3;
+
+/// A one takes less room than the other digits.
+constexpr float kNarrowDigit = 6;
+/// The suffix's move from its place in the layout.
+constexpr float kSuffixAfterOne = -28;
+constexpr float kSuffixAfterTwo = 2;
+
+constexpr char kEllipsis[] = "…";
+
+void ShowDigit(engine::Sprite* sprite, int digit) {
+    const std::string frame = CLandVantaMain::instance()->GetNumImage(digit);
+    if (!frame.empty()) sprite->setSpriteFrame(frame);
+}
+
+}  // namespace
+
+std::string CountryFlagPicture(int countryId) {
+    const bool own = std::ranges::find(kFlagCountries, countryId) != kFlagCountries.end();
+    return "Image/UserInfo/guoqi/guoqi_" + std::to_string(own ? countryId : 1) + ".png";
+}
+
+std::string MasterPlaceText(int ranking) {
+    if (ranking > kHighestPlaceShown) return kBeyondShown;
+    return std::to_string(ranking) + GetShortRankingString(ranking);
+}
+
+void FitText(engine::Label* label, const std::string& text, float width) {
+    if (!label) return;
+    label->setString(text);
+    std::u32string kept = engine::decodeUtf8(text);
+    while (label->getContentSize().width > width && !kept.empty()) {
+        kept.pop_back();
+        label->setString(engine::encodeUtf8(kept) + kEllipsis);
+    }
+}
+
+void FitScale(engine::Label* label, float width) {
+    if (!label) return;
+    const float natural = label->getContentSize().width;
+    label->setScale(natural > width ? width / natural : 1);
+}
+
+std::string FacePack(bool own) {
+    return own ? "SubPack/RoomFace/RoomMyFace" : "SubPack/RoomFace/RoomOtherFace";
+}
+
+std::vector<engine::Sprite*> DrawRankPlace(const RankPlaces& places, int rank) {
+    std::vector<engine::Sprite*> digits;
+    const std::string file = places.file;
+    if (rank <= 9) {
+        if (engine::Sprite* digit = AddSpriteCom(file, "RankingLogo1", places.row)) {
+            ShowDigit(digit, rank);
+            digit->setPositionX(places.singleX);
+            digit->setVisible(!places.medalOnly || rank > kLastPodiumPlace);
+            digits.push_back(digit);
+        }
+    } else {
+        float x = places.firstX;
+        const std::string written = std::to_string(rank);
+        for (std::size_t index = 0; index < written.size(); ++index) {
+            engine::Sprite* digit = AddSpriteCom(file, index == 0 ? "RankingLogo1" : "RankingLogo2", places.row);
+            if (!digit) continue;
+            if (index >= 2) digit->setName("RankingLogo" + std::to_string(index + 1));
+            const int value = written[index] - '0';
+            ShowDigit(digit, value);
+            digit->setPositionX(x);
+            x += places.step - (value == 1 ? kNarrowDigit : 0);
+            digits.push_back(digit);
+        }
+    }
+
+    if (engine::Label* suffix = AddLabelCom(file, "RankingAfter", places.row)) {
+        suffix->setString(GetShortRankingString(rank));
+        const auto further = static_cast<float>(std::max<int>(0, static_cast<int>(std::to_string(rank).size()) - 2));
+        const float shift = rank > 9 ? kSuffixAfterTwo + further * places.step : kSuffixAfterOne;
+        suffix->setPositionX(suffix->getPositionX() + shift);
+    }
+    return digits;
+}
+
+engine::Sprite* AddRankMedal(const char* file, engine::Node* row, int rank) {
+    if (rank > kLastPodiumPlace) return nullptr;
+    engine::Sprite* medal = AddSpriteCom(file, "RankingNo", row);
+    if (medal && rank >= 1) medal->setSpriteFrame("RankingBoard/icon_no" + std::to_string(rank) + ".png");
+    return medal;
+}
