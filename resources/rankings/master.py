@@ -2,11 +2,7 @@
 
 from kit import *
 
-ranking = pack("RankingBoard")
-for digit in range(10):
-    ranking[f"RankingBoard/icon_{digit}.png"] = glyph(str(digit), 40, GOLD, serif=True)
-for place in (1, 2, 3):
-    ranking[f"RankingBoard/icon_no{place}.png"] = medal(place, 58)
+# The digits and medals of the places are the ranking board's.
 
 sexes = pack("UserInfo")
 sexes["UserInfo/ManIdentify.png"] = circle(40, BLUE, BLUE.edge, 2) + icon("male", 26, WHITE, 5)
