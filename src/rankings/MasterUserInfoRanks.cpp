@@ -85,15 +85,14 @@ void CMasterUserInfo::AddRankRow(const landlordMasterUser_t& master, engine::Nod
         score->setString(std::to_string(master.exp));
         FitScale(score, kNameWidth);
     }
-    // The medal has room for the digit, which goes over it.
-    AddRankMedal(layout::kUserInfoNew, row, master.ranking);
     DrawRankPlace({.file = layout::kUserInfoNew,
                    .row = row,
                    .singleX = kSingleDigitX,
                    .firstX = kFirstDigitX,
                    .step = kDigitStep,
-                   .medalOnly = false},
+                   .medalOnly = true},
                   master.ranking);
+    AddRankMedal(layout::kUserInfoNew, row, master.ranking);
 }
 
 void CMasterUserInfo::MarkRow(const engine::Node* marked) {
