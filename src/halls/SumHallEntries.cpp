@@ -10,6 +10,7 @@
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/LandlordUserInfo.h"
 #include "shop/LandlordDuiHuan.h"
 #include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
@@ -20,7 +21,7 @@ using engine::Widget;
 
 namespace {
 
-[[maybe_unused]] constexpr int kProfileZOrder = 9000;
+constexpr int kProfileZOrder = 9000;
 [[maybe_unused]] constexpr int kNoticeZOrder = 10000;
 constexpr int kWheelCountdown = 24;
 
@@ -58,7 +59,7 @@ void CLandSumHall::OnEnterBiSai(Widget* sender, TouchPhase phase) {
 void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
     ShowPress(m_avatar, phase, kAvatarFeedback);
     if (!ButtonReleased(sender, phase, kAvatarFeedback)) return;
-    // TODO(CLandlordUserInfo): OpenBoard(CLandlordUserInfo::create(), {}, kProfileZOrder);
+    OpenBoard(CLandlordUserInfo::create(), {}, kProfileZOrder);
 }
 
 void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {
