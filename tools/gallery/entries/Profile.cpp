@@ -79,6 +79,7 @@ GALLERY(profile, own_longest) {
 
 GALLERY(profile, own_editing) {
     game.LogIn();
+    CLandlordMain::instance()->GetHostPlayer()->m_sex = standin::Profile::kMale;
     Open(game);
     game.Type("NameTextField", "茶馆常客");
     game.Type("AgeTextField", "36");
