@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -125,7 +126,9 @@ std::string RecordText(const CLandlordPlayer& host) {
 }
 
 std::string WinRateText(const CLandlordPlayer& host) {
-    return std::to_string(static_cast<int>(host.m_winRate)) + "%";
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%d%%", static_cast<int>(host.m_winRate));
+    return text.data();
 }
 
 void SetText(engine::Label* label, const std::string& text) {
@@ -158,18 +161,20 @@ void CLandlordUserInfo::cleanup() {
 
 void CLandlordUserInfo::BuildContent() {
     InitVar();
-    if (!m_centreNode) return;
+    m_contentNode = m_centreNode;
+    m_contentBg = m_boardBg;
+    if (!m_contentNode) return;
     AddLabels();
     AddUserHeader();
     AddRecord();
     if (engine::Button* change = AddButtonCom(
-            kUserInfo, "HeaderHuang", std::bind_front(&CLandlordUserInfo::OnChangeHeadImgButton, this), m_centreNode)) {
+            kUserInfo, "HeaderHuang", std::bind_front(&CLandlordUserInfo::OnChangeHeadImgButton, this), m_contentNode)) {
         change->setLocalZOrder(kOverHeadZOrder);
     }
     AddAccount();
     AddSexButtons();
     AddLevelIcon();
-    if (engine::ImageView* camera = AddImageViewCom(kUserInfo, "CameraIcon", m_centreNode)) {
+    if (engine::ImageView* camera = AddImageViewCom(kUserInfo, "CameraIcon", m_contentNode)) {
         camera->setLocalZOrder(kTopZOrder);
     }
     AddCountryFlag();
@@ -210,42 +215,42 @@ void CLandlordUserInfo::AddLabels() {
         {"MomoLabel", "str_user_info_board_momo"},
     };
     for (const auto& [name, key] : kCaptions) {
-        engine::Label* label = AddLabelCom(kUserInfo, name, m_centreNode);
+        engine::Label* label = AddLabelCom(kUserInfo, name, m_contentNode);
         if (key) LocalizedIt(label, key);
     }
-    AddSpriteCom(kUserInfo, "icon_jinbi", m_centreNode);
+    AddSpriteCom(kUserInfo, "icon_jinbi", m_contentNode);
 }
 
 void CLandlordUserInfo::AddRecord() {
     const CLandlordPlayer& host = Host();
-    SetText(AddLabelCom(kUserInfo, "JieJi_Define", m_centreNode), SecondsToVisitualF(g_MyUserData->getOnlineSumTime()));
-    SetText(AddLabelCom(kUserInfo, "JinBi_Define", m_centreNode), std::to_string(host.GetUserMoney()));
-    SetText(AddLabelCom(kUserInfo, "LevelLabel_Define", m_centreNode), LevelText(host));
-    SetText(AddLabelCom(kUserInfo, "ZhanJi_Define", m_centreNode), RecordText(host));
-    SetText(AddLabelCom(kUserInfo, "WinRatio_Define", m_centreNode), WinRateText(host));
+    SetText(AddLabelCom(kUserInfo, "JieJi_Define", m_contentNode), SecondsToVisitualF(g_MyUserData->getOnlineSumTime()));
+    SetText(AddLabelCom(kUserInfo, "JinBi_Define", m_contentNode), std::to_string(host.GetUserMoney()));
+    SetText(AddLabelCom(kUserInfo, "LevelLabel_Define", m_contentNode), LevelText(host));
+    SetText(AddLabelCom(kUserInfo, "ZhanJi_Define", m_contentNode), RecordText(host));
+    SetText(AddLabelCom(kUserInfo, "WinRatio_Define", m_contentNode), WinRateText(host));
 }
 
 void CLandlordUserInfo::AddAccount() {
     const int loginType = TQUserDefault::getInstance()->getIntegerForKey(setting::kLoginType);
     if (g_MyUserData->getNeedBind() && loginType == static_cast<int>(LoginType::kGuest)) {
         AddButtonCom(kUserInfo, "BindPhoneBtn", std::bind_front(&CLandlordUserInfo::OnBindPhoneButton, this),
-                     m_centreNode);
+                     m_contentNode);
     }
-    SetText(AddLabelCom(kUserInfo, "GameIDLabel", m_centreNode), kGameId.Text() + std::to_string(Host().m_userId));
+    SetText(AddLabelCom(kUserInfo, "GameIDLabel", m_contentNode), kGameId.Text() + std::to_string(Host().m_userId));
     const bool known = loginType >= 0 && loginType < std::ssize(kAccountKinds);
-    SetText(AddLabelCom(kUserInfo, "IDLoginLabel", m_centreNode),
+    SetText(AddLabelCom(kUserInfo, "IDLoginLabel", m_contentNode),
             known ? kAccountKinds[static_cast<std::size_t>(loginType)].Text() : std::string());
     AddButtonCom(kUserInfo, "ChangeAccountBtn", std::bind_front(&CLandlordUserInfo::OnChangeAccountButton, this),
-                 m_centreNode);
+                 m_contentNode);
 }
 
 void CLandlordUserInfo::AddSexButtons() {
     const auto callback = std::bind_front(&CLandlordUserInfo::OnChangeSexButton, this);
-    engine::Button* male = AddButtonCom(kUserInfo, kMale, callback, m_centreNode);
+    engine::Button* male = AddButtonCom(kUserInfo, kMale, callback, m_contentNode);
     if (male) male->setTag(0);
-    engine::Button* female = AddButtonCom(kUserInfo, kFemale, callback, m_centreNode);
+    engine::Button* female = AddButtonCom(kUserInfo, kFemale, callback, m_contentNode);
     if (female) female->setTag(1);
-    m_sexMarker = AddSpriteCom(kUserInfo, "iconSelSex", m_centreNode);
+    m_sexMarker = AddSpriteCom(kUserInfo, "iconSelSex", m_contentNode);
     if (engine::Button* selected = Host().m_sex != 0 ? female : male; selected && m_sexMarker) {
         m_sexMarker->setPosition(selected->getPosition());
     }
@@ -255,7 +260,7 @@ void CLandlordUserInfo::AddLevelIcon() {
     const int hostLevel = Host().m_userLevel;
     const std::string level =
         std::to_string(hostLevel >= kLowestLevel && hostLevel <= kHighestLevel ? hostLevel : kLowestLevel);
-    engine::Sprite* icon = AddSpriteCom(layout::kLevelBoard, "LandLevel" + level, m_centreNode);
+    engine::Sprite* icon = AddSpriteCom(layout::kLevelBoard, "LandLevel" + level, m_contentNode);
     if (!icon) return;
     LocalizedIt(AddSpriteCom(layout::kLevelBoard, "LandLevelFont" + level, icon), "Key_Landlord_LevelFont_" + level);
     icon->setPosition(GetSpritePos("UserLevelLogo", CLandVantaMain::instance()->GetJsonValueByName(kUserInfo)));
@@ -265,7 +270,7 @@ void CLandlordUserInfo::AddLevelIcon() {
 
 void CLandlordUserInfo::AddCountryFlag() {
     engine::Button* flag = AddButtonCom(kUserInfo, "CountrySelectBtn",
-                                        std::bind_front(&CLandlordUserInfo::OnChangeCountryButton, this), m_centreNode);
+                                        std::bind_front(&CLandlordUserInfo::OnChangeCountryButton, this), m_contentNode);
     if (!flag) return;
     const int country = CLandVantaMain::instance()->m_platInfo.countryCode;
     const int code = std::ranges::count(kFlagCodes, country) > 0 ? country : kFlagCodes.front();
@@ -285,7 +290,7 @@ void CLandlordUserInfo::AddEditBoxes() {
 }
 
 EditBox* CLandlordUserInfo::AddEditBox(const char* name, const std::string& placeholder) {
-    EditBox* box = AddEditBoxCom(kUserInfo, name, m_centreNode, kFieldPicture);
+    EditBox* box = AddEditBoxCom(kUserInfo, name, m_contentNode, kFieldPicture);
     if (!box) return nullptr;
     box->setDelegate(this);
     box->setFontColor(engine::color::kBlack);
@@ -299,7 +304,7 @@ EditBox* CLandlordUserInfo::AddEditBox(const char* name, const std::string& plac
 }
 
 void CLandlordUserInfo::AddUserHeader() {
-    m_headPlaceholder = AddSpriteCom(kUserInfo, "UserHeader", m_centreNode);
+    m_headPlaceholder = AddSpriteCom(kUserInfo, "UserHeader", m_contentNode);
     if (!m_headPlaceholder) return;
     m_headPlaceholder->setVisible(false);
     m_headPlaceholder->setLocalZOrder(kHeadZOrder);
@@ -311,7 +316,7 @@ void CLandlordUserInfo::BuildHead() {
     m_head = CreateUserHeader(
         *g_MyUserData, m_headPlaceholder->getPosition(),
         engine::Size(size.width * m_headPlaceholder->getScaleX(), size.height * m_headPlaceholder->getScaleY()),
-        m_centreNode, true);
+        m_contentNode, true);
     if (m_head) m_head->setLocalZOrder(kHeadZOrder);
 }
 
@@ -430,8 +435,10 @@ void CLandlordUserInfo::RequireServerUpdate() {
     }
 
     if (m_previewing) ShowNameInLobby(host.m_nickName);
+    // What the writer makes of a change without members.
+    constexpr std::string_view kNoChange = "null\n";
     const std::string text = Json::FastWriter().write(change);
-    if (change.isNull() || text.empty()) return;
+    if (text.empty() || text == kNoChange) return;
     CNetSystem::instance()->RequireChangeUserInfoJson(text);
 }
 

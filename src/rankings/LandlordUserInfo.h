@@ -64,6 +64,9 @@ private:
     void OnBindPhoneButton(engine::Widget* sender, engine::TouchPhase phase);
     void OnChangeHeadImgButton(engine::Widget* sender, engine::TouchPhase phase);
 
+    // The frame's centre node, which holds all of the content, and its background.
+    engine::Node* m_contentNode = nullptr;
+    engine::Sprite* m_contentBg = nullptr;
     engine::Sprite* m_sexMarker = nullptr;
     engine::Sprite* m_headPlaceholder = nullptr;
     CCirSprite* m_head = nullptr;
