@@ -35,6 +35,9 @@ def profile_board():
     x, y = PROFILE_AVATAR
     art += glow(300, 260, opacity=0.45).at(x, -y) + rays(280, 20, opacity=0.22).at(x, -y)
     art += divider(_width(PROFILE_CARD) - 40).at(_middle(PROFILE_CARD), -(-98))
+    # Where the phone binding is, for a player who has one, a cloud keeps the card from looking unfinished.
+    clouds = cloud(150).at(-40, -8) + cloud(110).mirrored().at(52, 14)
+    art += clouds.faded(0.16).at(_middle(PROFILE_CARD), -(-156))
 
     for index, row in enumerate(PROFILE_ROWS):
         stripe = list_row(_width(PROFILE_RECORD) - 24, 60).faded(0.55 if index % 2 == 0 else 0.3)
