@@ -167,8 +167,9 @@ void CLandlordUserInfo::BuildContent() {
     AddLabels();
     AddUserHeader();
     AddRecord();
-    if (engine::Button* change = AddButtonCom(
-            kUserInfo, "HeaderHuang", std::bind_front(&CLandlordUserInfo::OnChangeHeadImgButton, this), m_contentNode)) {
+    if (engine::Button* change =
+            AddButtonCom(kUserInfo, "HeaderHuang", std::bind_front(&CLandlordUserInfo::OnChangeHeadImgButton, this),
+                         m_contentNode)) {
         change->setLocalZOrder(kOverHeadZOrder);
     }
     AddAccount();
@@ -223,7 +224,8 @@ void CLandlordUserInfo::AddLabels() {
 
 void CLandlordUserInfo::AddRecord() {
     const CLandlordPlayer& host = Host();
-    SetText(AddLabelCom(kUserInfo, "JieJi_Define", m_contentNode), SecondsToVisitualF(g_MyUserData->getOnlineSumTime()));
+    SetText(AddLabelCom(kUserInfo, "JieJi_Define", m_contentNode),
+            SecondsToVisitualF(g_MyUserData->getOnlineSumTime()));
     SetText(AddLabelCom(kUserInfo, "JinBi_Define", m_contentNode), std::to_string(host.GetUserMoney()));
     SetText(AddLabelCom(kUserInfo, "LevelLabel_Define", m_contentNode), LevelText(host));
     SetText(AddLabelCom(kUserInfo, "ZhanJi_Define", m_contentNode), RecordText(host));
@@ -269,8 +271,8 @@ void CLandlordUserInfo::AddLevelIcon() {
 }
 
 void CLandlordUserInfo::AddCountryFlag() {
-    engine::Button* flag = AddButtonCom(kUserInfo, "CountrySelectBtn",
-                                        std::bind_front(&CLandlordUserInfo::OnChangeCountryButton, this), m_contentNode);
+    engine::Button* flag = AddButtonCom(
+        kUserInfo, "CountrySelectBtn", std::bind_front(&CLandlordUserInfo::OnChangeCountryButton, this), m_contentNode);
     if (!flag) return;
     const int country = CLandVantaMain::instance()->m_platInfo.countryCode;
     const int code = std::ranges::count(kFlagCodes, country) > 0 ? country : kFlagCodes.front();
