@@ -285,14 +285,17 @@ TEST_F(OwnProfile, ShowsTheRecordAndFallsBackForUnknownLevelsAndCountries) {
 TEST_F(OwnProfile, AChosenAvatarChangesOnTheBoardAndInTheLobby) {
     Open();
     constexpr int kOld = 77;
-    Get(std::string(kBoard) + "/UserHeaderIcon")->setTag(kOld);
+    const auto avatars = FindAll("UserHeaderIcon");
+    ASSERT_EQ(avatars.size(), 2U) << "the lobby's and the board's";
+    for (engine::Node* avatar : avatars) avatar->setTag(kOld);
     Tap("HeaderHuang");
     auto* row = Get<engine::ScrollView>("HeaderSelector");
     row->jumpToPercentHorizontal(5 * 100.0F / 6);
     Tap(FindAll("HeaderImg").at(5));
     Settle();
     EXPECT_EQ(Server().Player()->avatarId, 5);
-    EXPECT_NE(Get(std::string(kBoard) + "/UserHeaderIcon")->getTag(), kOld);
+    for (const engine::Node* avatar : FindAll("UserHeaderIcon")) EXPECT_NE(avatar->getTag(), kOld);
+    EXPECT_EQ(FindAll("UserHeaderIcon").size(), 2U);
     EXPECT_EQ(g_MyUserData->getHeaderID(), 5);
 }
 
