@@ -8,6 +8,8 @@
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
 #include "halls/SumHall.h"
+#include "rankings/RankingBoard.h"
+#include "rewards/LoginReward.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr std::int16_t kHallMatchId = 1;
 constexpr int kMatchOver = -1;
 
+constexpr int kLoginRewardZOrder = 20000;
 constexpr int kCoinRainZOrder = 20002;
 constexpr int kCoinRainBelowTop = 80;
 
@@ -62,7 +65,9 @@ void CLandVantaMain::UpdateKaiGuan() {
 }
 
 void CLandVantaMain::UpdateXianShiRankList() {
-    // TODO(CLandRankingBoard): call LoadRanking(5) on GetChildFromRoot(kRankingPopupName), when that is open.
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) {
+        board->LoadRanking(CLandRankingBoard::kXunBuSi);
+    }
 }
 
 void CLandVantaMain::ShowLoginReward() {
@@ -71,7 +76,11 @@ void CLandVantaMain::ShowLoginReward() {
     const int money = m_loginReward.reward["Money"].ToInt();
     CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
     g_MyUserData->SetMoney(money);
-    // TODO(CLoginReward): CLoginReward::create(m_loginReward.reward), z 20000, name "LoginRewrdBoard", ShowIt at 148.
+    if (CLoginReward* popup = CLoginReward::create(m_loginReward.reward)) {
+        popup->setLocalZOrder(kLoginRewardZOrder);
+        popup->setName(CLoginReward::kName);
+        ShowIt(popup);
+    }
     RainCoins();
 }
 

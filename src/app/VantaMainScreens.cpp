@@ -3,6 +3,7 @@
 #include "app/Localized.h"
 #include "app/SceneBase.h"
 #include "app/VantaMain.h"
+#include "engine/Log.h"
 #include "engine/TextureCache.h"
 #include "foundation/GameEngine.h"
 #include "halls/BiSai.h"
@@ -21,14 +22,6 @@ constexpr int kCurrentZOrder = 20;
 
 constexpr int kWelcomeRepeats = 2;
 
-// TODO(CLandlordGameRoom): whoever adds the last screen removes
-// this class and the case that makes it.
-class EmptyScreen : public CLandSceneBase {
-public:
-    void OnReturnCallBack(int) override {}
-    void playHideAnim() override { CLandVantaMain::instance()->PreLoadedAnimCallBack(); }
-};
-
 int TagOf(SceneType type) {
     switch (type) {
         case SceneType::kSumHall:
@@ -45,19 +38,21 @@ int TagOf(SceneType type) {
 }
 
 CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
-    if (type == SceneType::kLogin) return CLoginScene::createLayer(scene);
-
-    if (type == SceneType::kSumHall) return CLandSumHall::createLayer(scene);
-
-    if (type == SceneType::kGameHall) return CLandGameHall::createLayer(scene);
-
-    if (type == SceneType::kBiSai) return CLandBiSai::createLayer(scene);
-
-    if (type == SceneType::kGameRoom) return CLandlordGameRoom::createLayer(scene);
-
-    auto* screen = engine::create<EmptyScreen>();
-    scene->addChild(screen, 0, TagOf(type));
-    return screen;
+    switch (type) {
+        case SceneType::kLogin:
+            return CLoginScene::createLayer(scene);
+        case SceneType::kSumHall:
+            return CLandSumHall::createLayer(scene);
+        case SceneType::kGameHall:
+            return CLandGameHall::createLayer(scene);
+        case SceneType::kBiSai:
+            return CLandBiSai::createLayer(scene);
+        case SceneType::kGameRoom:
+            return CLandlordGameRoom::createLayer(scene);
+        case SceneType::kNone:
+            break;
+    }
+    return nullptr;
 }
 
 bool IsHall(SceneType type) {
@@ -85,13 +80,15 @@ CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
 // The current screen and its type change last and together: a screen that is being built or shown still sees where the
 // player comes from, and the getters never take one screen for another.
 void CLandVantaMain::ShowLayer(SceneType type) {
+    engine::Scene* scene = g_pGameEngine->GetScene();
+    CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
+    if (!screen) screen = CreateScreen(type, scene);
+    // The player stays where they are rather than facing an empty window.
+    if (!screen) return engine::logError("cannot build screen ", static_cast<int>(type));
     if (m_curScene) {
         m_curScene->setVisible(false);
         m_curScene->setLocalZOrder(kHiddenZOrder);
     }
-    engine::Scene* scene = g_pGameEngine->GetScene();
-    CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
-    if (!screen) screen = CreateScreen(type, scene);
     screen->setVisible(true);
     screen->setLocalZOrder(kCurrentZOrder);
     m_curScene = screen;

@@ -4,6 +4,7 @@
 #include "app/VantaMain.h"
 #include "engine/ui/Widget.h"
 #include "protocol/NetSystem.h"
+#include "rankings/RankingBoard.h"
 #include "room/overlays/RoomSetting.h"
 #include "rules/RoomConfig.h"
 #include "shop/LandlordStore.h"
@@ -30,7 +31,7 @@ void OnAddCoin(Widget* sender, TouchPhase phase) {
 void OnRankBoard(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
     RequestRankings();
-    // TODO(CLandRankingBoard): OpenBoard(CLandRankingBoard::create(), kRankingPopupName);
+    OpenBoard(CLandRankingBoard::create(), kRankingPopupName);
 }
 
 void OpenStore() {

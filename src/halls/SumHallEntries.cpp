@@ -8,9 +8,13 @@
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
 #include "halls/SumHall.h"
+#include "help/LandlordHelpBoard.h"
 #include "login/BindAgenScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/LandlordLevelBoard.h"
 #include "rankings/LandlordUserInfo.h"
+#include "rewards/LandlordZhouKa.h"
+#include "rewards/LuckTurn.h"
 #include "shop/LandlordDuiHuan.h"
 #include "shop/LandlordShouChong.h"
 #include "widgets/BoardFrame.h"
@@ -64,7 +68,7 @@ void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kLevelFeedback)) return;
-    // TODO(CLandlordLevelBoard): OpenBoard(CLandlordLevelBoard::create());
+    OpenBoard(CLandlordLevelBoard::create());
 }
 
 void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
@@ -112,12 +116,12 @@ void CLandSumHall::OnEnterHuoDong(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    // TODO(CLandlordHelpBoard): OpenBoard(CLandlordHelpBoard::create());
+    OpenBoard(CLandlordHelpBoard::create());
 }
 
 void CLandSumHall::OnZhouNianQingCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
-    // TODO(CLandlordZhouKa): OpenDialog(CLandlordZhouKa::create(), "ZhouNianKa");
+    OpenDialog(CLandlordZhouKa::create(), CLandlordZhouKa::kName);
 }
 
 void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
@@ -126,7 +130,12 @@ void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
     kfSVar info = luck.gifts;
     info["countdownTime"] = kWheelCountdown;
     info["freetimes"] = luck.freeSpins;
-    // TODO(CLuckTurn): create(); z kBoardZOrder; name "LuckTurnBoard"; PopuAddToRoot(wheel, true); updateUI(info).
+    CLuckTurn* wheel = CLuckTurn::create();
+    if (!wheel) return;
+    wheel->setLocalZOrder(kBoardZOrder);
+    wheel->setName(CLuckTurn::kName);
+    PopuAddToRoot(wheel, true);
+    wheel->updateUI(info);
 }
 
 // Without a button

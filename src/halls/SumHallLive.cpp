@@ -17,6 +17,7 @@
 #include "foundation/UserDefault.h"
 #include "halls/FireFlower.h"
 #include "halls/SumHall.h"
+#include "rewards/LandlordZhouKa.h"
 #include "room/overlays/AnimManager.h"
 #include "rules/LandlordMain.h"
 #include "widgets/AddMoney.h"
@@ -181,7 +182,7 @@ void CLandSumHall::UpdateZhouNianLogo() {
 }
 
 void CLandSumHall::UpdateGetZhouNianRewardMoney() {
-    // TODO(CLandlordZhouKa): if (auto* card = GetChildFromRoot<CLandlordZhouKa>("ZhouNianKa")) card->OnGetReward();
+    if (auto* card = GetChildFromRoot<CLandlordZhouKa>(CLandlordZhouKa::kName)) card->OnGetReward();
 }
 
 void CLandSumHall::OnRegistSuccess() {

@@ -6,6 +6,7 @@
 #include "halls/GameHall.h"
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
+#include "rewards/LuckTurn.h"
 
 using namespace protocol;
 
@@ -105,8 +106,7 @@ int CNetSystem::ProcessLuckTurnRequest(BodyReader& in) {
         in.Text();
         SetBalance(in.Long());
     }
-    // TODO(CLuckTurn): if (auto* wheel = GetChildFromRoot<CLuckTurn>("LuckTurnBoard"))
-    //   wheel->updateLuckturnStatus(won, prize);
+    if (auto* wheel = GetChildFromRoot<CLuckTurn>(CLuckTurn::kName)) wheel->updateLuckturnStatus(won, prize);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/Resources.h"
 #include "foundation/UserDefault.h"
 #include "protocol/NetSystem.h"
+#include "rankings/RankingBoard.h"
 #include "room/CardManager.h"
 #include "room/GameRoomSupport.h"
 #include "room/OperatorPannel.h"
@@ -206,5 +207,5 @@ void CLandlordGameRoom::OnRankBoard(engine::Widget* sender, Phase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
     CNetSystem::instance()->RequireRankingList();
     CNetSystem::instance()->RequireXunBuSiRankingList();
-    // TODO(CLandRankingBoard): OpenBoard(CLandRankingBoard::create(), kRankingPopupName, kTablePopupZOrder);
+    OpenBoard(CLandRankingBoard::create(), kRankingPopupName, kTablePopupZOrder);
 }

@@ -48,6 +48,19 @@ void SetTextWithin(engine::Label* label, const std::string& text, float width) {
     }
 }
 
+/// The button is as large as the item's picture, but a player taps anywhere on the card, its texts included. Grows the
+/// button to the card, keeping every child where it shows, and gives how far the button's centre moved.
+engine::Vec2 WidenToCard(engine::Button* cell) {
+    const engine::Node* card = cell->getChildByName("GiftCard");
+    if (!card) return {};
+    const engine::Rect area = card->getBoundingBox();
+    const engine::Vec2 oldCentre = cell->getContentSize().center();
+    for (engine::Node* child : cell->getChildren()) child->setPosition(child->getPosition() - area.origin);
+    cell->setContentAdaptation(false);
+    cell->setContentSize(area.size);
+    return area.center() - oldCentre;
+}
+
 /// The popup that follows the choice of this item of the controller's list.
 engine::Node* CreateNextStep(const duiHuanInfo_t& item) {
     CLandVantaMain* controller = CLandVantaMain::instance();
@@ -108,17 +121,18 @@ void CLandlordDuiHuan::BuildGrid() {
     // A container that is lower than the view grows to it, and the cells must stay at its top.
     const int top = static_cast<int>(grid->getInnerContainerSize().height) - kGridPadding - kFirstRowDrop;
     for (const duiHuanInfo_t& item : items) {
-        engine::Node* cell = AddCell(item, grid);
+        engine::Button* cell = AddCell(item, grid);
         if (!cell) return;
         const int place = static_cast<int>(m_itemIds.size());
         m_itemIds.push_back(item.id);
         cell->setTag(place);
         cell->setPosition(
             engine::Vec2(kFirstColumnX + place % kColumns * kColumnWidth, top - place / kColumns * kRowHeight));
+        cell->setPosition(cell->getPosition() + WidenToCard(cell));
     }
 }
 
-engine::Node* CLandlordDuiHuan::AddCell(const duiHuanInfo_t& item, engine::Node* grid) {
+engine::Button* CLandlordDuiHuan::AddCell(const duiHuanInfo_t& item, engine::Node* grid) {
     engine::Button* cell =
         AddButtonCom(layout::kDuiHuan, "GiftItem", std::bind_front(&CLandlordDuiHuan::OnDuiHuanGift, this), grid);
     if (!cell) return nullptr;

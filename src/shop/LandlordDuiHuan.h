@@ -6,6 +6,9 @@
 #include "widgets/BoardFrame.h"
 
 struct duiHuanInfo_t;
+namespace engine {
+class Button;
+}
 
 /// It shows the items and the points of the moment when it is built.
 class CLandlordDuiHuan : public CBoardFrame {
@@ -20,7 +23,7 @@ private:
     void BuildPoints();
     void BuildGrid();
     /// Null when the layout has no cell.
-    engine::Node* AddCell(const duiHuanInfo_t& item, engine::Node* grid);
+    engine::Button* AddCell(const duiHuanInfo_t& item, engine::Node* grid);
 
     void OnDuiHuanGift(engine::Widget* sender, engine::TouchPhase phase);
     void OnQuestionBorad(engine::Widget* sender, engine::TouchPhase phase);

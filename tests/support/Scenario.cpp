@@ -336,8 +336,6 @@ std::vector<engine::Miss> Scenario::UnexpectedMisses() {
     for (engine::Miss& miss : engine::takeMisses()) misses.push_back(std::move(miss));
     // TODO(layouts): delete the next line once every layout that start-up loads exists.
     std::erase_if(misses, [](const engine::Miss& miss) { return miss.kind == engine::MissKind::kLayout; });
-    // TODO(room backgrounds): delete the next line once the bg_room_*.jpg that the login scene preloads exist.
-    std::erase_if(misses, [](const engine::Miss& miss) { return miss.name.find("/bg_room_") != std::string::npos; });
     for (const std::string& allowed : m_state->allowedMisses) {
         std::erase_if(misses, [&](const engine::Miss& miss) { return miss.name.find(allowed) != std::string::npos; });
     }

@@ -1,6 +1,7 @@
 #include "support/TablePlayer.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -60,7 +61,12 @@ void TablePlayer::Watch() {
     if (!m_game.IsLaunched()) m_game.LogIn();
     CNetSystem::instance()->RequireMasterRankingListSend();
     m_game.Settle();
-    const landlordMasterUser_t& master = CLandVantaMain::instance()->m_masterList.rows.at(0);
+    // The own record comes first, and nobody watches their own table.
+    const auto& rows = CLandVantaMain::instance()->m_masterList.rows;
+    const auto watchable =
+        std::ranges::find_if(rows, [](const landlordMasterUser_t& row) { return !row.roomIp.empty(); });
+    if (watchable == rows.end()) throw std::runtime_error("no master's table can be watched");
+    const landlordMasterUser_t& master = *watchable;
     g_RoomConfig.m_roomAddress = master.roomIp;
     g_RoomConfig.m_roomPort = master.roomPort;
     g_RoomConfig.m_enterRoomId = master.tableID;

@@ -1,5 +1,6 @@
 // landlord-standin: the stand-in server as a process of its own.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -9,6 +10,17 @@ namespace {
 
 /// scripts/run.sh tries another port on this status.
 constexpr int kPortTaken = 2;
+
+/// The pictures that the stand-in serves lie beside it in a build, and in ../share/landlord once installed.
+std::filesystem::path FindPictureFolder() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path programDir = fs::read_symlink("/proc/self/exe", error).parent_path();
+    for (const fs::path& folder : {programDir, programDir.parent_path() / "share" / "landlord"}) {
+        if (fs::is_directory(folder / "res_land" / "StandIn", error)) return folder / "res_land" / "StandIn";
+    }
+    return standin::DefaultPictureFolder();
+}
 
 }  // namespace
 
@@ -20,6 +32,7 @@ int main(int argc, char** argv) {
     app.add_flag("--wild", options.wild, "Every hand has a wild face");
     CLI11_PARSE(app, argc, argv);
     options.httpPort = options.port;
+    options.pictureFolder = FindPictureFolder();
 
     standin::Listener listener(options);
     if (!listener.InitServer()) {

@@ -1,0 +1,111 @@
+"""The help board's title and the pictures of its page: the headings of its sections and two views of the table."""
+
+from kit import *
+
+PAGE_W = 1100
+FOLDER = "Image/helphtml/"
+
+board = pack("HelpBoard")
+board.pair("HelpBoard/icon_bangzhu.png", lettering("游戏帮助", 260, 54))
+
+
+def heading(words, symbol):
+    """A lacquer plaque on a gold rule across the page. Its words read the same in both scripts."""
+    rule = stack(
+        rect(PAGE_W - 80, 3, 1.5, linear(GOLD.light, GOLD.dark)),
+        *(path("M0-7L7 0 0 7-7 0Z", GOLD, GOLD.edge, 1).at(x, 0) for x in (-(PAGE_W - 80) / 2, (PAGE_W - 80) / 2)),
+    )
+    plaque = stack(
+        pill(230, 36, linear(RED.mid, RED.dark), GOLD.mid, 2),
+        pill(220, 28, "none", GOLD.light + "80", 1),
+        circle(28, GOLD, GOLD.edge, 1.2).at(-88, 0),
+        icon(symbol, 18, RED.dark, 4).at(-88, 0),
+        text(words, 22, CREAM, serif=True, spacing=0.4).at(10, 0),
+    )
+    return (canvas(PAGE_W, 38) + rule + plaque.shadow(1, 1.5, 0.4)).sized(PAGE_W, 38)
+
+
+for name, words, symbol in (
+    ("rule", "玩法", "cards"),
+    ("grade", "得分", "trophy"),
+    ("operation", "操作", "menu"),
+    ("FAQ", "答疑", "help"),
+    ("feedback", "留言", "mail"),
+    ("about", "版本", "info"),
+):
+    picture(f"{FOLDER}{name}.png", heading(words, symbol))
+
+
+# Two views of the table, which the operation tips point at. Their writing reads the same in both scripts.
+
+SHOT_W, SHOT_H = 540, 290
+MARK = "#ffe14a"
+
+
+def table_view():
+    felt = canvas(SHOT_W, SHOT_H) + rect(SHOT_W, SHOT_H, fill=linear("#3a0d12", "#1c0a0c"))
+    return felt + table(SHOT_W + 180, SHOT_H + 60).at(0, 40)
+
+
+def framed(art):
+    shape = rect(SHOT_W, SHOT_H, 14, WHITE)
+    return (art.clipped(shape) + rect(SHOT_W - 3, SHOT_H - 3, 13, "none", GOLD.mid, 3)).shadow(2, 3, 0.4)
+
+
+def hand(ranks, raised=(), w=60, gap=34, y=98):
+    cards = []
+    middle = (len(ranks) - 1) / 2
+    for i, (rank, suit_name) in enumerate(ranks):
+        lift = -20 if i in raised else 0
+        cards.append(card(rank, suit_name, w).shadow(1, 1.5, 0.35).at((i - middle) * gap, y + lift))
+    return stack(*cards)
+
+
+def finger(size=44):
+    return emoji("👆", size).shadow(1, 2, 0.4)
+
+
+def arrow(data, color=MARK):
+    return stack(
+        path(data, stroke=OUTLINE, width=7, opacity=0.5),
+        path(data, stroke=color, width=4).dashed(10, 6),
+    )
+
+
+def phrase_row(words, w=176):
+    return rect(w, 30, 8, PAPER, GOLD.dark, 1) + text(words, 17, BROWN)
+
+
+def chat_panel():
+    rows = [phrase_row(words).at(0, -58 + 36 * i) for i, words in enumerate(("你好！", "加油！", "快出牌啊！"))]
+    faces = row(*(emoji(face, 26) for face in "😄😎👍"), gap=14).at(0, 52)
+    return stack(panel(200, 170, WOOD), *rows, faces)
+
+
+def auto_play_and_chat():
+    """The auto-play button ringed in yellow, and a quick phrase dragged out of the chat panel onto the table."""
+    buttons = stack(
+        round_button(icon("robot", 28, CREAM, 4), 56, JADE).at(222, -72),
+        circle(70, "none", MARK, 4).at(222, -72),
+        round_button(icon("chat", 28, CREAM, 4), 56, WOOD).at(222, -6),
+    )
+    dragged = phrase_row("好牌！", 120).shadow(2, 3, 0.5).rotated(-4).at(60, -70)
+    route = arrow("M-86-66Q-10-110 4-72")
+    art = table_view() + hand([(r, s) for r, s in zip("3456789JQK", ["spade", "heart", "club", "diamond"] * 3)])
+    art += chat_panel().at(-150, -40) + route + dragged + finger().at(92, -44) + buttons
+    return framed(art)
+
+
+def slide_selection():
+    """A finger slides over five cards, which rise, and drags them out together."""
+    ranks = [("3", "club"), ("4", "heart"), ("5", "spade"), ("6", "diamond"), ("7", "club"), ("7", "heart"),
+             ("9", "spade"), ("10", "heart"), ("J", "club"), ("K", "diamond"), ("A", "spade"), ("2", "heart")]
+    art = table_view() + hand(ranks, raised=range(5), gap=36, y=102)
+    art += arrow("M-212 60H-50") + finger().at(-40, 88)
+    played = hand(ranks[:5], w=46, gap=22, y=-70).faded(0.9)
+    art += arrow("M-130 30Q-120-30-70-60") + played
+    return framed(art)
+
+
+picture(f"{FOLDER}tuoguan.jpg", auto_play_and_chat())
+picture(f"{FOLDER}tuozhuai.jpg", slide_selection())

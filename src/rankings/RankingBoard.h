@@ -1,0 +1,49 @@
+// The board of the rankings, one tab for each kind, of which the timed match and the coins have lists. The scene's
+// root owns it, under the name "RankListBoard".
+#pragma once
+
+#include <array>
+
+#include "widgets/BoardFrame.h"
+
+struct RankingList;
+struct rankingItem_t;
+
+namespace engine {
+class Button;
+class ScrollView;
+}  // namespace engine
+
+/// It shows what the controller holds when a tab is chosen; a list that arrives later waits for the next choice.
+class CLandRankingBoard : public CBoardFrame {
+public:
+    /// The kinds, as the tabs' tags give them.
+    enum Type { kXianShi = 1, kDiamonXianShi, kTiaoZhan, kHongFen, kXunBuSi };
+    static constexpr int kTypeCount = 5;
+
+    static CLandRankingBoard* create();
+    bool init() override;
+
+    /// Rebuilds the list and the player's own place for a kind, from the controller's list as it is now.
+    void LoadRanking(int type);
+
+private:
+    void BuildContent() override;
+    void Localized() override;
+
+    void BuildTabs();
+    void OnTouchRankingBtn(engine::Widget* sender, engine::TouchPhase phase);
+    void LoadRankingView(engine::Widget* tab);
+
+    void LoadRankingXianShi();
+    void LoadRankingXunBuSi();
+    void LoadList(const RankingList& list, int type);
+    void BuildOwnPlace(const RankingList& list, int type);
+    void AddRow(const rankingItem_t& item, int type, float y);
+
+    std::array<engine::Button*, kTypeCount> m_tabs{};
+    std::array<engine::Sprite*, kTypeCount> m_captions{};
+    engine::Node* m_arrowNode = nullptr;
+    int m_arrowX = 0;
+    engine::ScrollView* m_scrollView = nullptr;
+};

@@ -1,0 +1,101 @@
+// The lucky wheel of the lobby: eight gifts round a wheel, the free spins left today, and the spin itself, which turns
+// the wheel frame by frame until the server's answer brings the won gift under the pointer. The scene's root owns it;
+// the protocol client finds it by `kName` to hand it that answer.
+#pragma once
+
+#include "foundation/PopuLayer.h"
+#include "foundation/SVar.h"
+
+namespace engine {
+class BitmapLabel;
+class Button;
+class Label;
+class Sprite;
+class Widget;
+}  // namespace engine
+
+class CLuckTurn : public CPopuLayer {
+public:
+    static constexpr char kName[] = "LuckTurnBoard";
+
+    /// Opened by the lobby with `PopuAddToRoot` over a dimming layer, then filled by `updateUI`.
+    static CLuckTurn* create();
+    ~CLuckTurn() override;
+
+    bool init() override;
+    void cleanup() override;
+    /// The spin's frame step. It counts frames, not time: the game runs at a steady 30 a second.
+    void update(float seconds) override;
+
+    // Touches outside the buttons do nothing, and reach nothing below.
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+
+    /// The record holds "Gifts" (tables of "GiftID", "GiftType", "GiftNum" and "GiftURL"), "freetimes" and
+    /// "countdownTime". Places the gifts and starts the frame step; call it once.
+    void updateUI(kfSVar& info);
+    /// The server's answer to a spin: "rewardId" and "rewardNums" when it was granted.
+    void updateLuckturnStatus(bool ok, kfSVar& info);
+
+    void addFreeBtnNode_();
+    void updateBtnStatus_(bool enabled);
+    void showMiddleNormalLight_();
+    void showMiddleTurnLight_();
+
+private:
+    void InitView();
+    void addRewardContent_(kfSVar& info);
+    void OnSysTimeUpdate(engine::BitmapLabel* label);
+    void CloseCallBack(engine::Widget* sender, engine::TouchPhase phase);
+
+    // The spin.
+    void init_var();
+    void onFreeClicked(engine::Widget* sender, engine::TouchPhase phase);
+    void onFreeClicked_();
+    void playLuckturnCallback_();
+    void playLuckturnAfterTurn_();
+    void playLuckturnEndAnimation_();
+    void stopLuckturnEndAnimation_();
+    void showRewardDialog_();
+
+    engine::Node* m_contentNode = nullptr;
+    engine::Button* m_freeBtn = nullptr;
+    engine::Node* m_middleNormalLight = nullptr;
+    engine::Node* m_middleTurnLight = nullptr;
+    engine::Node* m_turnNode = nullptr;
+    engine::BitmapLabel* m_freeLabel = nullptr;
+    engine::Node* m_freeBtnNode = nullptr;
+    engine::Sprite* m_selectedFrame = nullptr;
+    engine::Sprite* m_selectedLight1 = nullptr;
+    engine::Sprite* m_selectedLight2 = nullptr;
+    engine::Label* m_ruleLabel = nullptr;
+    engine::Label* m_tipLabel1 = nullptr;
+    engine::Label* m_tipLabel2 = nullptr;
+    engine::Sprite* m_rotatoFrame1 = nullptr;
+    engine::Sprite* m_rotatoFrame2 = nullptr;
+
+    float m_speedStep = 0.05F;
+    int m_maxSpeed = 30;
+    int m_stateIdle = 0;
+    int m_stateAccel = 1;
+    int m_stateDecel = 2;
+    float m_budgetStart = 0.2F;
+
+    bool m_spinning = false;
+    float m_budget = 0.2F;
+    int m_state = 0;
+    int m_angle = 0;
+    int m_speed = 0;
+    bool m_spinOk = false;
+    float m_stopAngle = 0;
+    int m_rewardId = 0;
+    int m_rewardNums = 0;
+    int m_freeTimes = 0;
+    /// Set when an answer stops a wheel that did not ask for it, such as one opened after the request: its count
+    /// then comes from the controller, which has the server's.
+    bool m_answerAdopted = false;
+    kfSVar m_info;
+    int m_soundId = 0;
+};

@@ -1,0 +1,288 @@
+// Whole hands at the table, played only by tapping and dragging, against the stand-in's referee and robots.
+#include "engine/Label.h"
+#include "foundation/UserData.h"
+#include "protocol/NetSystem.h"
+#include "room/CardManager.h"
+#include "room/CardSprite.h"
+#include "rules/CardText.h"
+#include "rules/LandlordMain.h"
+#include "standin/Table.h"
+#include "support/ScenarioTest.h"
+#include "support/TablePlayer.h"
+
+using namespace support;
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kOwnSeat = 1;
+constexpr int kGrabbingLevel = 2;
+
+/// The landlord leads the plane and then the straight, and the farmers never answer: a spring.
+standin::HandScript SpringForTheLandlord() {
+    return {.hands = {Cards("333444555666 789TJ")}, .bottom = Cards("QKA"), .robotPlays = {{}, {}}};
+}
+
+/// Everybody holds something of everything, and nobody can be rid of it at once.
+standin::HandScript OrdinaryHand() {
+    return {.hands = {Cards("2AAKQQJT988765543"), Cards("w2KKJJT9776644333"), Cards("W22AQTT9876554")},
+            .bottom = Cards("K94")};
+}
+
+CardList Sorted(CardList cards) {
+    std::ranges::sort(cards);
+    return cards;
+}
+
+/// The texts of the labels under a node, run together.
+std::string TextsUnder(const engine::Node& node) {
+    std::string text;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) text = label->getString();
+    for (const engine::Node* child : node.getChildren()) text += " " + TextsUnder(*child);
+    return text;
+}
+
+/// The cards of a play request.
+CardList CardsOf(const standin::Logged& request) {
+    net::kfBnetPacket packet = request.Open();
+    CardList cards(packet.ReadByte());
+    for (Card& card : cards) card = packet.ReadByte();
+    return cards;
+}
+
+}  // namespace
+
+class Hands : public ScenarioTest {
+protected:
+    void SetUp() override {
+        LogIn();
+        m_coinsBefore = Server().Player()->coins;
+    }
+
+    /// The texts of the result board's row of that player.
+    std::string RowOf(const std::string& nickname) const {
+        for (int row = 1; row <= kSeatCount; ++row) {
+            for (engine::Node* node : FindAll("UserResultBoard/GameUserHeader" + std::to_string(row))) {
+                const std::string texts = TextsUnder(*node);
+                if (texts.find(nickname) != std::string::npos) return texts;
+            }
+        }
+        return {};
+    }
+
+    /// The result board is up, and its rows and the player's balance agree with the server.
+    void ExpectSettledAsTheServer() {
+        WaitFor("UserResultBoard", 300s);
+        Settle();
+
+        const standin::Table& table = *Server().PlayerTable();
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const standin::Seat& sitter = table.GetSeat(seat);
+            EXPECT_THAT(RowOf(sitter.profile->nickname), testing::HasSubstr(std::to_string(sitter.winnings)));
+        }
+        const std::int64_t coins = Server().Player()->coins;
+        EXPECT_NE(coins, m_coinsBefore);
+        EXPECT_EQ(CLandlordMain::instance()->GetPlayerbyUserId(Server().Player()->id)->GetUserMoney(), coins);
+    }
+
+    /// The client's hand is the referee's.
+    void ExpectTheHandOfTheServer(const TablePlayer& player) const {
+        EXPECT_EQ(Sorted(TablePlayer::HandOnScreen()), Sorted(player.TrueHand()));
+    }
+
+    std::int64_t m_coinsBefore = 0;
+};
+
+TEST_F(Hands, ALandlordByScoreWinsInSpringAndTheBoardShowsTheServersFigures) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    EXPECT_TRUE(Heard("score3"));
+
+    player.Play("333444555666");
+    EXPECT_TRUE(Heard("feiji"));
+    player.Play("789TJQKA");
+    WaitFor("AnimSpringNode");
+    ExpectSettledAsTheServer();
+    EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_chuntianbeishu") + "2"));
+}
+
+TEST_F(Hands, AFarmerByGrabbingTakesTheHintsToTheEnd) {
+    TablePlayer player(*this);
+    auto script = OrdinaryHand();
+    script.firstBidder = 1;
+    script.robotBids = {1, 0};
+    player.Deal(script, kGrabbingLevel);
+    WaitFor("RableLable");
+    Tap("NotRableLable");
+
+    // Every hint is in the hand, legal, and accepted by the referee, up to the end of the hand.
+    for (;;) {
+        WaitUntil([&] { return IsShown("UserResultBoard") || IsShown("OutCardBtn1"); }, "a turn or the result", 120s);
+        if (IsShown("UserResultBoard")) break;
+        player.WaitForTurn();
+        ExpectTheHandOfTheServer(player);
+        const std::size_t held = TablePlayer::HandOnScreen().size();
+        Tap("GetTipBtn1");
+        const CardList raised = TablePlayer::CardsAt(kOwnSeat).m_selectedCards;
+        if (raised.empty()) {
+            // With no answer, the hint has passed for the player.
+            WaitUntilGone("OutCardBtn1");
+            continue;
+        }
+        Tap("OutCardBtn1");
+        WaitUntil([&] { return TablePlayer::HandOnScreen().size() == held - raised.size(); }, "the hinted play");
+    }
+    ExpectSettledAsTheServer();
+}
+
+TEST_F(Hands, ASlideRaisesARunAndADragUpwardsPlaysIt) {
+    TablePlayer player(*this);
+    player.BecomeLandlord({.hands = {Cards("3456789 QQ")}, .robotPlays = {{}, {}}});
+    player.WaitForTurn();
+    const CardList run = player.Held("3456789");
+
+    Drag(player.PlaceOf(run.front()), player.PlaceOf(run.back()));
+    Wait(0.5s);
+    EXPECT_EQ(Sorted(TablePlayer::CardsAt(kOwnSeat).m_selectedCards), Sorted(run));
+
+    const engine::Vec2 from = player.PlaceOf(run[3]);
+    Drag(from, from + engine::Vec2(0, 260), 0.5s);
+    WaitUntil([&] { return !Requests(Request::kPlay).empty(); }, "the play");
+    EXPECT_EQ(Sorted(CardsOf(LastRequest(Request::kPlay))), Sorted(run));
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 13; }, "the straight to leave the hand");
+    EXPECT_TRUE(Heard("shunzi"));
+}
+
+TEST_F(Hands, AnIllegalPlayStaysInTheHandAndIsNotSent) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    const std::size_t held = TablePlayer::HandOnScreen().size();
+    player.Play("2A");
+    WaitFor("PassTip");
+    EXPECT_THAT(Requests(Request::kPlay), IsEmpty());
+    EXPECT_THAT(TablePlayer::HandOnScreen(), SizeIs(held));
+    EXPECT_THAT(TablePlayer::CardsAt(kOwnSeat).m_selectedCards, IsEmpty());
+    EXPECT_TRUE(IsShown("OutCardBtn1"));
+
+    // The turn is still the player's.
+    player.Play("2");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == held - 1; }, "the single two");
+}
+
+TEST_F(Hands, ABombShakesTheTableAndDoublesTheStakes) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(
+        {.hands = {Cards("8888 33344455 9TJQK")}, .bottom = Cards("A22"), .robotPlays = {{}, {}, {}, {}, {}, {}}});
+    player.Play("8888");
+    WaitFor("DiLieLogo");
+    EXPECT_TRUE(Heard("zhadan"));
+    player.Play("33344455");
+    player.Play("9TJQKA");
+    player.Play("22");
+    ExpectSettledAsTheServer();
+    EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_zhadanbeishu") + "2"));
+}
+
+TEST_F(Hands, AutoPlayFinishesTheHandForThePlayer) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    player.WaitForTurn();
+    Tap("MenuBtn");
+    Tap("TuoGuanBtn");
+    WaitUntil([&] { return !Requests(Request::kAutoPlay).empty(); }, "auto-play");
+    ExpectSettledAsTheServer();
+    EXPECT_THAT(Requests(Request::kPlay), IsEmpty());
+}
+
+TEST_F(Hands, AnIdlePlayerIsPlayedForWhenTheClockRunsOut) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    player.WaitForTurn();
+    const std::size_t held = TablePlayer::HandOnScreen().size();
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() < held; }, "the server's play for the player", 60s);
+    EXPECT_THAT(Requests(Request::kPlay), IsEmpty());
+    ExpectTheHandOfTheServer(player);
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
+TEST_F(Hands, AWildCardStandsInForTheMissingCard) {
+    TablePlayer player(*this);
+    player.BecomeLandlord({.hands = {Cards("3457 7 QQ")}, .wildFace = 7, .robotPlays = {{}, {}}});
+    player.Play("34577");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 15; }, "the straight with a wild card");
+    Settle();
+    for (auto& l : Server().Wire().Received()) std::cerr << "IN " << l.command << "\n";
+    for (auto& l : Server().Wire().Sent()) std::cerr << "OUT " << l.command << "\n";
+    ExpectTheHandOfTheServer(player);
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
+TEST_F(Hands, APlayThatStaysUnansweredRebuildsTheTable) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    Server().Wire().Withhold(Reply::kPlay);
+    player.Play("3");
+    Wait(7s);
+    Server().Wire().Release(Reply::kPlay);
+    WaitFor("OutCardBtn1", 60s);
+    ExpectTheHandOfTheServer(player);
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
+/// The room's connection is cut in a phase of the hand; the client comes back to the same table and finishes it.
+class CutInPhase : public Hands, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CutInPhase, TheTableIsRebuiltAndTheHandFinished) {
+    TablePlayer player(*this);
+    auto script = OrdinaryHand();
+    script.firstBidder = 0;
+    player.Deal(script);
+    const std::string phase = GetParam();
+    if (phase != "bidding") {
+        Tap("JiaoFen3");
+        player.WaitForTurn();
+    }
+    if (phase == "after a play") player.Play("3");
+
+    Server().Cut(Channel::kRoom);
+    Wait(1s);
+    WaitUntil([&] { return IsShown("OutCardBtn1") || IsShown("JiaoFen3") || IsShown("UserResultBoard"); },
+              "the rebuilt table", 60s);
+    if (phase != "bidding" || !IsShown("JiaoFen3")) ExpectTheHandOfTheServer(player);
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, CutInPhase, testing::Values("bidding", "the first play", "after a play"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(Hands, AfterWatchingAMasterThePlayersOwnRecordIsIntactAndTheNextTableDeals) {
+    CLandlordPlayer& me = *CLandlordMain::instance()->GetHostPlayer();
+    const std::string name = me.m_nickName;
+    const int coins = me.GetUserMoney();
+    ASSERT_EQ(coins, Server().Player()->coins);
+    TablePlayer player(*this);
+    player.Watch();
+    WaitUntil([] { return !TablePlayer::PlayOnScreen(1).empty(); }, "a play of the master's table", 120s);
+    Tap("ExitBtn");
+    Settle();
+
+    EXPECT_EQ(me.m_nickName, name);
+    EXPECT_EQ(me.GetUserMoney(), coins);
+    Server().ScriptHand(OrdinaryHand());
+    Tap("QuickStartBtn");
+    WaitFor("BackCard0");
+    Settle();
+    ExpectTheHandOfTheServer(player);
+    EXPECT_EQ(me.GetUserMoney(), Server().Player()->coins);
+}
