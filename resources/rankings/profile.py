@@ -13,9 +13,6 @@ profile["UserInfo/coin.png"] = coin(36)
 profile["UserInfo/sex_off.png"] = radio(False, 40)
 profile["UserInfo/sex_on.png"] = circle(22, JADE, JADE.edge, 1).glowing("#7fffd0", 3).sized(40)
 
-# The board loads the help board's pack for its top bar.
-pack("HelpBoard")
-
 # By the codes of the game engine's country table.
 FLAGS = {1: "🇨🇳", 2: "🇭🇰", 3: "🇺🇸", 4: "🇹🇭", 5: "🇻🇳", 8: "🇲🇴", 9: "🇹🇼", 14: "🇲🇾", 15: "🇸🇬"}
 for code, flag in FLAGS.items():
