@@ -13,6 +13,7 @@
 #include "protocol/NetSystem.h"
 #include "rankings/LandRankingMaster.h"
 #include "rankings/LandlordLevelBoard.h"
+#include "rankings/LandlordUserInfo.h"
 #include "rewards/GongGao.h"
 #include "rewards/HuoDong.h"
 #include "rewards/LandlordZhouKa.h"
@@ -27,7 +28,7 @@ using engine::Widget;
 
 namespace {
 
-[[maybe_unused]] constexpr int kProfileZOrder = 9000;
+constexpr int kProfileZOrder = 9000;
 constexpr int kNoticeZOrder = 10000;
 constexpr int kWheelCountdown = 24;
 
@@ -65,7 +66,7 @@ void CLandSumHall::OnEnterBiSai(Widget* sender, TouchPhase phase) {
 void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
     ShowPress(m_avatar, phase, kAvatarFeedback);
     if (!ButtonReleased(sender, phase, kAvatarFeedback)) return;
-    // TODO(CLandlordUserInfo): OpenBoard(CLandlordUserInfo::create(), {}, kProfileZOrder);
+    OpenBoard(CLandlordUserInfo::create(), {}, kProfileZOrder);
 }
 
 void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {

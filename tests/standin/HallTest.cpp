@@ -92,6 +92,28 @@ TEST_F(Hall, RegistersBindsAndResetsWithTheOneCode) {
     EXPECT_EQ(Me().id, guest);
 }
 
+TEST_F(Hall, KeepsTheProfileChangesThatItCanHoldAndAsksGuestsToBind) {
+    LogIn();
+    const std::string name = Me().nickname;
+    Me().momo = "old";
+    const std::string tooLong(600, 'x');
+    AskHall(Message(Request::kChangeUserInfoJson)
+                .Text(R"({"age":30,"momo":")" + tooLong +
+                      R"(","nickname":"","wechat":"chaguan"})"
+                      "\n"));
+    EXPECT_EQ(Last(Reply::kChangeUserInfoJson).ReadInt(), 0);
+    EXPECT_EQ(Me().age, 30);
+    EXPECT_EQ(Me().wechat, "chaguan");
+    EXPECT_EQ(Me().momo, "old");
+    EXPECT_EQ(Me().nickname, name);
+    EXPECT_THAT(TakeCommands(), Not(Contains(288)));
+
+    Me().mustBind = true;
+    server.Cut(Channel::kHall);
+    LogIn();
+    EXPECT_THAT(TakeCommands(), Contains(288));
+}
+
 TEST_F(Hall, PaysForPurchasesAndTheFirstBonusOnce) {
     LogIn();
     Me().coins = 0;

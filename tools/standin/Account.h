@@ -78,6 +78,7 @@ struct Account : Profile {
     std::string session;
 
     int agentId = 0;
+    bool mustBind = false;  ///< Asked after each login to bind a phone number, until one is bound.
     int loginDays = 0;
     std::optional<int> lastLoginDay;  ///< Counted in local days from the epoch.
     int freeSpins = 0;

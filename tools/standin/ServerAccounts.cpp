@@ -85,6 +85,7 @@ void Server::LogIn(ConnectionId connection, Account& account, Reply result) {
 
     m_switchboard.Send(connection, Status(result, kSuccess, "登录成功"));
     m_switchboard.Send(connection, AccountData(account));
+    if (account.mustBind && account.phone.empty()) m_switchboard.Send(connection, Message(Reply::kNeedBind));
     Welcome(connection, account);
 }
 
@@ -192,8 +193,11 @@ void Server::OnChangeUserInfoJson(const Call& call) {
                                     {"lineaccount", &account.line},
                                     {"wechat", &account.wechat},
                                     {"momo", &account.momo}}) {
-        ReadMember(changes, key, *text);
-        *text = Bounded(std::move(*text));
+        // A text too long for the packets, or an empty name, leaves what there was.
+        std::string value = *text;
+        ReadMember(changes, key, value);
+        const bool refused = value.size() > kLongestText || (value.empty() && text == &account.nickname);
+        if (!refused) *text = std::move(value);
     }
     // The client corrects the country unasked after a login, and any reply would show "changed" on the screen.
     if (changes.size() == 1 && changes.isMember("countryid")) return;
