@@ -13,7 +13,4 @@ profile["UserInfo/coin.png"] = coin(36)
 profile["UserInfo/sex_off.png"] = radio(False, 40)
 profile["UserInfo/sex_on.png"] = circle(22, JADE, JADE.edge, 1).glowing("#7fffd0", 3).sized(40)
 
-# By the codes of the game engine's country table.
-FLAGS = {1: "🇨🇳", 2: "🇭🇰", 3: "🇺🇸", 4: "🇹🇭", 5: "🇻🇳", 8: "🇲🇴", 9: "🇹🇼", 14: "🇲🇾", 15: "🇸🇬"}
-for code, flag in FLAGS.items():
-    picture(f"Image/UserInfo/guoqi/guoqi_{code}.png", emoji(flag, 60).shadow(1, 2, 0.4).padded(4))
+# The flags are the player card's (flags.py).
