@@ -334,8 +334,6 @@ void Scenario::AllowMiss(std::string name) {
 std::vector<engine::Miss> Scenario::UnexpectedMisses() {
     auto& misses = m_state->misses;
     for (engine::Miss& miss : engine::takeMisses()) misses.push_back(std::move(miss));
-    // TODO(layouts): delete the next line once every layout that start-up loads exists.
-    std::erase_if(misses, [](const engine::Miss& miss) { return miss.kind == engine::MissKind::kLayout; });
     for (const std::string& allowed : m_state->allowedMisses) {
         std::erase_if(misses, [&](const engine::Miss& miss) { return miss.name.find(allowed) != std::string::npos; });
     }
