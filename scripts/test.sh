@@ -8,4 +8,6 @@ preset=${1:-release}
 scripts/build.sh "$preset"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The software GL driver's threads leave dynamic TLS ranges that the leak checker cannot walk; it then crashes at exit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0
 ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
