@@ -4,6 +4,7 @@
 
 #include "engine/View.h"
 #include "foundation/ComponentBuilders.h"
+#include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
 
 namespace gallery {
@@ -27,6 +28,10 @@ Registration::Registration(const char* name, Script script) {
     if (!Registry().emplace(name, script).second) throw std::logic_error(std::string("two entries are named ") + name);
 }
 
+const char* StageLayout() {
+    return IsSimplifiedChinese() ? "Gallery.json" : "Gallery_f.json";
+}
+
 engine::Node* OpenStage(Scenario& game) {
     game.Launch();
     game.Settle();
@@ -34,8 +39,8 @@ engine::Node* OpenStage(Scenario& game) {
     auto* cover = CreatePopup<CPopuLayer>("GalleryStage");
     cover->setLocalZOrder(kStageZOrder);
     PopuAddToRoot(cover);
-    LoadJsonMapFile(kLayout);
-    NewSpriteCom(kLayout, "Backdrop", cover);
+    LoadJsonMapFile(StageLayout());
+    NewSpriteCom(StageLayout(), "Backdrop", cover);
 
     auto* middle = engine::Node::create();
     middle->setPosition(engine::visibleSize().center());

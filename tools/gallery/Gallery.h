@@ -29,8 +29,8 @@ struct Registration {
     Registration(const char* name, Script script);
 };
 
-/// The layout of the stage and of the samples shown on it.
-inline constexpr char kLayout[] = "Gallery.json";
+/// The layout of the stage and of the samples shown on it, in the reader's script.
+const char* StageLayout();
 
 /// Launches the client and covers it with the bare backdrop, for showing things that belong to no screen. Gives a node
 /// in the middle of the screen.

@@ -19,17 +19,17 @@ using engine::Node;
 namespace {
 
 const Json::Value& Described(const std::string& name) {
-    return FindJsonFromMap(name, GetJsonContent(kLayout));
+    return FindJsonFromMap(name, GetJsonContent(StageLayout()));
 }
 
 void AddScrollingViews(Node* stage) {
-    auto* scroll = NewScrollViewCom(kLayout, "Scroll", stage);
+    auto* scroll = NewScrollViewCom(StageLayout(), "Scroll", stage);
     for (int i = 0; i < kBuiltInHeadCount; ++i) {
         AddCirUserHeader(i + 1, {90 + 160 * (i % 2), 345 - 140 * (i / 2)}, {124, 124}, scroll);
     }
 
     auto* list = AddListViewByJson(Described("List"), stage);
-    for (int row = 0; row < 6; ++row) NewButtonCom(kLayout, "Row", {}, list);
+    for (int row = 0; row < 6; ++row) NewButtonCom(StageLayout(), "Row", {}, list);
 
     auto* pages = AddPageViewByJson(Described("Pages"), stage);
     for (int head = 1; head <= 3; ++head) {
@@ -54,14 +54,14 @@ GALLERY(foundation, kit) {
 
 GALLERY(foundation, builders) {
     Node* stage = OpenStage(game);
-    NewSpriteCom(kLayout, "Board", stage);
-    NewSpriteCom(kLayout, "Sprite", stage);
-    NewImageViewCom(kLayout, "Image", stage);
-    NewLabelCom(kLayout, "Label", stage);
-    NewButtonCom(kLayout, "Button", {}, stage);
-    NewIrrButtonCom(kLayout, "Irregular", {}, stage);
+    NewSpriteCom(StageLayout(), "Board", stage);
+    NewSpriteCom(StageLayout(), "Sprite", stage);
+    NewImageViewCom(StageLayout(), "Image", stage);
+    NewLabelCom(StageLayout(), "Label", stage);
+    NewButtonCom(StageLayout(), "Button", {}, stage);
+    NewIrrButtonCom(StageLayout(), "Irregular", {}, stage);
     AddS9SpriteByJson({200, 44}, Described("NinePatch"), stage);
-    NewParticleCom(kLayout, "Particles", stage);
+    NewParticleCom(StageLayout(), "Particles", stage);
     AddEditBoxByJson(Described("Edit"), stage, "Common/field.png");
     AddSliderByJson(Described("Slider"), {}, stage);
     AddRadioButtonByJson(Described("Radio"), stage)->setSelected(true);

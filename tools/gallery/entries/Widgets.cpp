@@ -82,7 +82,7 @@ void AddButtons(Node* stage) {
 
 GALLERY(widgets, all) {
     Node* stage = OpenStage(game);
-    NewSpriteCom(kLayout, "Board", stage);
+    NewSpriteCom(StageLayout(), "Board", stage);
     AddNumbers(stage);
     AddIndicators(stage);
     AddButtons(stage);
@@ -93,7 +93,7 @@ GALLERY(widgets, all) {
 
 GALLERY(widgets, blur) {
     Node* stage = OpenStage(game);
-    NewSpriteCom(kLayout, "Board", stage);
+    NewSpriteCom(StageLayout(), "Board", stage);
     AddNumbers(stage);
     AddButtons(stage);
     gaussianBlur(stage, [stage](bool, const engine::Image* image) {
