@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "halls/GameHall.h"
 #include "net/Packet.h"
+#include "net/PacketParser.h"
 #include "protocol/Commands.h"
 #include "protocol/HandlerSupport.h"
 
@@ -26,6 +27,8 @@ constexpr int kRankingInterval = 60;
 constexpr int kMasterRankingInterval = 48;
 constexpr int kReadyInterval = 2;
 constexpr int kTableActionInterval = 3;
+
+constexpr std::size_t kLargestPacket = net::kfZazuvoPacketParser::kMaxPacketSize;
 
 bool Write(net::kfBnetPacket& packet, Byte value) {
     return packet.WriteByte(value);
@@ -52,7 +55,9 @@ void Send(void (*connection)(net::kfBnetPacket*), Request request, const Fields&
     const auto command = static_cast<std::uint32_t>(request);
     net::kfBnetPacket packet;
     packet.Begin(command);
-    if (!(Write(packet, fields) && ...)) {
+    // A packet may be built one byte larger than a peer's parser takes, and that would cost the connection.
+    const bool fits = (Write(packet, fields) && ...) && packet.Bytes().size() <= kLargestPacket;
+    if (!fits) {
         engine::logWarning("request ", command, " does not fit into a packet and was not sent");
         return;
     }

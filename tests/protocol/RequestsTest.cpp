@@ -138,6 +138,14 @@ TEST_F(Requesting, APlayIsRememberedOnlyWhenItGoesOut) {
 TEST_F(Requesting, ABodyThatDoesNotFitIsNotSentInPart) {
     Net().Echo(std::string(20'000, 'x'));
     EXPECT_THAT(Requests(Request::kEcho), IsEmpty());
+
+    // The largest packet that can be built is one byte more than a peer takes, and it would cost the connection.
+    constexpr int kTextFraming = net::kfBnetPacket::kHeaderSize + 4 + 1;
+    Net().Echo(std::string(net::kfBnetPacket::kMaxSize - kTextFraming, 'x'));
+    Net().Echo("x");
+    Settle();
+    EXPECT_THAT(Requests(Request::kEcho), SizeIs(1));
+    EXPECT_TRUE(IsLoggedIn());
 }
 
 }  // namespace
