@@ -60,6 +60,8 @@ void CLandlordGameRoom::ShowCardsLeft(int seat) {
     const CardList& cards = Hand().GetResultCard(seat - 1);
     CLandVantaPlayer* view = GetPlayerClass(seat);
     CCardManager* panel = view->GetCardPanel();
+    // The word of the seat's last turn would lie over the cards that it has kept.
+    if (!cards.empty()) view->HideUserActionFont();
     if (view != m_selfPlayer) return panel->OutClientCard(panel, cards, false, kCardsLeftScale);
 
     const engine::Vec2 center = panel->GetCenterPos();

@@ -4,6 +4,7 @@
 #include "protocol/NetSystem.h"
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
+#include "room/LandlordGameRoom.h"
 #include "rules/CardText.h"
 #include "rules/LandlordMain.h"
 #include "standin/Table.h"
@@ -109,6 +110,19 @@ TEST_F(Hands, ALandlordByScoreWinsInSpringAndTheBoardShowsTheServersFigures) {
     EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_chuntianbeishu") + "2"));
 }
 
+TEST_F(Hands, APlayerWhoLeavesBeforeTheResultBoardOpensFindsNoneLater) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    player.Play("789TJQKA");
+    WaitFor("AnimSpringNode");
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    Wait(5s);
+    ASSERT_NE(l_room, nullptr);
+    EXPECT_EQ(l_room->getChildByName("UserResultBoard"), nullptr);
+}
+
 TEST_F(Hands, AFarmerByGrabbingTakesTheHintsToTheEnd) {
     TablePlayer player(*this);
     auto script = OrdinaryHand();
@@ -172,6 +186,31 @@ TEST_F(Hands, AnIllegalPlayStaysInTheHandAndIsNotSent) {
     WaitUntil([&] { return TablePlayer::HandOnScreen().size() == held - 1; }, "the single two");
 }
 
+TEST_F(Hands, APlayTooSoonAfterTheLastStaysRaisedToBeTriedAgain) {
+    standin::Pace& pace = Server().GetLobby().pace;
+    pace.robotPlay = pace.robotPondering = 0ms;
+    TablePlayer player(*this);
+    player.BecomeLandlord({.hands = {Cards("3 4 QQ")}, .robotPlays = {{}, {}}});
+    player.Play("3");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 19; }, "the three to leave the hand");
+
+    // Both robots have passed at once, and the client may send the next play only 3 s after the last.
+    WaitFor("OutCardBtn1");
+    const CardList four = player.Held("4");
+    player.Raise(four);
+    Tap("OutCardBtn1");
+    Settle();
+    EXPECT_THAT(Requests(Request::kPlay), SizeIs(1));
+    EXPECT_THAT(TablePlayer::HandOnScreen(), SizeIs(19));
+    EXPECT_EQ(TablePlayer::CardsAt(kOwnSeat).m_selectedCards, four);
+    EXPECT_TRUE(IsShown("OutCardBtn1"));
+
+    Wait(3s);
+    Tap("OutCardBtn1");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 18; }, "the four to leave the hand");
+    EXPECT_EQ(CardsOf(LastRequest(Request::kPlay)), four);
+}
+
 TEST_F(Hands, ABombShakesTheTableAndDoublesTheStakes) {
     TablePlayer player(*this);
     player.BecomeLandlord(
@@ -180,7 +219,10 @@ TEST_F(Hands, ABombShakesTheTableAndDoublesTheStakes) {
     WaitFor("DiLieLogo");
     EXPECT_TRUE(Heard("zhadan"));
     player.Play("33344455");
+    EXPECT_FALSE(Heard("baojing"));
+    // The own play is announced before the server counts it: two cards are left after it.
     player.Play("9TJQKA");
+    EXPECT_TRUE(Heard("baojing2"));
     player.Play("22");
     ExpectSettledAsTheServer();
     EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_zhadanbeishu") + "2"));
@@ -215,8 +257,6 @@ TEST_F(Hands, AWildCardStandsInForTheMissingCard) {
     player.Play("34577");
     WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 15; }, "the straight with a wild card");
     Settle();
-    for (auto& l : Server().Wire().Received()) std::cerr << "IN " << l.command << "\n";
-    for (auto& l : Server().Wire().Sent()) std::cerr << "OUT " << l.command << "\n";
     ExpectTheHandOfTheServer(player);
     player.FinishHand();
     ExpectSettledAsTheServer();

@@ -110,6 +110,19 @@ TEST_F(Seats, ChangingTablesLocksTheButtonForThreeSeconds) {
     EXPECT_THAT(Requests(Request::kChangeTable), SizeIs(2));
 }
 
+TEST_F(Seats, ATableLeftDuringTheCountdownLetsTheNextOneBeChanged) {
+    SitDown();
+    Server().Intercept(Request::kChangeTable);
+    Tap("ChangeBtn1");
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    Wait(4s);
+
+    SitDown();
+    Tap("ChangeBtn1");
+    EXPECT_THAT(Requests(Request::kChangeTable), SizeIs(2));
+}
+
 TEST_F(Seats, AFriendRoomHasOneButtonAndAQuickStartNone) {
     SitDown();
     const auto buttonsOfNewSeat = [] {
