@@ -32,9 +32,9 @@ constexpr int kStartCoins = 45'000;
 /// A stay in the background this long, or longer, costs the seat.
 constexpr Seconds kTableWaits = 119s;
 /// Replies whose loss or delay the client must live through.
-constexpr Reply kFragileReplies[] = {Reply::kPlay,        Reply::kPass,     Reply::kBidTurn, Reply::kGrabTurn,
-                                     Reply::kCanPlay,     Reply::kPlayAck,  Reply::kDeal,    Reply::kLandlordKnown,
-                                     Reply::kMultiplier,  Reply::kHandResult, Reply::kUserReady};
+constexpr Reply kFragileReplies[] = {Reply::kPlay,       Reply::kPass,       Reply::kBidTurn,  Reply::kGrabTurn,
+                                     Reply::kCanPlay,    Reply::kPlayAck,    Reply::kDeal,     Reply::kLandlordKnown,
+                                     Reply::kMultiplier, Reply::kHandResult, Reply::kUserReady};
 
 int FromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -116,9 +116,7 @@ protected:
         }
     }
 
-    void Heal() {
-        Server().Wire().Release(m_reply);
-    }
+    void Heal() { Server().Wire().Release(m_reply); }
 
     /// The client shows what the referee knows, and the player has the turn only when the referee says so.
     void ExpectTheServersHand(TablePlayer& player) {
@@ -145,8 +143,8 @@ protected:
     }
 
     std::string Where() const {
-        constexpr const char* kNames[] = {"none",     "a cut room line", "a cut hall line", "a late reply",
-                                          "a lost reply", "a pause",     "a long pause",    "a change of table"};
+        constexpr const char* kNames[] = {"none",         "a cut room line", "a cut hall line", "a late reply",
+                                          "a lost reply", "a pause",         "a long pause",    "a change of table"};
         return "hand " + std::to_string(m_hand) + " of seed " + std::to_string(Seed()) + ", with " +
                kNames[static_cast<int>(m_fault)] + " (reply " + std::to_string(static_cast<int>(m_reply)) + ")";
     }
@@ -185,7 +183,16 @@ protected:
             if (!Turn() || !Server().PlayerTable()->AwaitsPlayer()) continue;
             ExpectTheServersHand(player);
             const CardList play = standin::robot::ChoosePlay(player.Referee());
-            player.Raise(play);
+            try {
+                player.Raise(play);
+            } catch (const ScenarioError& error) {
+                // The turn may run out while the cards go up.
+                if (Turn() && Server().PlayerTable()->AwaitsPlayer()) {
+                    throw ScenarioError(error.what() + std::string(" in ") + Where() + "; " + ServerView() +
+                                        "\n\nOn the screen:\n" + DescribeScreen());
+                }
+                continue;
+            }
             Tap(play.empty() ? "PassBtn1" : "OutCardBtn1");
         }
     }
@@ -225,10 +232,9 @@ protected:
 
     Fault ChooseFault() {
         // Half of the hands run clean, so that the faults meet every stage of a hand and of the hand after.
-        constexpr Fault kFaults[] = {Fault::kCutRoom,    Fault::kCutHall,        Fault::kDelay,
-                                     Fault::kWithhold,   Fault::kBackground,     Fault::kChangeTable,
-                                     Fault::kCutRoom,    Fault::kLongBackground, Fault::kDelay,
-                                     Fault::kWithhold};
+        constexpr Fault kFaults[] = {Fault::kCutRoom,    Fault::kCutHall,     Fault::kDelay,   Fault::kWithhold,
+                                     Fault::kBackground, Fault::kChangeTable, Fault::kCutRoom, Fault::kLongBackground,
+                                     Fault::kDelay,      Fault::kWithhold};
         if (Below(2) == 0) return Fault::kNone;
         m_reply = kFragileReplies[Below(std::size(kFragileReplies))];
         return kFaults[Below(std::size(kFaults))];
@@ -257,7 +263,6 @@ TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
             Settle();
             ExpectTheServersCoins();
         }
-        std::fprintf(stderr, "DEBUG %s over=%d client=%lld server=%d\n", Where().c_str(), Over(), (long long)CLandlordMain::instance()->GetPlayerbyPredefine(0)->m_userMoney, Server().Player()->coins);
         ASSERT_FALSE(HasFailure()) << Where();
         for (const std::string& refusal : Server().Wire().Refusals()) refusals.push_back(Where() + ": " + refusal);
         ForgetHistory();
