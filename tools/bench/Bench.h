@@ -25,6 +25,7 @@ struct Goal {
     std::optional<double> maxRatio;
     std::optional<std::chrono::duration<double>> maxTime;
     std::optional<double> maxAllocations;  ///< Per iteration; needs `CountAllocations`.
+    std::optional<double> maxDrawCalls;    ///< Of the last frame; the benchmark reports them as "draw calls".
 };
 
 /// Adds a goal to the summary, as a constant at namespace scope.

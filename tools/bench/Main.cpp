@@ -9,6 +9,7 @@ namespace {
 struct Measurement {
     double seconds = 0;
     std::optional<double> allocations;
+    std::optional<double> drawCalls;
 };
 
 class Collector : public benchmark::ConsoleReporter {
@@ -36,6 +37,8 @@ private:
             (byCpu ? run.cpu_accumulated_time : run.real_accumulated_time) / static_cast<double>(run.iterations);
         const auto allocations = run.counters.find(bench::CountAllocations::kCounter);
         if (allocations != run.counters.end()) measurement.allocations = allocations->second.value;
+        const auto drawCalls = run.counters.find("draw calls");
+        if (drawCalls != run.counters.end()) measurement.drawCalls = drawCalls->second.value;
     }
 
     std::map<std::string, Measurement> m_measurements;
@@ -63,6 +66,10 @@ std::string Verdict(const bench::Goal& goal, const Measurement& figure, const Me
     if (goal.maxAllocations) {
         judge(figure.allocations && *figure.allocations <= *goal.maxAllocations,
               Number(*goal.maxAllocations, " allocations"));
+    }
+    if (goal.maxDrawCalls) {
+        judge(figure.drawCalls && *figure.drawCalls <= *goal.maxDrawCalls,
+              Number(figure.drawCalls.value_or(0)) + " of " + Number(*goal.maxDrawCalls, " draw calls"));
     }
     return text;
 }
