@@ -58,7 +58,7 @@ protected:
     /// Whatever lets the next hand start: a seat, then the ready or continue button.
     void GetReady() {
         if (!AtTable()) {
-            WaitUntil([this] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
+            WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
             Settle();
             SitDown(ChooseLevel());
         }
