@@ -13,6 +13,9 @@
 #include <random>
 #include <string>
 
+#include "room/CardManager.h"
+#include "room/CardSprite.h"
+#include "rules/CardText.h"
 #include "rules/LandlordMain.h"
 #include "rules/LandlordPlayer.h"
 #include "standin/Robot.h"
@@ -29,6 +32,9 @@ constexpr int kOwnSeat = 1;
 constexpr int kScoreLevel = 1;
 constexpr int kGrabLevel = 3;
 constexpr int kStartCoins = 45'000;
+constexpr char kTipBoard[] = "LandlordTipBoard";
+/// Far more bids, plays and fresh starts than any hand takes.
+constexpr int kMostMoves = 200;
 /// A stay in the background this long, or longer, costs the seat.
 constexpr Seconds kTableWaits = 119s;
 /// Replies whose loss or delay the client must live through.
@@ -57,6 +63,13 @@ protected:
 
     /// Whatever lets the next hand start: a seat, then the ready or continue button.
     void GetReady() {
+        if (IsShown(kTipBoard)) {
+            // The coins no longer fit the table's level: the player closes the tip and sits down elsewhere.
+            Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+            WaitUntilGone(kTipBoard);
+            PressBack();
+            WaitUntil([this] { return !AtTable(); }, "the way out of the table");
+        }
         if (!AtTable()) {
             WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
             Settle();
@@ -79,7 +92,7 @@ protected:
             still = std::exchange(place, node->getWorldBoundingBox()) == place ? still + 1 : 0;
             return still >= kStillFrames;
         };
-        if (!Eventually(settled, 2s) || !IsShown(path)) return false;
+        if (!Eventually(settled, 2s) || !IsShown(path) || IsShown(kTipBoard)) return false;
         Tap(Find(path));
         return true;
     }
@@ -156,13 +169,19 @@ protected:
         const int strikeAt = Below(10);
         for (int move = 0;; ++move) {
             if (move == strikeAt) Strike();
-            const auto next = [this] { return Over() || Bids() || Turn() || CanGetReady() || CanSitAgain(); };
+            if (move > kMostMoves) {
+                throw ScenarioError("the hand does not end in " + Where() + "; " + ServerView() +
+                                    "\n\nOn the screen:\n" + DescribeScreen());
+            }
+            const auto next = [this] {
+                return Over() || Bids() || Turn() || CanGetReady() || CanSitAgain() || IsShown(kTipBoard);
+            };
             if (!Eventually(next, 300s)) {
                 throw ScenarioError("waited in vain for a bid, a turn or the result in " + Where() + "; " +
                                     ServerView() + "\n\nOn the screen:\n" + DescribeScreen());
             }
             if (Over() || !AtTable()) return;
-            if (CanGetReady()) {
+            if (CanGetReady() || IsShown(kTipBoard)) {
                 // A pause before the deal costs the seat, and the player is seated anew.
                 GetReady();
                 continue;
@@ -188,12 +207,23 @@ protected:
             } catch (const ScenarioError& error) {
                 // The turn may run out while the cards go up.
                 if (Turn() && Server().PlayerTable()->AwaitsPlayer()) {
+                    const CardList& raised = TablePlayer::CardsAt(kOwnSeat).m_selectedCards;
                     throw ScenarioError(error.what() + std::string(" in ") + Where() + "; " + ServerView() +
+                                        "; wanted " + CardText(play) + " of " + CardText(TablePlayer::HandOnScreen()) +
+                                        " with " + CardText(raised) + " raised, at" + CardPlaces() +
                                         "\n\nOn the screen:\n" + DescribeScreen());
                 }
                 continue;
             }
+            const std::size_t refused = Server().Wire().Refusals().size();
+            const bool leads = !player.Referee().ToBeat().has_value();
             Tap(play.empty() ? "PassBtn1" : "OutCardBtn1");
+            Settle();
+            if (Server().Wire().Refusals().size() > refused) {
+                ADD_FAILURE() << "the server refused " << (play.empty() ? "a pass" : CardText(play)) << " from "
+                              << CardText(TablePlayer::HandOnScreen()) << (leads ? ", leading" : ", following")
+                              << " in " << Where() << "; " << ServerView();
+            }
         }
     }
 
@@ -209,11 +239,23 @@ protected:
         return fits(kScoreLevel) && Below(2) == 0 ? kScoreLevel : fits(kGrabLevel) ? kGrabLevel : kScoreLevel;
     }
 
+    static std::string CardPlaces() {
+        std::string places;
+        for (const CardSprite* card : TablePlayer::CardsAt(kOwnSeat).m_handCards) {
+            const engine::Rect box = card->getWorldBoundingBox();
+            places += " " + std::to_string(int(box.minX())) + "," + std::to_string(int(box.minY())) +
+                      (card->isVisible() ? "" : " hidden");
+        }
+        return places;
+    }
+
     /// What the referee would say of the table, for a failure.
     std::string ServerView() {
         const standin::Table* table = Server().PlayerTable();
         if (!table) return "the server has the player at no table";
-        std::string view = "the server's table " + std::to_string(table->Number()) + " has played " +
+        std::string view = "the server's table " + std::to_string(table->Number()) + " of level " +
+                           std::to_string(table->Level().level) + " for a player of " +
+                           std::to_string(Server().Player()->coins) + " coins has played " +
                            std::to_string(table->HandsPlayed()) + " hands";
         if (const standin::Hand* hand = table->CurrentHand()) {
             view += ", runs one at stage " + std::to_string(static_cast<int>(hand->GetStage())) + " with seat " +
@@ -270,6 +312,28 @@ TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
     // A long stay away may take the result with the seat, but never more than that.
     EXPECT_GT(results, hands * 3 / 4);
     EXPECT_THAT(refusals, IsEmpty());
+}
+
+}  // namespace
+}  // namespace support
+
+namespace support {
+namespace {
+
+TEST_F(Soak, AHandRedrawnAfterACutCanBeTouched) {
+    TablePlayer player(*this);
+    player.BecomeLandlord({});
+    player.FinishHand();
+    // The result leaves the cards that were left untouchable, until the next deal.
+    Server().ScriptHand({.firstBidder = 0});
+    Server().Wire().Withhold(Reply::kDeal);
+    Tap("ContinueGameBtn");
+    WaitUntil([this] { return Server().PlayerTable()->CurrentHand(); }, "the next deal");
+    Server().Cut(Channel::kRoom);
+    Server().Wire().Release(Reply::kDeal);
+    Tap("JiaoFen3");
+    player.WaitForTurn();
+    player.Raise({TablePlayer::HandOnScreen().front()});
 }
 
 }  // namespace
