@@ -9,7 +9,7 @@ namespace {
 struct Measurement {
     double seconds = 0;
     std::optional<double> allocations;
-    std::optional<double> drawCalls;
+    std::map<std::string, double> counters;
 };
 
 class Collector : public benchmark::ConsoleReporter {
@@ -37,8 +37,7 @@ private:
             (byCpu ? run.cpu_accumulated_time : run.real_accumulated_time) / static_cast<double>(run.iterations);
         const auto allocations = run.counters.find(bench::CountAllocations::kCounter);
         if (allocations != run.counters.end()) measurement.allocations = allocations->second.value;
-        const auto drawCalls = run.counters.find("draw calls");
-        if (drawCalls != run.counters.end()) measurement.drawCalls = drawCalls->second.value;
+        for (const auto& [counter, value] : run.counters) measurement.counters[counter] = value.value;
     }
 
     std::map<std::string, Measurement> m_measurements;
@@ -67,9 +66,11 @@ std::string Verdict(const bench::Goal& goal, const Measurement& figure, const Me
         judge(figure.allocations && *figure.allocations <= *goal.maxAllocations,
               Number(*goal.maxAllocations, " allocations"));
     }
-    if (goal.maxDrawCalls) {
-        judge(figure.drawCalls && *figure.drawCalls <= *goal.maxDrawCalls,
-              Number(figure.drawCalls.value_or(0)) + " of " + Number(*goal.maxDrawCalls, " draw calls"));
+    for (const auto& [counter, most] : goal.maxCounters) {
+        const auto found = figure.counters.find(counter);
+        const bool measured = found != figure.counters.end();
+        judge(measured && found->second <= most,
+              (measured ? Number(found->second) : std::string("no")) + " of " + Number(most) + " " + counter);
     }
     return text;
 }
