@@ -98,6 +98,15 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
 }
 
+TEST_F(MatchHall, ItsBoardGoesWithIt) {
+    Visit();
+    TapSignUp(1);
+    WaitFor("SureBtn");
+    PressBack();
+    WaitForScene(SceneType::kSumHall);
+    EXPECT_FALSE(IsShown("UpdateCenterNode"));
+}
+
 TEST_F(MatchHall, OnlyTheTimedMatchCanBeEnteredAndOnlyWhileItRuns) {
     Offer().matchLevel = 2;
     Visit();
