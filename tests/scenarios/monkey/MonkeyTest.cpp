@@ -187,6 +187,15 @@ protected:
             FAIL() << "the lobby was not reached again in " << Where() << "\n\nOn the screen:\n" << DescribeScreen();
     }
 
+    /// A picture that a wild path finds missing is no crash and no trap, so it is told, with the events that led to
+    /// it, and not failed on: the scenarios of each screen hold the client to its pictures.
+    void TellMisses() {
+        for (const engine::Miss& miss : UnexpectedMisses()) {
+            std::cerr << "A picture was missed: " << miss.name << " in " << Where() << '\n';
+            AllowMiss(miss.name);
+        }
+    }
+
     template <typename T>
     T* Find(std::string_view path) const {
         return dynamic_cast<T*>(Scenario::Find(path));
@@ -205,15 +214,11 @@ TEST_F(Monkey, NoEventCrashesAndTheLobbyIsAlwaysWithinReach) {
         for (int event = 0; event < kBurst && done < events; ++event, ++done) {
             if (engine::director().isQuitRequested()) Restart();
             Act();
+            TellMisses();
         }
         GoHome();
+        TellMisses();
         ASSERT_FALSE(HasFailure());
-        // A picture that a wild path finds missing is no crash and no trap, so it is told here, with the events that
-        // led to it, and not failed on: the scenarios of each screen hold the client to its pictures.
-        for (const engine::Miss& miss : UnexpectedMisses()) {
-            std::cerr << "A picture was missed: " << miss.name << " in " << Where() << '\n';
-            AllowMiss(miss.name);
-        }
     }
 }
 
