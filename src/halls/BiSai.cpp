@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CirSprite.h"
+#include "foundation/PopuLayer.h"
 #include "halls/MatchInfo.h"
 #include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
@@ -144,6 +145,8 @@ void CLandBiSai::LoadTexture() {
 }
 
 void CLandBiSai::UnloadTexture() {
+    // The match board draws from the hall's packs, so it cannot outlast the hall.
+    if (g_baoMingBoard) DismissItCallBack(g_baoMingBoard);
     CLandVantaMain::instance()->UnLoadPackTexture(kPack);
     CLandVantaMain::instance()->UnLoadPackTexture(kBoardPack, kBoardPackFolder);
 }

@@ -11,6 +11,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "halls/HallActions.h"
 #include "halls/RoomDesc.h"
@@ -25,6 +26,7 @@ using namespace engine::act;
 namespace {
 
 constexpr char kPack[] = "GameHallPack";
+constexpr char kRoomDescBoard[] = "HelpBoard";
 
 constexpr int kOnlineCountZOrder = 21;
 constexpr int kRoomInfoZOrder = 24;
@@ -59,6 +61,8 @@ void CLandGameHall::LoadTexture() {
 }
 
 void CLandGameHall::UnloadTexture() {
+    // The room board draws from the hall's pack, so it cannot outlast the hall.
+    RemovePopuUpViewIm(kRoomDescBoard);
     CLandVantaMain::instance()->UnLoadPackTexture(kPack);
 }
 
@@ -164,5 +168,5 @@ void CLandGameHall::OnQuickStart(Widget* sender, TouchPhase phase) {
 void CLandGameHall::OnHelpBoard(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale.RestingAt(kRoomInfoScale))) return;
     RequestRankings();
-    OpenBoard(CLandRoomDesc::create(), "HelpBoard");
+    OpenBoard(CLandRoomDesc::create(), kRoomDescBoard);
 }

@@ -152,8 +152,12 @@ int CNetSystem::ProcessRoomUpLevel(BodyReader& in) {
     if (IsSpectator()) return 0;
     const int level = in.Int();
     const int reward = in.Int();
-    HostPlayer().SetUserLevel(level, LanguageCode());
-    HostPlayer().m_userMoney = in.Int();
+    const int money = in.Int();
+    // The seat too: the table shows its record, and hands it back to the host's when the player leaves.
+    for (CLandlordPlayer* record : {&HostPlayer(), &LocalSeat()}) {
+        record->SetUserLevel(level, LanguageCode());
+        record->m_userMoney = money;
+    }
 
     kfSVar payload;
     payload["LevelName"] = HostPlayer().m_levelName;

@@ -50,6 +50,8 @@ void CLandlordGameRoom::onReconnected() {
     }
     if (m_selfPlayer) m_selfPlayer->SendCard(PlayerAt(kOwnSeat).m_handCards, false);
     if (!running) return;
+    // The last result left the hand greyed and still; a deal that the cut swallowed would have woken it.
+    if (m_selfPlayer) OwnHand()->EnableTouchWhite();
 
     removeChildByName(kResultBoardName);
     UpdateLeftCard();

@@ -1,6 +1,8 @@
 // The room's life: being built, entered, left and entered again.
 #include "room/LandlordGameRoom.h"
 
+#include "room/overlays/TableShake.h"
+
 #include <utility>
 
 #include "app/Localized.h"
@@ -190,6 +192,8 @@ void CLandlordGameRoom::SynsMyselfData() {
 // The room outlives the visit, so nothing of this table may be left for the next.
 void CLandlordGameRoom::EndVisit() {
     ForgetHand();
+    // A blast whose shake is still to come would find the table's pictures gone.
+    stopShake(m_deskNode);
     RemoveBackCards();
     ResetViewerBoard();
     _removeAllPlayers();

@@ -287,6 +287,7 @@ TEST_F(TableReplies, TheResultSettlesEverySeat) {
 
     Feed(Message(Reply::kLevelUp).Int(5).Int(100).Int(7100));
     EXPECT_EQ(std::tie(Host().m_levelName, Host().m_userMoney), std::tuple("贫农", 7100));
+    EXPECT_EQ(std::tie(Seat(0).m_levelName, Seat(0).m_userMoney), std::tuple("贫农", 7100));
     Feed(Message(Reply::kGameOver));
     EXPECT_EQ(hand.m_gamePhase, GamePhase::kOver);
 }

@@ -2,6 +2,7 @@
 
 #include <http_parser.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -61,6 +62,9 @@ void LoopbackStandin::PumpPackets() {
     }
     for (auto& [connection, peer] : m_peers) Serve(connection, peer);
     m_server.Tick();
+    for (auto& [connection, peer] : m_peers) {
+        if (std::exchange(peer.failed, false)) m_server.OnDisconnect(connection);
+    }
     m_activity += std::erase_if(m_peers, [](const auto& entry) { return entry.second.closed; });
 }
 
@@ -86,7 +90,22 @@ void LoopbackStandin::Serve(standin::ConnectionId connection, Peer& peer) {
 void LoopbackStandin::Send(standin::ConnectionId connection, std::string_view frame) {
     const auto peer = m_peers.find(connection);
     if (peer == m_peers.end() || peer->second.closed) return;
-    peer->second.socket.Send(frame);
+    Peer& to = peer->second;
+    if (to.bytesLeft) {
+        const std::size_t passed = std::min(frame.size(), *to.bytesLeft);
+        frame = frame.substr(0, passed);
+        *to.bytesLeft -= passed;
+        if (*to.bytesLeft == 0) to.closed = to.failed = true;
+    }
+    to.socket.Send(frame);
+    ++m_activity;
+}
+
+void LoopbackStandin::CutAfter(standin::ConnectionId connection, std::size_t bytes) {
+    const auto peer = m_peers.find(connection);
+    if (peer == m_peers.end() || peer->second.closed) return;
+    peer->second.bytesLeft = bytes;
+    if (bytes == 0) peer->second.closed = peer->second.failed = true;
     ++m_activity;
 }
 

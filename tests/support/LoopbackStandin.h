@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     void PumpPackets();
     void PumpWeb();
 
+    /// Lets only this many more bytes through to the client, and then drops the connection as a failing line would:
+    /// in the middle of a packet, unannounced. The server learns of it on the next pump.
+    void CutAfter(standin::ConnectionId connection, std::size_t bytes);
+
     /// Grows with every packet and every connection opened or closed.
     std::size_t Activity() const { return m_activity; }
     std::vector<WebRequest>& WebRequests() { return m_webRequests; }
@@ -42,6 +47,8 @@ private:
         Socket socket;
         net::kfZazuvoCPacketParser parser;
         bool closed = false;
+        std::optional<std::size_t> bytesLeft;  ///< Until the line fails.
+        bool failed = false;
     };
     struct WebPeer {
         Socket socket;

@@ -321,6 +321,12 @@ void Scenario::Push(const Message& message, Channel channel) {
     Settle();
 }
 
+void Scenario::CutAfter(Channel channel, std::size_t bytes) {
+    for (const standin::ConnectionId connection : Server().Wire().Connections(channel)) {
+        m_state->standin.CutAfter(connection, bytes);
+    }
+}
+
 void Scenario::HoldWebRequests(bool hold) {
     m_state->holdWeb = hold;
 }

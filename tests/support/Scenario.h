@@ -177,6 +177,8 @@ public:
     standin::Server& Server();
     /// Sends any packet to the client, and settles.
     void Push(const Message& message, Channel channel = Channel::kHall);
+    /// Cuts every connection of the channel once this many more bytes have gone to the client, likely in mid-packet.
+    void CutAfter(Channel channel, std::size_t bytes);
     /// While held, pictures and uploads get no answer.
     void HoldWebRequests(bool hold);
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -25,6 +26,8 @@ struct Goal {
     std::optional<double> maxRatio;
     std::optional<std::chrono::duration<double>> maxTime;
     std::optional<double> maxAllocations;  ///< Per iteration; needs `CountAllocations`.
+    /// Upper bounds of counters that the benchmark reports, such as "draw calls" or "MB".
+    std::vector<std::pair<std::string, double>> maxCounters;
 };
 
 /// Adds a goal to the summary, as a constant at namespace scope.

@@ -9,6 +9,7 @@ namespace {
 struct Measurement {
     double seconds = 0;
     std::optional<double> allocations;
+    std::map<std::string, double> counters;
 };
 
 class Collector : public benchmark::ConsoleReporter {
@@ -36,6 +37,7 @@ private:
             (byCpu ? run.cpu_accumulated_time : run.real_accumulated_time) / static_cast<double>(run.iterations);
         const auto allocations = run.counters.find(bench::CountAllocations::kCounter);
         if (allocations != run.counters.end()) measurement.allocations = allocations->second.value;
+        for (const auto& [counter, value] : run.counters) measurement.counters[counter] = value.value;
     }
 
     std::map<std::string, Measurement> m_measurements;
@@ -63,6 +65,12 @@ std::string Verdict(const bench::Goal& goal, const Measurement& figure, const Me
     if (goal.maxAllocations) {
         judge(figure.allocations && *figure.allocations <= *goal.maxAllocations,
               Number(*goal.maxAllocations, " allocations"));
+    }
+    for (const auto& [counter, most] : goal.maxCounters) {
+        const auto found = figure.counters.find(counter);
+        const bool measured = found != figure.counters.end();
+        judge(measured && found->second <= most,
+              (measured ? Number(found->second) : std::string("no")) + " of " + Number(most) + " " + counter);
     }
     return text;
 }

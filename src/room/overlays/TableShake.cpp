@@ -57,3 +57,9 @@ void startShake(engine::Node* table) {
     table->runAction(sequence(engine::make<Throb>(*table), delay(kCrackLingerSeconds),
                               [table] { table->removeChildByName(kCrack); }));
 }
+
+void stopShake(engine::Node* table) {
+    if (!table) return;
+    table->stopAllActions();
+    table->removeChildByName(kCrack);
+}

@@ -11,3 +11,6 @@ void preStartShake(engine::Node* table);
 
 /// Stops the node's other actions, an earlier shake included. However a shake ends, the node gets its scale back.
 void startShake(engine::Node* table);
+
+/// Ends a shake that is under way or about to start, as when the table is left: the crack goes with it.
+void stopShake(engine::Node* table);

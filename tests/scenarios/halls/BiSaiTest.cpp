@@ -8,6 +8,7 @@ using namespace support;
 using standin::Item;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -80,6 +81,7 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     Visit();
     TapSignUp(1);
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
+    EXPECT_THAT(TextOf("UpdateText"), HasSubstr("第1名, 奖励: [龙井茶礼盒]\n第2~3名, 奖励: [20000金币]\n"));
     Tap("SureBtn");
     WaitFor("BaoMingLogo");
     EXPECT_TRUE(Server().Player()->signedUp);
@@ -94,6 +96,15 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     CloseInfoBoard();
     TapSignUp(1);
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
+}
+
+TEST_F(MatchHall, ItsBoardGoesWithIt) {
+    Visit();
+    TapSignUp(1);
+    WaitFor("SureBtn");
+    PressBack();
+    WaitForScene(SceneType::kSumHall);
+    EXPECT_FALSE(IsShown("UpdateCenterNode"));
 }
 
 TEST_F(MatchHall, OnlyTheTimedMatchCanBeEnteredAndOnlyWhileItRuns) {

@@ -223,6 +223,15 @@ TEST_F(RoomHall, AsksForTheOnlineCountEachMinuteOnlyWhileShown) {
     WaitForText("当前在线:56", 65s);
 }
 
+TEST_F(RoomHall, ItsBoardGoesWithIt) {
+    Visit();
+    Tap("RoomInfoBtn");
+    WaitFor("HelpBoard");
+    PressBack();
+    WaitForScene(SceneType::kSumHall);
+    EXPECT_FALSE(IsShown("HelpBoard"));
+}
+
 TEST_F(RoomHall, TheHeaderOpensItsPopups) {
     Visit();
     Tap("RoomInfoBtn");

@@ -5,6 +5,7 @@
 #include "room/LandlordGameRoom.h"
 #include "room/TimerClock.h"
 #include "room/VantaPlayer.h"
+#include "room/overlays/PaiXingAnim.h"
 #include "rules/LandlordMain.h"
 #include "rules/RoomConfig.h"
 #include "support/ScenarioTest.h"
@@ -149,6 +150,17 @@ TEST_F(Seats, AWatchedSeatCountsItsCardsAndHasNoButtons) {
     Tap("MenuBtn");
     Tap("QuitRoomBtn");
     WaitForScene(SceneType::kGameHall);
+}
+
+TEST_F(Seats, ABlastThatOutlivesTheVisitLeavesThePicturesAlone) {
+    SitDown();
+    auto* blast = CPaiXingAnim::create(4, CardType::kBomb, 1);
+    blast->setShakeNode(l_room->getChildByName("TableNode"));
+    l_room->addChild(blast);
+    Wait(0.5s);
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    Wait(3s);
 }
 
 using TurnClock = Seats;

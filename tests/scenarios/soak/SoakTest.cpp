@@ -1,0 +1,340 @@
+// Hands played one after another through the real table, while the line fails in mid-packet, replies come late or
+// not at all, the game goes to the background and the player changes tables. Every hand must end, and whenever the
+// client may act, its hand, the counts of the other seats and the coins must be the server's.
+//
+// A short run plays 30 hands. For the long one, or another run of faults:
+//
+//     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 build/release/tests/soak_scenarios
+//
+// A failure names the seed and the hand, which is all that it takes to play it again.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "room/CardManager.h"
+#include "room/CardSprite.h"
+#include "rules/CardText.h"
+#include "rules/LandlordMain.h"
+#include "rules/LandlordPlayer.h"
+#include "standin/Robot.h"
+#include "support/ScenarioTest.h"
+#include "support/TablePlayer.h"
+
+namespace support {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kShortRun = 30;
+constexpr int kOwnSeat = 1;
+constexpr int kScoreLevel = 1;
+constexpr int kGrabLevel = 3;
+constexpr int kStartCoins = 45'000;
+constexpr char kTipBoard[] = "LandlordTipBoard";
+/// Far more bids, plays and fresh starts than any hand takes.
+constexpr int kMostMoves = 200;
+/// A stay in the background this long, or longer, costs the seat.
+constexpr Seconds kTableWaits = 119s;
+/// Replies whose loss or delay the client must live through.
+constexpr Reply kFragileReplies[] = {Reply::kPlay,       Reply::kPass,       Reply::kBidTurn,  Reply::kGrabTurn,
+                                     Reply::kCanPlay,    Reply::kPlayAck,    Reply::kDeal,     Reply::kLandlordKnown,
+                                     Reply::kMultiplier, Reply::kHandResult, Reply::kUserReady};
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+enum class Fault { kNone, kCutRoom, kCutHall, kDelay, kWithhold, kBackground, kLongBackground, kChangeTable };
+
+class Soak : public ScenarioTest {
+protected:
+    Soak() : m_random(static_cast<std::mt19937::result_type>(FromEnvironment("LANDLORD_SOAK_SEED", 1))) {}
+
+    int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
+
+    bool AtTable() const { return Controller().GetSceneType() == SceneType::kGameRoom; }
+    bool Over() const { return IsShown("UserResultBoard"); }
+    bool Bids() const { return IsShown("JiaoFenBtnStatus1") || IsShown("RableLable"); }
+    bool Turn() const { return IsShown("OutCardBtn1"); }
+    bool CanGetReady() const { return IsShown("ReadyBtn1") || IsShown("ContinueGameBtn"); }
+
+    /// Whatever lets the next hand start: a seat, then the ready or continue button.
+    void GetReady() {
+        if (IsShown(kTipBoard)) {
+            // The coins no longer fit the table's level: the player closes the tip and sits down elsewhere.
+            Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+            WaitUntilGone(kTipBoard);
+            PressBack();
+            WaitUntil([this] { return !AtTable(); }, "the way out of the table");
+        }
+        if (!AtTable()) {
+            WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
+            Settle();
+            SitDown(ChooseLevel());
+        }
+        if (m_fault == Fault::kChangeTable && TapWhileShown("ChangeBtn1")) Settle();
+        WaitUntil([this] { return CanGetReady() || Bids() || Turn(); }, "a way to start the hand", 60s);
+        if (!TapWhileShown("ContinueGameBtn")) TapWhileShown("ReadyBtn1");
+    }
+
+    /// Taps the button once it has stood still for a few frames. The buttons here come and go with the packets,
+    /// and one that goes before it can be tapped is no failure.
+    bool TapWhileShown(std::string_view path) {
+        constexpr int kStillFrames = 3;
+        std::optional<engine::Rect> place;
+        int still = 0;
+        const auto settled = [&] {
+            const engine::Node* node = Find(path);
+            if (!node) return true;
+            still = std::exchange(place, node->getWorldBoundingBox()) == place ? still + 1 : 0;
+            return still >= kStillFrames;
+        };
+        if (!Eventually(settled, 2s) || !IsShown(path) || IsShown(kTipBoard)) return false;
+        Tap(Find(path));
+        return true;
+    }
+
+    /// Brings the fault of this hand on.
+    void Strike() {
+        switch (m_fault) {
+            case Fault::kCutRoom:
+                CutAfter(Channel::kRoom, static_cast<std::size_t>(Below(120)));
+                break;
+            case Fault::kCutHall:
+                CutAfter(Channel::kHall, static_cast<std::size_t>(Below(120)));
+                break;
+            case Fault::kDelay:
+                Server().Wire().Delay(m_reply, std::chrono::milliseconds(200 + Below(2500)));
+                break;
+            case Fault::kWithhold:
+                Server().Wire().Withhold(m_reply);
+                Wait(Seconds(0.5 + Below(8)));
+                Server().Wire().Release(m_reply);
+                break;
+            case Fault::kBackground:
+            case Fault::kLongBackground: {
+                EnterBackground();
+                const Seconds away = m_fault == Fault::kBackground ? Seconds(1 + Below(60)) : kTableWaits + 2s;
+                Clock().Advance(std::chrono::duration_cast<std::chrono::milliseconds>(away));
+                Step(2);
+                EnterForeground();
+                break;
+            }
+            case Fault::kNone:
+            case Fault::kChangeTable:
+                break;
+        }
+    }
+
+    void Heal() { Server().Wire().Release(m_reply); }
+
+    /// The client shows what the referee knows, and the player has the turn only when the referee says so.
+    void ExpectTheServersHand(TablePlayer& player) {
+        const standin::Table* table = Server().PlayerTable();
+        ASSERT_NE(table, nullptr);
+        const standin::Hand* hand = table->CurrentHand();
+        ASSERT_NE(hand, nullptr);
+        CardList shown = TablePlayer::HandOnScreen();
+        CardList held = player.TrueHand();
+        std::ranges::sort(shown);
+        std::ranges::sort(held);
+        EXPECT_EQ(shown, held) << Where();
+        for (const int seat : {2, 3}) {
+            const std::string count = "CardLeftNums" + std::to_string(seat);
+            if (!IsShown(count)) continue;
+            const int serverSeat = (table->FirstSeat() + seat - kOwnSeat) % kSeatCount;
+            EXPECT_EQ(TextOf(count), std::to_string(hand->Cards(serverSeat).size())) << Where() << " seat " << seat;
+        }
+    }
+
+    void ExpectTheServersCoins() {
+        const CLandlordPlayer* me = CLandlordMain::instance()->GetPlayerbyPredefine(0);
+        EXPECT_EQ(me->m_userMoney, Server().Player()->coins) << Where();
+    }
+
+    std::string Where() const {
+        constexpr const char* kNames[] = {"none",         "a cut room line", "a cut hall line", "a late reply",
+                                          "a lost reply", "a pause",         "a long pause",    "a change of table"};
+        return "hand " + std::to_string(m_hand) + " of seed " + std::to_string(Seed()) + ", with " +
+               kNames[static_cast<int>(m_fault)] + " (reply " + std::to_string(static_cast<int>(m_reply)) + ")";
+    }
+    static int Seed() { return FromEnvironment("LANDLORD_SOAK_SEED", 1); }
+
+    /// Bids and plays as a robot would until the result is up, striking the fault at the chosen move.
+    void PlayHand() {
+        TablePlayer player(*this);
+        const int strikeAt = Below(10);
+        for (int move = 0;; ++move) {
+            if (move == strikeAt) Strike();
+            if (move > kMostMoves) {
+                throw ScenarioError("the hand does not end in " + Where() + "; " + ServerView() +
+                                    "\n\nOn the screen:\n" + DescribeScreen());
+            }
+            const auto next = [this] {
+                return Over() || Bids() || Turn() || CanGetReady() || CanSitAgain() || IsShown(kTipBoard);
+            };
+            if (!Eventually(next, 300s)) {
+                throw ScenarioError("waited in vain for a bid, a turn or the result in " + Where() + "; " +
+                                    ServerView() + "\n\nOn the screen:\n" + DescribeScreen());
+            }
+            if (Over() || !AtTable()) return;
+            if (CanGetReady() || IsShown(kTipBoard)) {
+                // A pause before the deal costs the seat, and the player is seated anew.
+                GetReady();
+                continue;
+            }
+            if (Bids()) {
+                Settle();
+                if (!Bids()) continue;
+                const int bid = standin::robot::ChooseBid(player.Referee());
+                if (player.Referee().Mode() == BidMode::kCallScore) {
+                    Tap("JiaoFen" + std::to_string(bid));
+                } else {
+                    Tap(bid != 0 ? "RableLable" : "NotRableLable");
+                }
+                continue;
+            }
+            player.WaitForTurn();
+            Settle();
+            if (!Turn() || !Server().PlayerTable()->AwaitsPlayer()) continue;
+            ExpectTheServersHand(player);
+            const CardList play = standin::robot::ChoosePlay(player.Referee());
+            try {
+                player.Raise(play);
+            } catch (const ScenarioError& error) {
+                // The turn may run out while the cards go up.
+                if (Turn() && Server().PlayerTable()->AwaitsPlayer()) {
+                    const CardList& raised = TablePlayer::CardsAt(kOwnSeat).m_selectedCards;
+                    throw ScenarioError(error.what() + std::string(" in ") + Where() + "; " + ServerView() +
+                                        "; wanted " + CardText(play) + " of " + CardText(TablePlayer::HandOnScreen()) +
+                                        " with " + CardText(raised) + " raised, at" + CardPlaces() +
+                                        "\n\nOn the screen:\n" + DescribeScreen());
+                }
+                continue;
+            }
+            const std::size_t refused = Server().Wire().Refusals().size();
+            const bool leads = !player.Referee().ToBeat().has_value();
+            Tap(play.empty() ? "PassBtn1" : "OutCardBtn1");
+            Settle();
+            if (Server().Wire().Refusals().size() > refused) {
+                ADD_FAILURE() << "the server refused " << (play.empty() ? "a pass" : CardText(play)) << " from "
+                              << CardText(TablePlayer::HandOnScreen()) << (leads ? ", leading" : ", following")
+                              << " in " << Where() << "; " << ServerView();
+            }
+        }
+    }
+
+    /// Bidding by score below, calling and grabbing above; whichever the coins allow.
+    int ChooseLevel() {
+        standin::Lobby& lobby = Server().GetLobby();
+        standin::Account& account = *Server().Player();
+        const auto fits = [&](int level) {
+            const mjquickMoneyConfig_t& config = *lobby.FindLevel(level);
+            return account.coins >= config.minMoney && (config.maxMoney == 0 || account.coins <= config.maxMoney);
+        };
+        if (!fits(kScoreLevel) && !fits(kGrabLevel)) account.coins = kStartCoins;
+        return fits(kScoreLevel) && Below(2) == 0 ? kScoreLevel : fits(kGrabLevel) ? kGrabLevel : kScoreLevel;
+    }
+
+    static std::string CardPlaces() {
+        std::string places;
+        for (const CardSprite* card : TablePlayer::CardsAt(kOwnSeat).m_handCards) {
+            const engine::Rect box = card->getWorldBoundingBox();
+            places += " " + std::to_string(int(box.minX())) + "," + std::to_string(int(box.minY())) +
+                      (card->isVisible() ? "" : " hidden");
+        }
+        return places;
+    }
+
+    /// What the referee would say of the table, for a failure.
+    std::string ServerView() {
+        const standin::Table* table = Server().PlayerTable();
+        if (!table) return "the server has the player at no table";
+        std::string view = "the server's table " + std::to_string(table->Number()) + " of level " +
+                           std::to_string(table->Level().level) + " for a player of " +
+                           std::to_string(Server().Player()->coins) + " coins has played " +
+                           std::to_string(table->HandsPlayed()) + " hands";
+        if (const standin::Hand* hand = table->CurrentHand()) {
+            view += ", runs one at stage " + std::to_string(static_cast<int>(hand->GetStage())) + " with seat " +
+                    std::to_string(hand->Turn()) + " to move" + (table->AwaitsPlayer() ? ", the player's turn" : "");
+        }
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            view += ", seat " + std::to_string(seat) + (table->GetSeat(seat).ready ? " ready" : " not ready");
+        }
+        return view + ", the player's server seat is " + std::to_string(table->FirstSeat());
+    }
+
+    bool CanSitAgain() const {
+        return Controller().GetSceneType() != SceneType::kGameRoom &&
+               Controller().GetHallLoginStatus() == HallStatus::kLoggedIn;
+    }
+
+    Fault ChooseFault() {
+        // Half of the hands run clean, so that the faults meet every stage of a hand and of the hand after.
+        constexpr Fault kFaults[] = {Fault::kCutRoom,    Fault::kCutHall,     Fault::kDelay,   Fault::kWithhold,
+                                     Fault::kBackground, Fault::kChangeTable, Fault::kCutRoom, Fault::kLongBackground,
+                                     Fault::kDelay,      Fault::kWithhold};
+        if (Below(2) == 0) return Fault::kNone;
+        m_reply = kFragileReplies[Below(std::size(kFragileReplies))];
+        return kFaults[Below(std::size(kFaults))];
+    }
+
+    std::mt19937 m_random;
+    Fault m_fault = Fault::kNone;
+    Reply m_reply = Reply::kPlay;
+    int m_hand = 0;
+};
+
+TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
+    const int hands = FromEnvironment("LANDLORD_SOAK_HANDS", kShortRun);
+    Server().GetLobby().newAccount.coins = kStartCoins;
+    LogIn();
+    SitDown(ChooseLevel());
+    int results = 0;
+    std::vector<std::string> refusals;
+    for (m_hand = 1; m_hand <= hands; ++m_hand) {
+        m_fault = ChooseFault();
+        GetReady();
+        PlayHand();
+        Heal();
+        if (Over()) {
+            ++results;
+            Settle();
+            ExpectTheServersCoins();
+        }
+        ASSERT_FALSE(HasFailure()) << Where();
+        for (const std::string& refusal : Server().Wire().Refusals()) refusals.push_back(Where() + ": " + refusal);
+        ForgetHistory();
+    }
+    // A long stay away may take the result with the seat, but never more than that.
+    EXPECT_GT(results, hands * 3 / 4);
+    EXPECT_THAT(refusals, IsEmpty());
+}
+
+}  // namespace
+}  // namespace support
+
+namespace support {
+namespace {
+
+TEST_F(Soak, AHandRedrawnAfterACutCanBeTouched) {
+    TablePlayer player(*this);
+    player.BecomeLandlord({});
+    player.FinishHand();
+    // The result leaves the cards that were left untouchable, until the next deal.
+    Server().ScriptHand({.firstBidder = 0});
+    Server().Wire().Withhold(Reply::kDeal);
+    Tap("ContinueGameBtn");
+    WaitUntil([this] { return Server().PlayerTable()->CurrentHand(); }, "the next deal");
+    Server().Cut(Channel::kRoom);
+    Server().Wire().Release(Reply::kDeal);
+    Tap("JiaoFen3");
+    player.WaitForTurn();
+    player.Raise({TablePlayer::HandOnScreen().front()});
+}
+
+}  // namespace
+}  // namespace support

@@ -1,0 +1,275 @@
+// The client's own frames, at rest in the lobby and at the table, and its launch. Their floors are what the engine
+// cannot do with less: a frame of one full-screen picture and 200 sprites of one texture, and opening a bare window.
+// The frames are timed by the process's CPU, which the machine's other work disturbs little; the launches by the wall
+// clock, since they wait on files and the driver too.
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/Bench.h"
+#include "engine/Director.h"
+#include "engine/Events.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/ui/Widget.h"
+#include "foundation/PopuLayer.h"
+#include "rules/CardText.h"
+#include "support/Scenario.h"
+#include "support/TablePlayer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::director;
+
+constexpr int kSprites = 200;
+constexpr const char* kDrawCalls = "draw calls";
+constexpr const char* kSlowFrames = "frames over 33 ms";
+constexpr const char* kMegabytes = "MB";
+constexpr const char* kNodes = "nodes";
+constexpr const char* kTextures = "textures";
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+/// A line of this process's memory status, such as "VmRSS" or "VmHWM", in megabytes.
+double MemoryStatus(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) * 1024 / kBytesPerMegabyte;
+    }
+    return 0;
+}
+
+/// Lets the peak start again from what is held now, so that the benchmarks before do not count.
+void ForgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void Offscreen() {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", false);
+    ::setenv("SDL_AUDIODRIVER", "dummy", false);
+}
+
+/// One step and one drawing, as the main loop makes them.
+void Frame() {
+    director().step(1.0F / support::Scenario::kFramesPerSecond);
+    director().draw();
+}
+
+void Client_BareFrame(benchmark::State& state) {
+    Offscreen();
+    if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
+    director().runScene(engine::Scene::create());
+    engine::Node* scene = director().getRunningScene();
+    auto* picture = engine::Sprite::createFromTexture(engine::Texture::create({1280, 720, engine::color::kRed}));
+    picture->setPosition(engine::visibleSize().center());
+    scene->addChild(picture);
+    engine::Texture* small = engine::Texture::create({32, 32, engine::color::kWhite});
+    for (int i = 0; i < kSprites; ++i) {
+        auto* sprite = engine::Sprite::createFromTexture(small);
+        sprite->setPosition({static_cast<float>(20 + i * 6 % 1240), static_cast<float>(20 + i * 37 % 680)});
+        scene->addChild(sprite);
+    }
+    Frame();
+    for (auto _ : state) Frame();
+    state.counters[kDrawCalls] = director().getDrawCalls();
+    director().shutdown();
+}
+
+/// Frames of a screen that a scenario has brought up and left to rest.
+void AtRest(benchmark::State& state, void (*reach)(support::Scenario& game)) {
+    Offscreen();
+    auto game = std::make_unique<support::Scenario>();
+    reach(*game);
+    game->Wait(3s);
+    Frame();
+    for (auto _ : state) Frame();
+    state.counters[kDrawCalls] = director().getDrawCalls();
+}
+
+void Client_LobbyFrame(benchmark::State& state) {
+    AtRest(state, [](support::Scenario& game) { game.LogIn(); });
+}
+
+void Client_TableFrame(benchmark::State& state) {
+    AtRest(state, [](support::Scenario& game) { game.SitDown(); });
+}
+
+void Client_BareWindow(benchmark::State& state) {
+    Offscreen();
+    for (auto _ : state) {
+        if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
+        director().runScene(engine::Scene::create());
+        director().draw();
+        director().shutdown();
+    }
+}
+
+/// From nothing to the first frame of the login scene, the stand-in's start included.
+void Client_Launch(benchmark::State& state) {
+    Offscreen();
+    for (auto _ : state) {
+        support::Scenario game;
+        game.Launch();
+        director().draw();
+        state.PauseTiming();
+        game.Quit();
+        state.ResumeTiming();
+    }
+}
+
+void Client_BoardFrame(benchmark::State& state) {
+    AtRest(state, [](support::Scenario& game) {
+        game.LogIn();
+        game.Tap("DDZStore");
+    });
+}
+
+/// Whether a popup covers the screen.
+bool IsPopupOpen() {
+    bool open = false;
+    director().getRunningScene()->forEachVisible(
+        [&](engine::Node& node) { open = open || dynamic_cast<CPopuLayer*>(&node) != nullptr; });
+    return open;
+}
+
+/// Closes boards and leaves screens, as a player would, until the lobby is back.
+void BackToTheLobby(support::Scenario& game) {
+    for (int tries = 0; tries < 8 && (IsPopupOpen() || !game.IsShown("DDZStore")); ++tries) {
+        if (engine::Node* close = IsPopupOpen() ? game.Find("ReturnBtn") : nullptr) {
+            game.Tap(close);
+        } else if (IsPopupOpen()) {
+            game.Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+        } else {
+            game.PressBack();
+        }
+        game.Wait(1s);
+    }
+}
+
+/// Every board and screen that the lobby's buttons open, then the halls and a table, each drawn.
+void VisitEveryScreen(support::Scenario& game) {
+    game.LogIn();
+    const auto draw = [] { director().draw(); };
+    std::vector<std::string> buttons;
+    director().getRunningScene()->forEachVisible([&](engine::Node& node) {
+        if (dynamic_cast<engine::Widget*>(&node) && node.getName().ends_with("Btn")) buttons.push_back(node.getName());
+    });
+    buttons.push_back("DDZStore");
+    for (const std::string& button : buttons) {
+        if (!game.IsShown(button)) continue;
+        game.Tap(button);
+        game.Wait(1s);
+        draw();
+        BackToTheLobby(game);
+    }
+    game.SitDown();
+    game.Wait(1s);
+    draw();
+}
+
+/// What visiting every screen holds at its peak, beyond what a bare window holds.
+void Client_EveryScreen(benchmark::State& state) {
+    Offscreen();
+    for (auto _ : state) {
+        ForgetPeakMemory();
+        if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
+        director().runScene(engine::Scene::create());
+        director().draw();
+        const double bare = MemoryStatus("VmRSS");
+        director().shutdown();
+
+        support::Scenario game;
+        VisitEveryScreen(game);
+        state.counters[kMegabytes] = MemoryStatus("VmHWM") - bare;
+    }
+}
+
+/// Frames longer than two at 30 a second, drawn through a whole hand that has a bomb and ends on the result board.
+/// The time of a frame here includes the harness's looking for what to tap, so it errs on the long side.
+void Client_WholeHand(benchmark::State& state) {
+    Offscreen();
+    for (auto _ : state) {
+        support::Scenario game;
+        game.LogIn();
+        using Clock = std::chrono::steady_clock;
+        std::optional<Clock::time_point> last;
+        int slow = 0;
+        double longest = 0;
+        const auto listener = engine::events().addListener(engine::kAfterDrawEvent, [&](const std::any&) {
+            const auto now = Clock::now();
+            if (last) {
+                const double seconds = std::chrono::duration<double>(now - *last).count();
+                slow += seconds > 2.0 / support::Scenario::kFramesPerSecond;
+                longest = std::max(longest, seconds);
+            }
+            last = now;
+        });
+        support::TablePlayer player(game);
+        player.BecomeLandlord({.hands = {Cards("8888 3456789 JQ")}});
+        player.Play("8888");
+        player.FinishHand();
+        game.Wait(3s);
+        engine::events().removeListener(listener);
+        state.counters[kSlowFrames] = slow;
+        state.counters["longest frame ms"] = longest * 1000;
+    }
+}
+
+/// What hand 200 holds beyond hand 20, each taken at its result.
+void Client_Hands20To200(benchmark::State& state) {
+    constexpr int kFirst = 20;
+    constexpr int kLast = 200;
+    Offscreen();
+    for (auto _ : state) {
+        support::Scenario game;
+        game.Server().GetLobby().newAccount.coins = 45'000;
+        support::TablePlayer player(game);
+        game.SitDown();
+        game.Tap("ReadyBtn1");
+        double memory = 0;
+        int nodes = 0;
+        int textures = 0;
+        for (int hand = 1; hand <= kLast; ++hand) {
+            player.FinishHand();
+            game.Wait(2s);
+            if (hand == kFirst) {
+                memory = MemoryStatus("VmRSS");
+                nodes = engine::Node::liveCount();
+                textures = engine::Texture::liveCount();
+            }
+            game.Tap("ContinueGameBtn");
+        }
+        state.counters[kMegabytes] = MemoryStatus("VmRSS") - memory;
+        state.counters[kNodes] = engine::Node::liveCount() - nodes;
+        state.counters[kTextures] = engine::Texture::liveCount() - textures;
+    }
+}
+
+BENCHMARK(Client_BareFrame);
+BENCHMARK(Client_LobbyFrame);
+BENCHMARK(Client_TableFrame);
+BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(10);
+BENCHMARK(Client_Launch)->UseRealTime()->Iterations(10);
+BENCHMARK(Client_BoardFrame);
+BENCHMARK(Client_EveryScreen)->UseRealTime()->Iterations(1);
+BENCHMARK(Client_WholeHand)->UseRealTime()->Iterations(1);
+BENCHMARK(Client_Hands20To200)->UseRealTime()->Iterations(1);
+
+const bench::Figure kLobby{
+    {.name = "Client_LobbyFrame", .floor = "Client_BareFrame", .maxRatio = 3, .maxCounters = {{kDrawCalls, 50}}}};
+const bench::Figure kTable{
+    {.name = "Client_TableFrame", .floor = "Client_BareFrame", .maxRatio = 3, .maxCounters = {{kDrawCalls, 50}}}};
+const bench::Figure kBoard{
+    {.name = "Client_BoardFrame", .floor = "Client_BareFrame", .maxCounters = {{kDrawCalls, 150}}}};
+const bench::Figure kEveryScreen{
+    {.name = "Client_EveryScreen", .floor = "Client_BareWindow", .maxCounters = {{kMegabytes, 250}}}};
+const bench::Figure kWholeHand{{.name = "Client_WholeHand", .maxCounters = {{kSlowFrames, 0}}}};
+const bench::Figure kGrowth{
+    {.name = "Client_Hands20To200", .maxCounters = {{kMegabytes, 5}, {kNodes, 0}, {kTextures, 0}}}};
+const bench::Figure kLaunch{{.name = "Client_Launch", .floor = "Client_BareWindow", .maxRatio = 4}};
+
+}  // namespace
