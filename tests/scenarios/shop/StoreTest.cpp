@@ -8,6 +8,8 @@
 #include "desktop/DesktopJava.h"
 #include "engine/Json.h"
 #include "foundation/Format.h"
+#include "foundation/PopuLayer.h"
+#include "shop/FuncWebPayPopu.h"
 #include "shop/Products.h"
 #include "support/ScenarioTest.h"
 #include "widgets/CoinNode.h"
@@ -172,4 +174,18 @@ TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
     // Only a web page opens.
     Push(Message(Reply::kWebPayUrl).Int(0).Text("").Text("file:///data/data/landlord/shared_prefs"));
     EXPECT_THAT(OpenedUrls(), SizeIs(1));
+}
+
+TEST_F(Store, TheWebPayPopupShowsAWebPageAndNothingElse) {
+    LogIn();
+    CFuncWebPayPopu* popup = CFuncWebPayPopu::create();
+    ShowIt(popup);
+    for (const char* address : {"javascript:pay()", "file:///sdcard/pay.html", "intent://pay#Intent;end"}) {
+        popup->ShowPanel(address);
+        Step();
+        EXPECT_FALSE(IsShown("ViewInter/Page")) << address;
+    }
+    popup->ShowPanel("https://pay.landlord.example/orders/1");
+    Step();
+    EXPECT_EQ(Get("ViewInter/Page")->getContentSize(), Get("ViewInter")->getContentSize());
 }
