@@ -129,6 +129,12 @@ GALLERY(shop, exchange_confirmation) {
     Choose(game, "50000", "BtnSure");
 }
 
+GALLERY(shop, exchange_confirmation_longest) {
+    StockLongestNames(game);
+    OpenExchange(game, kLargest);
+    Choose(game, "2147483647金", "BtnSure");
+}
+
 GALLERY(shop, address_empty) {
     OpenExchange(game, 90'000);
     Choose(game, "88000", "AddressNode");
