@@ -91,6 +91,21 @@ TEST_F(Store, APackTappedIsBoughtReportedAndCreditedByTheServer) {
     EXPECT_TRUE(IsShown("LandlordStore"));
 }
 
+TEST_F(Store, TheOtherProductLineBuysUnderItsOwnIdsAndReportsTheSharedOne) {
+    Open(false);
+    Controller().m_platInfo.gameType = kSiblingGameType;
+    const CoinProduct& pack = kCoinProducts[4];
+    Tap(pack.id);
+    WaitForText(LocalizedIt("str_rechange_success"));
+
+    const std::vector<Json::Value> reports = Sent(Request::kPurchaseReport);
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports.front()["sku"], pack.siblingId);  // What the store sold.
+    EXPECT_EQ(reports.front()["pid"], pack.id);
+    EXPECT_EQ(reports.front()["gametype"], 3);
+    EXPECT_EQ(Controller().m_pendingPay.productId, pack.id);
+}
+
 TEST_F(Store, PurchasesMadeWithoutTheHallAreAllReportedAfterTheNextLogin) {
     Open(false);
     Server().Intercept(Request::kHallAddress);
