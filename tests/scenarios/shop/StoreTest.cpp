@@ -7,6 +7,7 @@
 #include "app/platform/JavaMethods.h"
 #include "desktop/DesktopJava.h"
 #include "engine/Json.h"
+#include "engine/ui/Button.h"
 #include "foundation/Format.h"
 #include "foundation/PopuLayer.h"
 #include "shop/FuncWebPayPopu.h"
@@ -203,4 +204,48 @@ TEST_F(Store, TheWebPayPopupShowsAWebPageAndNothingElse) {
     popup->ShowPanel("https://pay.landlord.example/orders/1");
     Step();
     EXPECT_EQ(Get("ViewInter/Page")->getContentSize(), Get("ViewInter")->getContentSize());
+}
+
+struct ChooserCase {
+    int platType;
+    int countryCode;
+    const char* locale;
+    const char* webPay;  ///< The pictures of the two buttons; null for none.
+    const char* storePay;
+};
+
+class PayChooser : public Store, public testing::WithParamInterface<ChooserCase> {
+protected:
+    std::string Picture(const char* button) const {
+        return Get<engine::Button>(std::string("LandlordPay/") + button)->getNormalPicture().name;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, PayChooser,
+    testing::Values(ChooserCase{kPlatTypeGooglePlay, 1, "zh_CN", "PayPack/wechatpay.png", "PayPack/google_pay_e.png"},
+                    ChooserCase{kPlatTypeGooglePlay, 3, "zh_TW", "PayPack/wechatpay_e.png", "PayPack/google_pay_e.png"},
+                    ChooserCase{kPlatTypeAppStore, 1, "zh_CN", "PayPack/wechatpay.png", "PayPack/applepay.png"},
+                    ChooserCase{kPlatTypeAppStore, 1, "zh_TW", "PayPack/wechatpay.png", "PayPack/applepay_f.png"},
+                    ChooserCase{kPlatTypeAppStore, 3, "zh_TW", "PayPack/wechatpay_e.png", "PayPack/applepay_e.png"},
+                    ChooserCase{kPlatTypeDirect, 1, "zh_CN", nullptr, nullptr}));
+
+TEST_P(PayChooser, OffersTheBuildsWaysToPayInTheCountrysPictures) {
+    const ChooserCase& build = GetParam();
+    Open(true, {.locale = build.locale});
+    Controller().m_platInfo.platType = build.platType;
+    Controller().m_platInfo.countryCode = build.countryCode;
+    Tap(kCoinProducts[0].id);
+    WaitFor("LandlordPay/TitlePay");
+    if (!build.webPay) {
+        EXPECT_FALSE(IsShown("LandlordPay/WeChatPay"));
+        EXPECT_FALSE(IsShown("LandlordPay/ApplePay"));
+    } else {
+        EXPECT_EQ(Picture("WeChatPay"), build.webPay);
+        EXPECT_EQ(Picture("ApplePay"), build.storePay);
+    }
+    Tap(engine::Vec2(20, 20));  // Beside the choices.
+    EXPECT_FALSE(IsShown("LandlordPay"));
+    EXPECT_THAT(Requests(Request::kWebPayUrl), IsEmpty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{});
 }
