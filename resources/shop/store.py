@@ -36,7 +36,7 @@ def pay_button(words, tone, symbol):
 pay = pack("PayPack")
 pay["PayPack/wechatpay.png"] = pay_button("微信支付", JADE, "chat")
 pay["PayPack/wechatpay_e.png"] = pay_button("WeChat Pay", JADE, "chat")
-pay["PayPack/applepay.png"] = pay_button("苹果支付", GOLD, "cart")
+pay.pair("PayPack/applepay.png", pay_button("苹果支付", GOLD, "cart"))
 pay["PayPack/applepay_e.png"] = pay_button("Apple Pay", GOLD, "cart")
 pay["PayPack/google_pay_e.png"] = pay_button("Google Play", GOLD, "cart")
 

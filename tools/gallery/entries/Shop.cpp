@@ -26,8 +26,10 @@ void OpenExchange(Scenario& game, int points) {
     Open(game, "DuiHuanBtn");
 }
 
-void Choose(Scenario& game, std::string_view item) {
+/// A tap that misses leaves the board as it was, so the entry waits for what the tap must open.
+void Choose(Scenario& game, std::string_view item, std::string_view opens) {
     game.TapText(item);
+    game.WaitFor(opens);
     game.Wait(1s);
 }
 
@@ -67,12 +69,14 @@ GALLERY(shop, store_longest) {
 GALLERY(shop, pay_chooser) {
     Open(game, "DDZStore");
     game.Tap(kCoinProducts[2].id);
+    game.WaitFor("LandlordPay/ApplePay");
 }
 
 GALLERY(shop, pay_chooser_app_store) {
     Open(game, "DDZStore");
     CLandVantaMain::instance()->m_platInfo.platType = kPlatTypeAppStore;
     game.Tap(kCoinProducts[2].id);
+    game.WaitFor("LandlordPay/ApplePay");
 }
 
 GALLERY(shop, first_recharge) {
@@ -111,27 +115,34 @@ GALLERY(shop, exchange_longest) {
 GALLERY(shop, exchange_rules) {
     OpenExchange(game, 1'860);
     game.Tap("QuestionBtn");
+    game.WaitFor("DeceDuiHuanPrivate");
     game.Wait(1s);
 }
 
 GALLERY(shop, exchange_too_few_points) {
     OpenExchange(game, 0);
-    Choose(game, "50000");
+    Choose(game, "50000", "BtnPayGame");
 }
 
 GALLERY(shop, exchange_confirmation) {
     OpenExchange(game, 1'860);
-    Choose(game, "50000");
+    Choose(game, "50000", "BtnSure");
+}
+
+GALLERY(shop, exchange_confirmation_longest) {
+    StockLongestNames(game);
+    OpenExchange(game, kLargest);
+    Choose(game, "2147483647金", "BtnSure");
 }
 
 GALLERY(shop, address_empty) {
     OpenExchange(game, 90'000);
-    Choose(game, "88000");
+    Choose(game, "88000", "AddressNode");
 }
 
 GALLERY(shop, address_longest) {
     OpenExchange(game, 90'000);
-    Choose(game, "88000");
+    Choose(game, "88000", "AddressNode");
     game.Type("NameField", "欧阳修远");
     game.Type("PhoneField", "13800138000");
     game.Type("QQField", "10000000");

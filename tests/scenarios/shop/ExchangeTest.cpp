@@ -1,0 +1,179 @@
+// The points exchange: which dialog a tap on a reward opens, the exchange request that its confirmation or the address
+// form sends, and why neither may buy another reward than the one the player chose.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "rules/LandlordMain.h"
+#include "support/ScenarioTest.h"
+
+using namespace support;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kCoinsId = 3;  // 50000 coins for 900 points, which is credited in the game.
+constexpr char kCoins[] = "50000金币";
+constexpr int kPhoneId = 8;  // Which comes by post, for 88000.
+constexpr char kPhone[] = "88000积分";
+
+struct ExchangeRequest {
+    int id;
+    int kind;
+    int count;
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+class Exchange : public ScenarioTest {
+protected:
+    void Open(int points) {
+        Server().GetLobby().newAccount.points = points;
+        LogIn();
+        Tap("DuiHuanBtn");
+        WaitFor("LevelScrollView/GiftItem");
+        ForgetHistory();
+    }
+
+    const standin::Good& Good(int id) {
+        const auto& goods = Server().GetLobby().goods;
+        return *std::ranges::find(goods, id, &standin::Good::id);
+    }
+
+    /// The server replaces the list, here without the reward, while the player looks at it.
+    void Withdraw(int id) {
+        std::erase_if(Server().GetLobby().goods, [id](const standin::Good& good) { return good.id == id; });
+        Server().Cut(Channel::kHall);  // The next login brings the new list.
+        WaitUntil([this] { return Controller().m_duiHuanList.size() == Server().GetLobby().goods.size(); },
+                  "the new list");
+        Settle();
+        ForgetHistory();
+    }
+
+    std::vector<ExchangeRequest> Exchanges() {
+        std::vector<ExchangeRequest> sent;
+        for (const standin::Logged& logged : Requests(Request::kExchangeItem)) {
+            net::kfBnetPacket packet = logged.Open();
+            EXPECT_EQ(packet.ReadByte(), 2);
+            ExchangeRequest& request = sent.emplace_back();
+            request.id = packet.ReadInt();
+            request.kind = packet.ReadInt();
+            request.count = packet.ReadInt();
+            for (int text = 0; text < 6; ++text) request.texts.push_back(packet.ReadString());
+        }
+        return sent;
+    }
+
+    void Confirm() {
+        Tap("AddressNode/DuiHuanBtn");
+        Step();
+    }
+};
+
+struct Choice {
+    int pointsShort;
+    const char* shows;
+    const char* never;
+};
+
+class ExchangeChoice : public Exchange, public testing::WithParamInterface<Choice> {};
+
+INSTANTIATE_TEST_SUITE_P(Points, ExchangeChoice,
+                         testing::Values(Choice{0, "BtnSure", "BtnPayGame"}, Choice{1, "BtnPayGame", "BtnSure"}));
+
+TEST_P(ExchangeChoice, ExactlyTheCostIsEnoughAndOnePointLessOffersAGame) {
+    const Choice& choice = GetParam();
+    const int cost = Good(kCoinsId).cost;
+    Open(cost - choice.pointsShort);
+    TapText(kCoins);  // The text, not the picture: the whole card takes the tap.
+    WaitFor(choice.shows);
+    EXPECT_FALSE(IsShown(choice.never));
+
+    const engine::Vec2 button = CenterOf(choice.shows);
+    Tap(button);
+    Tap(button);  // The dialog is still zooming out.
+    Settle();
+    if (choice.pointsShort > 0) {
+        EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
+        EXPECT_THAT(Requests(Request::kQuickStart), SizeIs(1));
+        return;
+    }
+    const std::vector<ExchangeRequest> sent = Exchanges();
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent.front().id, kCoinsId);
+    EXPECT_EQ(sent.front().count, 1);
+    EXPECT_EQ(sent.front().texts.front(), CLandlordMain::instance()->GetHostPlayer()->m_nickName);
+    WaitForText(LocalizedIt("str_notice_get_gift"));
+    EXPECT_EQ(Server().Player()->points, 0);
+}
+
+TEST_F(Exchange, TheConfirmationOfARewardThatIsGoneSendsNothing) {
+    Open(90'000);
+    TapText(kCoins);
+    WaitFor("BtnSure");
+    // Another reward now stands where this one stood.
+    Withdraw(kCoinsId);
+    Tap("BtnSure");
+    Settle();
+    EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
+    EXPECT_EQ(Tips().back(), LocalizedIt("str_error_choice_select"));
+
+    // So does a card of the board, which was built from the old list.
+    Withdraw(1);
+    TapText("2000金币");
+    Wait(1s);
+    EXPECT_EQ(Tips().back(), LocalizedIt("str_error_choice_select"));
+    EXPECT_FALSE(IsShown("ComDiaBg"));
+}
+
+TEST_F(Exchange, TheAddressFormRefusesEachMissingFieldInTurnThenSendsAndCloses) {
+    Open(90'000);
+    TapText(kPhone);
+    WaitFor("AddressNode");
+
+    struct Entry {
+        const char* field;
+        const char* text;
+    };
+    struct Attempt {
+        std::vector<Entry> typed;
+        const char* refusal;  ///< Null when the form goes out.
+    };
+    const Attempt attempts[] = {
+        {{}, "str_name_cant_empty"},
+        {{{"NameField", "欧阳修远"}, {"EmailField", "ouyang@landlord.example"}}, "str_phone_cant_empty"},
+        {{{"PhoneField", "13800138000"}}, "str_address_cant_empty"},
+        {{{"AddressField", " "}}, nullptr},  // A blank is an address; the server judges it.
+    };
+    for (const Attempt& attempt : attempts) {
+        for (const Entry& entry : attempt.typed) Type(entry.field, entry.text);
+        Confirm();
+        if (!attempt.refusal) break;
+        EXPECT_EQ(Tips().back(), LocalizedIt(attempt.refusal));
+        EXPECT_TRUE(IsShown("AddressNode"));
+        EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
+    }
+    EXPECT_FALSE(IsShown("AddressNode"));  // At once, without the zoom.
+
+    const std::vector<ExchangeRequest> sent = Exchanges();
+    ASSERT_THAT(sent, SizeIs(1));
+    EXPECT_EQ(sent.front().id, kPhoneId);
+    EXPECT_EQ(sent.front().kind, Good(kPhoneId).item.kind);
+    EXPECT_EQ(sent.front().count, 1);
+    EXPECT_EQ(sent.front().texts,
+              (std::vector<std::string>{"欧阳修远", "13800138000", "", "", "ouyang@landlord.example", " "}));
+}
+
+TEST_F(Exchange, TheAddressFormOfARewardThatIsGoneSendsNothingAndStaysOpen) {
+    Open(90'000);
+    TapText(kPhone);
+    WaitFor("AddressNode");
+    for (const char* field : {"NameField", "PhoneField", "EmailField", "AddressField"}) Type(field, "1");
+    Withdraw(kPhoneId);
+    Confirm();
+    EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
+    EXPECT_EQ(Tips().back(), LocalizedIt("str_error_choice_select"));
+    EXPECT_TRUE(IsShown("AddressNode"));
+}

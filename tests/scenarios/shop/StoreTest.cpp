@@ -1,0 +1,251 @@
+// The coin store: a purchase from the tap on a pack to the coins that the server credits, through the device's store
+// or on the web, and what becomes of one that fails or is made without the hall.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/platform/JavaMethods.h"
+#include "desktop/DesktopJava.h"
+#include "engine/Json.h"
+#include "engine/ui/Button.h"
+#include "foundation/Format.h"
+#include "foundation/PopuLayer.h"
+#include "shop/FuncWebPayPopu.h"
+#include "shop/Products.h"
+#include "support/ScenarioTest.h"
+#include "widgets/CoinNode.h"
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr int kGooglePlay = 2;
+constexpr int kWebPay = 3;
+
+}  // namespace
+
+class Store : public ScenarioTest {
+protected:
+    /// With `chooser` a tap on a pack asks how to pay; without it the device's store sells at once.
+    void Open(bool chooser, const Device& device = {}) {
+        Server().GetLobby().switches[FeatureSwitches::kExtras] = chooser ? 1 : 0;
+        LogIn(device);
+        Tap("DDZStore");
+        WaitFor(std::string("LandlordStore/") + kCoinProducts.back().id);
+        coinsBefore = Server().Player()->coins;
+        ForgetHistory();
+    }
+
+    std::string Balance() const { return Get<CCoinNode>("LandlordStore/Balance")->GetText(); }
+    std::string Shows(int coins) const { return formatNumberMoney(std::to_string(coins)); }
+    int CoinsFor(const char* productId, int bonus) { return Server().GetLobby().products.at(productId).coins + bonus; }
+
+    std::vector<Json::Value> Sent(Request request) {
+        std::vector<Json::Value> documents;
+        for (const standin::Logged& logged : Requests(request)) {
+            documents.push_back(engine::json::parse(logged.Open().ReadString()));
+        }
+        return documents;
+    }
+
+    std::vector<std::string> ProductsReported() {
+        std::vector<std::string> products;
+        for (const Json::Value& report : Sent(Request::kPurchaseReport)) products.push_back(report["pid"].asString());
+        return products;
+    }
+
+    bool IsLoggedIn() { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }
+
+    int coinsBefore = 0;
+};
+
+TEST_F(Store, APackTappedIsBoughtReportedAndCreditedByTheServer) {
+    Open(false);
+    const CoinProduct& pack = kCoinProducts[1];
+    Tap(pack.id);
+    WaitForText(LocalizedIt("str_rechange_success"));
+
+    EXPECT_EQ(Tips().front(), LocalizedIt("str_buyitem_get_tip"));
+    const std::vector<Json::Value> reports = Sent(Request::kPurchaseReport);
+    ASSERT_THAT(reports, SizeIs(1));
+    const Json::Value& report = reports.front();
+    EXPECT_THAT(report.getMemberNames(),
+                ElementsAre("buyitemtype", "countryid", "developerpayload", "gametype", "itemtype", "orderid",
+                            "originaljson", "packagename", "paytype", "pid", "plattype", "purchasetime",
+                            "serveraddress", "signature", "sku", "status", "token", "uid"));
+    EXPECT_EQ(report["pid"], pack.id);
+    EXPECT_EQ(report["sku"], pack.id);
+    EXPECT_EQ(report["paytype"], kGooglePlay);
+    EXPECT_EQ(report["plattype"], kPlatTypeGooglePlay);
+    EXPECT_EQ(report["gametype"], 1);
+    EXPECT_EQ(report["itemtype"], 1);
+    EXPECT_EQ(report["uid"], Server().Player()->id);
+    EXPECT_EQ(report["status"], "0");  // A text, though the store sends a number.
+    EXPECT_EQ(report["developerpayload"], GetDevice().values.billingPayload);
+
+    const int credited = coinsBefore + CoinsFor(pack.id, Server().GetLobby().products.at(pack.id).bonus);
+    EXPECT_EQ(Server().Player()->coins, credited);
+    EXPECT_EQ(Balance(), Shows(credited));
+    EXPECT_TRUE(IsShown("LandlordStore"));
+}
+
+TEST_F(Store, TheOtherProductLineBuysUnderItsOwnIdsAndReportsTheSharedOne) {
+    Open(false);
+    Controller().m_platInfo.gameType = kSiblingGameType;
+    const CoinProduct& pack = kCoinProducts[4];
+    Tap(pack.id);
+    WaitForText(LocalizedIt("str_rechange_success"));
+
+    const std::vector<Json::Value> reports = Sent(Request::kPurchaseReport);
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_EQ(reports.front()["sku"], pack.siblingId);  // What the store sold.
+    EXPECT_EQ(reports.front()["pid"], pack.id);
+    EXPECT_EQ(reports.front()["gametype"], 3);
+    EXPECT_EQ(Controller().m_pendingPay.productId, pack.id);
+}
+
+TEST_F(Store, PurchasesMadeWithoutTheHallAreAllReportedAfterTheNextLogin) {
+    Open(false);
+    Server().Intercept(Request::kHallAddress);
+    Server().Cut(Channel::kHall);
+    WaitUntil([this] { return !IsLoggedIn(); }, "the hall to go");
+
+    const CoinProduct& first = kCoinProducts.front();
+    const CoinProduct& last = kCoinProducts.back();
+    Tap(first.id);
+    Tap(last.id);  // Before the first has been reported: the purchase in progress now names this one.
+    Wait(2s);
+    EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
+
+    Server().StopIntercepting(Request::kHallAddress);
+    WaitUntil([this] { return IsLoggedIn(); }, "the next login");
+    Settle();
+    const std::vector<Request> sent = Requests();
+    const auto login = std::ranges::find(sent, Request::kGuestLogin);
+    ASSERT_NE(login, sent.end());
+    EXPECT_EQ(std::count(login, sent.end(), Request::kPurchaseReport), 2);
+    EXPECT_THAT(ProductsReported(), ElementsAre(first.id, last.id));
+
+    const int credited = coinsBefore + CoinsFor(first.id, Server().GetLobby().firstRechargeBonus) +
+                         CoinsFor(last.id, Server().GetLobby().products.at(last.id).bonus);
+    EXPECT_EQ(Server().Player()->coins, credited);
+    EXPECT_EQ(Balance(), Shows(credited));
+}
+
+TEST_F(Store, WithoutTheSandboxThePurchaseFailsAndNothingIsReported) {
+    Open(false, {.sandbox = false});
+    std::vector<std::string> ended;
+    Desktop().Java().DefineAction(java::kPayEnd, [&ended](engine::JavaBridge::Arguments arguments) {
+        ended.push_back(std::get<std::string>(arguments[0]));
+    });
+
+    Tap(kCoinProducts[2].id);
+    Wait(6s);
+    EXPECT_THAT(ended, ElementsAre(kCoinProducts[2].id));
+    EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
+    EXPECT_THAT(Tips(), ElementsAre(LocalizedIt("str_buyitem_get_tip")));
+    EXPECT_EQ(Server().Player()->coins, coinsBefore);
+    EXPECT_EQ(Balance(), Shows(coinsBefore));
+}
+
+TEST_F(Store, APurchaseThatTheServerRefusesCreditsNothing) {
+    Open(false);
+    Server().Intercept(Request::kPurchaseReport,
+                       Message(Reply::kRecharge).Int(1).Text("订单无效").Int(Server().Player()->coins));
+    Tap(kCoinProducts[0].id);
+    WaitForText(LocalizedIt("str_rechange_failed"));
+    EXPECT_THAT(Requests(Request::kPurchaseReport), SizeIs(1));
+    EXPECT_EQ(Balance(), Shows(coinsBefore));
+}
+
+TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
+    Open(true);
+    const CoinProduct& pack = kCoinProducts[3];
+    Tap(pack.id);
+    Tap("LandlordPay/WeChatPay");
+    Settle();
+    EXPECT_FALSE(IsShown("LandlordPay"));
+
+    const std::vector<Json::Value> asked = Sent(Request::kWebPayUrl);
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked.front()["pid"], pack.id);
+    EXPECT_EQ(asked.front()["paytype"], kWebPay);
+    EXPECT_EQ(asked.front()["gametype"], 1);
+    EXPECT_EQ(asked.front()["istest"], 0);
+    EXPECT_EQ(Controller().m_pendingPay.payType, kGooglePlay);  // The store's channel, whatever the choice.
+
+    ASSERT_THAT(OpenedUrls(), SizeIs(1));
+    const std::string page = OpenedUrls().front();
+    const std::string site = Server().Url("");
+    ASSERT_TRUE(page.starts_with(site)) << page;
+    EXPECT_EQ(Server().ServeHttp(page.substr(site.size())).status, 200);  // The player pays.
+    WaitForText(LocalizedIt("str_rechange_success"));
+    const int credited = coinsBefore + CoinsFor(pack.id, Server().GetLobby().products.at(pack.id).bonus);
+    EXPECT_EQ(Balance(), Shows(credited));
+    EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
+
+    // Only a web page opens.
+    Push(Message(Reply::kWebPayUrl).Int(0).Text("").Text("file:///data/data/landlord/shared_prefs"));
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+}
+
+TEST_F(Store, TheWebPayPopupShowsAWebPageAndNothingElse) {
+    LogIn();
+    CFuncWebPayPopu* popup = CFuncWebPayPopu::create();
+    ShowIt(popup);
+    for (const char* address : {"javascript:pay()", "file:///sdcard/pay.html", "intent://pay#Intent;end"}) {
+        popup->ShowPanel(address);
+        Step();
+        EXPECT_FALSE(IsShown("ViewInter/Page")) << address;
+    }
+    popup->ShowPanel("https://pay.landlord.example/orders/1");
+    Step();
+    EXPECT_EQ(Get("ViewInter/Page")->getContentSize(), Get("ViewInter")->getContentSize());
+}
+
+struct ChooserCase {
+    int platType;
+    int countryCode;
+    const char* locale;
+    const char* webPay;  ///< The pictures of the two buttons; null for none.
+    const char* storePay;
+};
+
+class PayChooser : public Store, public testing::WithParamInterface<ChooserCase> {
+protected:
+    std::string Picture(const char* button) const {
+        return Get<engine::Button>(std::string("LandlordPay/") + button)->getNormalPicture().name;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, PayChooser,
+    testing::Values(ChooserCase{kPlatTypeGooglePlay, 1, "zh_CN", "PayPack/wechatpay.png", "PayPack/google_pay_e.png"},
+                    ChooserCase{kPlatTypeGooglePlay, 3, "zh_TW", "PayPack/wechatpay_e.png", "PayPack/google_pay_e.png"},
+                    ChooserCase{kPlatTypeAppStore, 1, "zh_CN", "PayPack/wechatpay.png", "PayPack/applepay.png"},
+                    ChooserCase{kPlatTypeAppStore, 1, "zh_TW", "PayPack/wechatpay.png", "PayPack/applepay_f.png"},
+                    ChooserCase{kPlatTypeAppStore, 3, "zh_TW", "PayPack/wechatpay_e.png", "PayPack/applepay_e.png"},
+                    ChooserCase{kPlatTypeDirect, 1, "zh_CN", nullptr, nullptr}));
+
+TEST_P(PayChooser, OffersTheBuildsWaysToPayInTheCountrysPictures) {
+    const ChooserCase& build = GetParam();
+    Open(true, {.locale = build.locale});
+    Controller().m_platInfo.platType = build.platType;
+    Controller().m_platInfo.countryCode = build.countryCode;
+    Tap(kCoinProducts[0].id);
+    WaitFor("LandlordPay/TitlePay");
+    if (!build.webPay) {
+        EXPECT_FALSE(IsShown("LandlordPay/WeChatPay"));
+        EXPECT_FALSE(IsShown("LandlordPay/ApplePay"));
+    } else {
+        EXPECT_EQ(Picture("WeChatPay"), build.webPay);
+        EXPECT_EQ(Picture("ApplePay"), build.storePay);
+    }
+    Tap(engine::Vec2(20, 20));  // Beside the choices.
+    EXPECT_FALSE(IsShown("LandlordPay"));
+    EXPECT_THAT(Requests(Request::kWebPayUrl), IsEmpty());
+    EXPECT_EQ(Tips(), std::vector<std::string>{});
+}
