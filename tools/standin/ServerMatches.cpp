@@ -13,11 +13,6 @@ constexpr int kTimedMatchId = 1;
 constexpr int kNoRank = -1;
 
 /// The prize tables show no amounts of their own.
-Bilingual NameWithAmount(const Item& item) {
-    const std::string amount = item.kind == Item::kCoins ? std::to_string(item.amount) : "";
-    return {amount + item.name.simplified, amount + item.name.traditional};
-}
-
 Message SignUpResult(Reply reply, int status) {
     return Message(reply).Byte(kMatchType).Short(kTimedMatchId).Byte(status);
 }
@@ -127,14 +122,14 @@ void Server::OnMatchList(const Call& call) {
     Answer(call, message);
 }
 
-/// The client asks for the first match only, but has a board for each.
+/// The client asks for the first match only, but has a board for each. It writes a coin prize's amount before its name.
 void Server::OnMatchPrizeTable(const Call& call) {
     for (const MatchKind& match : m_lobby.matches) {
         Message message(Reply::kMatchPrizeTable);
         message.Byte(kMatchType).Short(match.id).Int(std::ssize(match.prizes));
         for (const auto& [first, last, item] : match.prizes) {
             message.Int(first).Int(last).Int(item.kind).Int(item.amount);
-            message.Text(PictureUrl(item.picture)).Text(NameWithAmount(item).ToJson());
+            message.Text(PictureUrl(item.picture)).Text(item.name.ToJson());
         }
         Answer(call, message);
     }

@@ -80,6 +80,8 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     Visit();
     TapSignUp(1);
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
+    EXPECT_THAT(TextOf("UpdateText"),
+                testing::HasSubstr("\n\n第1名, 奖励: [龙井茶礼盒]\n第2~3名, 奖励: [20000金币]\n"));
     Tap("SureBtn");
     WaitFor("BaoMingLogo");
     EXPECT_TRUE(Server().Player()->signedUp);
