@@ -21,11 +21,11 @@ GALLERY(lobby, lobby) {
     game.Wait(6s);
 }
 
-// The longest name that the header shows whole, and the largest balance.
+// The longest name that the header shows whole, and amounts in the millions.
 GALLERY(lobby, lobby_rich_in_match) {
     standin::Lobby& lobby = game.Server().GetLobby();
-    lobby.newAccount.coins = 2'000'000'000;
-    lobby.newAccount.points = 99'999'999;
+    lobby.newAccount.coins = 9'876'543;
+    lobby.newAccount.points = 8'765'432;
     lobby.newAccount.level = 23;
     game.Server().StartMatch(1h);
     game.LogIn();
