@@ -274,7 +274,19 @@ void CLandSumHall::AddMascot() {
     engine::ArmatureDisplay* mascot = AddDragsLumo(this, "Armature", kOwnPlayCount);
     if (!mascot) return;
     mascot->setPosition(LayoutPosition("LumoHero") + engine::Vec2(0, kMascotLift * g_display.scaleY));
+    PlaceOnStage(mascot);
     mascot->getParent()->setLocalZOrder(kHeroZOrder);
+}
+
+// The mascot's moon gate and rug are painted into the background, which covers the screen from its middle. A screen
+// taller than the design grows the background with its height and crops its sides, so the mascot grows with it and
+// moves with the gate; on wider screens the layout already keeps the two together.
+void CLandSumHall::PlaceOnStage(Node* node) {
+    const float zoom = g_display.scaleY / g_display.scaleX;
+    if (!node || zoom <= 1) return;
+    const float middle = g_display.visibleSize.width / 2;
+    node->setPositionX(middle + (node->getPositionX() - middle) * zoom);
+    node->setScale(node->getScaleX() * zoom, node->getScaleY() * zoom);
 }
 
 // A panel that the layout lacks is an empty node, so that what hangs in it still has an owner.

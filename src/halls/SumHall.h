@@ -110,6 +110,7 @@ private:
     void AddBottomBar();
     void AddRoleNode();
     void AddMascot();
+    static void PlaceOnStage(engine::Node* node);
     engine::Node* AddPanel(const std::string& name, int zOrder);
     engine::Button* AddEntry(const std::string& name, Entry entry, engine::Node* parent);
     void DecorateHallCard(engine::Node* card, const std::string& stem, const char* captionKey);

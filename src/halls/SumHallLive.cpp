@@ -79,6 +79,7 @@ void CLandSumHall::DelayLoad(float /*elapsed*/) {
     if (m_heroTouchArea) {
         m_heroTouchArea->setOpacity(0);
         m_heroTouchArea->setLocalZOrder(kHeroZOrder);
+        PlaceOnStage(m_heroTouchArea);
     }
     AddAnimQuickBtn();
     // A lobby that has been left already must not take the broadcasts from the screen that is up.

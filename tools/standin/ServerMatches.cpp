@@ -122,7 +122,7 @@ void Server::OnMatchList(const Call& call) {
     Answer(call, message);
 }
 
-/// The client asks for the first match only, but has a board for each.
+/// The client asks for the first match only, but has a board for each. It writes a coin prize's amount before its name.
 void Server::OnMatchPrizeTable(const Call& call) {
     for (const MatchKind& match : m_lobby.matches) {
         Message message(Reply::kMatchPrizeTable);
