@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/VantaMain.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
@@ -16,6 +17,7 @@
 #include "room/overlays/RoomPlayerInfo.h"
 #include "rules/CardText.h"
 #include "rules/LandlordMain.h"
+#include "rules/LandlordPlayer.h"
 #include "support/TablePlayer.h"
 
 using namespace gallery;
@@ -46,6 +48,11 @@ void LevelUp(Scenario& game, int level, int reward) {
     game.Wait(kZoomIn);
 }
 
+/// In the player's script.
+std::string Title(int level) {
+    return std::string(LevelTitle(level, g_pGameEngine->GetLaguageCode()));
+}
+
 struct Outcome {
     int ownChange;
     PlayerRole ownRole;
@@ -63,7 +70,7 @@ void ShowResult(Scenario& game, const Outcome& outcome, std::array<std::string, 
     const int landlordStake = 2 * outcome.ownChange;
 
     CResultBoard* board = CResultBoard::create({255, 255, 255, 168});
-    const std::array<const char*, kSeatCount> titles{"包身工", "总督", "皇帝"};
+    const std::array titles{1, 20, 23};
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const bool landlord = seat == 0 ? outcome.ownRole == PlayerRole::kLandlord : landlordIsOther && seat == 1;
         const int change = seat == 0                                  ? outcome.ownChange
@@ -77,7 +84,7 @@ void ShowResult(Scenario& game, const Outcome& outcome, std::array<std::string, 
                         .role = landlord ? PlayerRole::kLandlord : PlayerRole::kFarmer,
                         .preSeatId = seat,
                         .headerId = seat + 1,
-                        .levelName = titles[seat]});
+                        .levelName = Title(titles[seat])});
     }
     board->SetResultInfo(6 * (outcome.spring > 1 ? outcome.spring : 1), 3, 2, outcome.spring);
     board->LoadResultBoard();
@@ -85,7 +92,7 @@ void ShowResult(Scenario& game, const Outcome& outcome, std::array<std::string, 
     game.Wait(1.5s);
 }
 
-kfSVar CardOf(int userId, const std::string& name, int money, int level, const std::string& title) {
+kfSVar CardOf(int userId, const std::string& name, int money, int level) {
     kfSVar payload;
     payload["HeaderID"] = 3;
     payload["Name"] = name;
@@ -94,7 +101,7 @@ kfSVar CardOf(int userId, const std::string& name, int money, int level, const s
     payload["WinTimes"] = 3;
     payload["LostTimes"] = 1;
     payload["GameLevel"] = level;
-    payload["GameLevelName"] = title;
+    payload["GameLevelName"] = Title(level);
     return payload;
 }
 
@@ -178,30 +185,30 @@ GALLERY(overlays, result_for_spectators) {
 
 GALLERY(overlays, player_card) {
     PlayHand(game);
-    ShowCard(CardOf(UserAt(1), "小辣椒", 86'400, 20, "总督"));
+    ShowCard(CardOf(UserAt(1), "小辣椒", 86'400, 20));
     game.Wait(kZoomIn);
 }
 
 GALLERY(overlays, player_card_own) {
     PlayHand(game);
-    ShowCard(CardOf(UserAt(0), "斗地主英雄", 50'000, 1, "包身工"));
+    ShowCard(CardOf(UserAt(0), "斗地主英雄", 50'000, 1));
     game.Wait(kZoomIn);
 }
 
 GALLERY(overlays, player_card_cooling_down) {
     PlayHand(game);
-    ShowCard(CardOf(UserAt(2), "阿里山", 1'341, 9, "富农"));
+    ShowCard(CardOf(UserAt(2), "阿里山", 1'341, 9));
     game.Wait(kZoomIn);
     game.Tap("EmoFirst");
     game.Wait(3s);
-    ShowCard(CardOf(UserAt(2), "阿里山", 1'341, 9, "富农"));
+    ShowCard(CardOf(UserAt(2), "阿里山", 1'341, 9));
     game.Wait(kZoomIn);
 }
 
 GALLERY(overlays, player_card_before_the_deal_longest) {
     game.SitDown();
     game.Wait(2s);
-    ShowCard(CardOf(kLargest, "WWWWWWWWWWWWWWWWWWWW", kLargest, 23, "丞相"));
+    ShowCard(CardOf(kLargest, "WWWWWWWWWWWWWWWWWWWW", kLargest, 23));
     game.Wait(kZoomIn);
 }
 
