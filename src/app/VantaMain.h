@@ -313,8 +313,10 @@ std::string GetShortRankingString(int rank);
 
 bool IsFaceBookUrl(const std::string& url);
 
-/// Coins fall from the top of the screen, with their sound.
-void RainCoins();
+/// Just above the boards of the halls.
+inline constexpr int kCoinRainZOrder = 20002;
+/// Coins fall from the top of the screen, with their sound; a popup that they celebrate lies below them.
+void RainCoins(int zOrder = kCoinRainZOrder);
 
 /// Shows the loading spinner.
 void LoadingAnim(engine::Node* unused);

@@ -20,14 +20,13 @@ constexpr std::int16_t kHallMatchId = 1;
 constexpr int kMatchOver = -1;
 
 constexpr int kLoginRewardZOrder = 20000;
-constexpr int kCoinRainZOrder = 20002;
 constexpr int kCoinRainBelowTop = 80;
 
 }  // namespace
 
-void RainCoins() {
+void RainCoins(int zOrder) {
     if (auto* coins = CreateParticle("Anim/particles/particle_money.plist", 1)) {
-        coins->setLocalZOrder(kCoinRainZOrder);
+        coins->setLocalZOrder(zOrder);
         PopuAddToRoot(coins);
         coins->setPosition(engine::Vec2(g_display.centerX, g_display.top - kCoinRainBelowTop));
     }

@@ -89,5 +89,5 @@ void CLandlordGameRoom::OnUpLevel(kfSVar& event) {
         popup->setName(kUpLevelBoardName);
         ShowIt(popup);
     }
-    RainCoins();
+    RainCoins(kUpLevelCoinsZOrder);
 }

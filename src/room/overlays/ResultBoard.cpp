@@ -27,6 +27,8 @@ constexpr int kAvatarZOrder = 900;
 constexpr int kAvatarFrameZOrder = 1000;
 constexpr float kAvatarShareOfFrame = 0.88F;
 constexpr int kNickNameLength = 12;
+/// Between the start of the nickname and the role's icon.
+constexpr float kNickNameWidth = 262;
 constexpr int kRoleBannerPlays = 3;
 constexpr int kLeastSpring = 2;
 constexpr engine::Color3 kGainColor{248, 249, 17};
@@ -165,7 +167,8 @@ void CResultBoard::AddRow(int slot) {
     }
     AddScore(row.moneyChange, frame);
     AddText("UserLevelName", row.levelName, frame);
-    AddText("UserNickName", getSubNameZE(row.nickName, kNickNameLength), frame);
+    WriteWithin(AddLabelGameResult(kNoIndex, "UserNickName", frame), getSubNameZE(row.nickName, kNickNameLength),
+                kNickNameWidth);
 }
 
 CLandlordGameRoom* CResultBoard::Room() const {

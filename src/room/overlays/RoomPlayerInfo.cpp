@@ -24,6 +24,8 @@ constexpr char kCooldownTimer[] = "NextCDTimer";
 constexpr int kCooldownSeconds = 10;
 constexpr int kAvatarZOrder = 100;
 constexpr int kNameLength = 16;
+/// From the start of the values to the panel's inner edge.
+constexpr float kNameWidth = 320;
 constexpr float kEmoteStep = 144;
 constexpr engine::Size kOwnEmoteSize{118, 118};
 
@@ -106,7 +108,7 @@ void CRoomPlayerInfo::AddFacts(kfSVar& payload) {
     engine::Label* level = addLabel("UserLevelLabel");
     AddSpriteRoomPlayerInfo("CoinLogo", m_container);
 
-    if (payload.Find("Name")) Write(name, getSubNameZE(payload["Name"].ToString(), kNameLength));
+    if (payload.Find("Name")) WriteWithin(name, getSubNameZE(payload["Name"].ToString(), kNameLength), kNameWidth);
     if (payload.Find("ID")) Write(id, std::to_string(m_userId));
     if (payload.Find("Money")) Write(money, formatNumber(std::to_string(number("Money"))));
     if (payload.Find("WinTimes") && payload.Find("LostTimes")) {

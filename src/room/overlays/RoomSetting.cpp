@@ -75,7 +75,7 @@ void CRoomSetting::LoadScene() {
     m_initialising = true;
     m_settingNode = AddNodeRoomSetting("SettingNode", this);
     m_settingBg = AddSpriteRoomSetting("SettingBG", m_settingNode);
-    AddSpriteRoomSetting("SceneViewBG", m_settingNode);
+    m_sceneViewBg = AddSpriteRoomSetting("SceneViewBG", m_settingNode);
     m_title = AddSpriteRoomSetting("SettingTitle", m_settingNode);
 
     engine::Node* group = AddNodeRoomSetting("SettingKaiNode", m_settingNode);

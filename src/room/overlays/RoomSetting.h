@@ -42,6 +42,7 @@ private:
     engine::Sprite* m_title = nullptr;
     engine::Node* m_settingNode = nullptr;
     engine::Sprite* m_settingBg = nullptr;
+    engine::Sprite* m_sceneViewBg = nullptr;  // Behind the pages of backgrounds.
     engine::PageView* m_bgPageView = nullptr;
     bool m_skipPageEvent = false;  // The turn to the stored page, which is no choice, has yet to be reported.
     bool m_initialising = false;

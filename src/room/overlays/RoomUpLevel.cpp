@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kPacks[] = {"UpLevel", "LevelIconLogo", "LevelIconFont"};
 constexpr engine::Color4 kShade{engine::color::kBlack, 60};
+/// Between the board's two stacks of coins.
+constexpr float kRewardWidth = 280;
 
 std::string RewardText(int coins) {
     return (coins > 0 ? "+" : "") + std::to_string(coins) + " 金币";
@@ -49,7 +51,8 @@ void CRoomUpLevel::InitView(kfSVar& payload) {
     AddSpriteCom(layout::kRoomUpLevel, "LoginRewardTitle", m_levelUpNode);
 
     const int level = payload["Level"].ToInt();
-    Write(AddLabelCom(layout::kRoomUpLevel, "RewardMoney", m_levelUpNode), RewardText(payload["Money"].ToInt()));
+    WriteWithin(AddLabelCom(layout::kRoomUpLevel, "RewardMoney", m_levelUpNode), RewardText(payload["Money"].ToInt()),
+                kRewardWidth);
     Write(AddLabelCom(layout::kRoomUpLevel, "UpLevelDesc", m_levelUpNode),
           LevelText(level, payload["LevelName"].ToString()));
     AddBadge(level >= 1 && level <= CLandlordPlayer::kMaxLevel ? level : 1);
