@@ -1,5 +1,6 @@
 // Numbers, indicators, special buttons and the blurred capture.
 
+#include "app/Localized.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -75,7 +76,7 @@ void AddButtons(Node* stage) {
         group->addRadioButton(Put(tab, stage, {x, -80}));
     }
     Put(ScrollviewButton::create("Common/button_jade.png", "", "", engine::PictureKind::kFile), stage, {350, -80})
-        ->setTitleText("确定");
+        ->setTitleText(LocalizedIt("str_alert_dialog_ok"));
 }
 
 }  // namespace
