@@ -161,6 +161,7 @@ void CLandlordUserInfo::BuildContent() {
     InitVar();
     m_contentNode = m_centreNode;
     m_contentBg = m_boardBg;
+    DropTextureOnRemoval(m_topBg);
     if (!m_contentNode) return;
     AddLabels();
     AddUserHeader();
