@@ -41,18 +41,9 @@ for digit in "0123456789":
     ranks[f"RankingBoard/icon_{digit}.png"] = glyph(digit, 46, SILVER)
 
 
-def medal_disc(rank):
-    """A medal with room for the rank's digit, which the board sets over it."""
-    tone = (GOLD, SILVER, BRONZE)[rank - 1]
-    return stack(
-        path("M4 14L22 49 28 37 41 38 24 4Z", RED, RED.edge, 2.5).mirrored().at(0, 12),
-        star(84, tone, tone.edge, 2.5, points=14, inner=0.88),
-        circle(62, linear(tone.dark, tone.mid), tone.edge, 2),
-    ).shadow(1, 2).sized(96, 108).fit(84)
-
-
+# The medals carry their numbers, so that a list that shows no digit on the podium still tells the places apart.
 for rank in (1, 2, 3):
-    ranks[f"RankingBoard/icon_no{rank}.png"] = medal_disc(rank)
+    ranks[f"RankingBoard/icon_no{rank}.png"] = medal(rank, 84).shadow(1, 2)
 
 
 def ranking_row():

@@ -31,6 +31,7 @@
 #include "login/AlterScene.h"
 #include "login/RegisterScene.h"
 #include "protocol/NetSystem.h"
+#include "rankings/RankingSupport.h"
 #include "rules/LandlordMain.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -64,9 +65,6 @@ constexpr Feedback kSexFeedback = Feedback::kFaint;
 constexpr Feedback kAccountFeedback = Feedback::kFaint;
 constexpr Feedback kBindFeedback = Feedback::Tint(200);
 constexpr Feedback kHeadFeedback = Feedback::Tint(200);
-
-/// The countries and areas that have a flag of their own; any other shows the first.
-constexpr std::array kFlagCodes = {1, 2, 3, 4, 5, 8, 9, 14, 15};
 
 struct Scripted {
     const char* simplified;
@@ -163,6 +161,7 @@ void CLandlordUserInfo::BuildContent() {
     InitVar();
     m_contentNode = m_centreNode;
     m_contentBg = m_boardBg;
+    DropTextureOnRemoval(m_topBg);
     if (!m_contentNode) return;
     AddLabels();
     AddUserHeader();
@@ -274,9 +273,7 @@ void CLandlordUserInfo::AddCountryFlag() {
     engine::Button* flag = AddButtonCom(
         kUserInfo, "CountrySelectBtn", std::bind_front(&CLandlordUserInfo::OnChangeCountryButton, this), m_contentNode);
     if (!flag) return;
-    const int country = CLandVantaMain::instance()->m_platInfo.countryCode;
-    const int code = std::ranges::count(kFlagCodes, country) > 0 ? country : kFlagCodes.front();
-    const std::string picture = "Image/UserInfo/guoqi/guoqi_" + std::to_string(code) + ".png";
+    const std::string picture = CountryFlagPicture(CLandVantaMain::instance()->m_platInfo.countryCode);
     flag->loadTextures(picture, picture);
     flag->setLocalZOrder(kOverHeadZOrder);
 }

@@ -42,7 +42,6 @@ constexpr float kRowX = 417;
 constexpr float kNoRankY = 396;
 
 constexpr int kAvatarZOrder = 100;
-constexpr int kDigitZOrder = 1;  // Over the medal.
 constexpr int kShownNameLength = 6;
 constexpr float kCoinGap = 18;
 constexpr int kMedalRanks = 3;
@@ -93,7 +92,6 @@ engine::Sprite* AddRankDigit(engine::Node* row, const char* node, char digit) {
     engine::Sprite* sprite = AddSpriteCom(layout::kRankingBoard, node, row);
     if (!sprite) return nullptr;
     SetFrame(sprite, CLandVantaMain::instance()->GetNumImage(digit - '0'));
-    sprite->setLocalZOrder(kDigitZOrder);
     return sprite;
 }
 
@@ -308,6 +306,7 @@ void CLandRankingBoard::AddRow(const rankingItem_t& item, int type, float y) {
         name->setString(getSubName(item.nickName, kShownNameLength));
     }
     AddScore(row, item, type);
+    // The medal carries its number, and lies over the digit.
     if (item.rank >= 1 && item.rank <= kMedalRanks) {
         SetFrame(AddSpriteCom(layout::kRankingBoard, "RankingNo", row),
                  "RankingBoard/icon_no" + std::to_string(item.rank) + ".png");

@@ -1,4 +1,4 @@
-// What the master ranking and the player card share: flags, places and texts that must keep within their room.
+// What the rankings and the profiles share: flags, places and texts that must keep within their room.
 #pragma once
 
 #include <string>

@@ -153,6 +153,7 @@ TEST_F(RankingBoard, ARowDrawsEveryDigitOfItsRankAndAMedalForTheFirstThree) {
             const auto* sprite = dynamic_cast<engine::Sprite*>(child);
             if (!sprite) continue;
             if (child->getName().starts_with("RankingLogo")) {
+                EXPECT_THAT(medal, IsEmpty()) << "the medal carries its number, and lies over the digit";
                 digits.push_back(sprite->getSpriteFrame().name);
                 EXPECT_GT(child->getPositionX(), lastX) << "the digits run from left to right";
                 lastX = child->getPositionX();
