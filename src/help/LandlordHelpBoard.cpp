@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kSimplifiedLanguage = 1;
-constexpr char kSmallCards[] = "Card/SmallCardView_Sml";
 /// Where the page shows on the board's paper.
 constexpr engine::Vec2 kPageViewOrigin{50, 30};
 constexpr engine::Size kPageViewSize{1100, 556};
@@ -23,8 +22,6 @@ CLandlordHelpBoard* CLandlordHelpBoard::create() {
 }
 
 bool CLandlordHelpBoard::init() {
-    // The page's examples of plays are cards of the table, whose pack stays loaded for the table's sake.
-    CLandVantaMain::instance()->LoadPackTexture(kSmallCards, "", false);
     // The board covers the screen and is read at rest, so its backdrop is neither dimmed nor faded in.
     return InitFrame({.layout = layout::kHelpBoard,
                       .packs = {"HelpBoard", "LevelIconLogo"},

@@ -7,10 +7,8 @@
 
 #include "app/OperatorValues.h"
 #include "engine/Label.h"
-#include "engine/Sprite.h"
 #include "engine/ui/RichText.h"
 #include "help/LandlordHelpBoard.h"
-#include "room/CardSprite.h"
 
 using engine::Color3;
 
@@ -33,19 +31,6 @@ constexpr float kDealingWidth = CLandlordHelpBoard::kPageWidth;
 /// Only the width matters: a paragraph runs on below its box.
 constexpr float kParagraphHeight = 32;
 constexpr float kPageMiddle = CLandlordHelpBoard::kPageWidth / 2.0F;
-/// From a line's top to the middle of its characters.
-constexpr float kLineMiddle = 17;
-// The examples of plays stand in a column of their own, right of the patterns' lines, which are short.
-constexpr int kFirstExampleDepth = 670;
-constexpr int kExampleSpacing = 59;
-constexpr float kExampleNameX = 760;
-constexpr float kExampleNameSize = 20;
-constexpr float kFirstCardX = 900;
-constexpr float kCardSpacing = 22;
-constexpr CardStyle kExampleStyle = CardStyle::kSmallHand;
-constexpr float kExampleScale = 0.75F;
-constexpr float kBadgeScale = 0.27F;
-constexpr float kBadgeX = 250;
 constexpr std::string_view kPlatforms = "IOS, Android, Mac, Windows, Linux";
 
 /// A text in both scripts. Without a traditional form, both scripts read the simplified one.
@@ -115,32 +100,6 @@ public:
     }
     void Answer(int depth, const Words& words) const { Paragraph(depth, {{Tone::kText, words}}); }
 
-    /// A pattern's name and a play of that pattern, centred on the depth in the page's right column.
-    void Example(int depth, const Words& name, std::initializer_list<Card> cards) const {
-        auto* label = engine::Label::create(Pick(name), kExampleNameSize);
-        label->setColor(kHighlightColor);
-        label->setAnchorPoint({0, 0.5F});
-        label->setPosition({kExampleNameX, Y(depth)});
-        m_parent->addChild(label);
-        float x = kFirstCardX;
-        for (Card card : cards) {
-            CardSprite* sprite = CardSprite::create(kExampleStyle, card);
-            if (!sprite) continue;
-            sprite->setScale(kExampleScale);
-            sprite->setPosition({x, Y(depth)});
-            m_parent->addChild(sprite);
-            x += kCardSpacing;
-        }
-    }
-    /// A level's badge, beside its line.
-    void Badge(int depth, int level) const {
-        auto* badge = engine::Sprite::createFromFrame("LevelIconLogo/level" + std::to_string(level) + ".png");
-        if (!badge) return;
-        badge->setScale(kBadgeScale);
-        badge->setPosition({kBadgeX, Y(depth) - kLineMiddle});
-        m_parent->addChild(badge);
-    }
-
 private:
     float Y(int depth) const { return static_cast<float>(m_top - depth); }
 
@@ -206,41 +165,6 @@ void AddRules(const Page& page) {
                       "可以選擇“不出”，或者出比上一家大的牌。某一家出完所有的牌時，本局結束。"});
 }
 
-constexpr Card C(int suit, int face) {
-    return MakeCard(suit, face);
-}
-constexpr int kDiamond = 0, kClub = 1, kHeart = 2, kSpade = 3;
-constexpr int kJack = 11, kKing = 13;
-
-/// Beside the patterns, from the first to the last, one example of each.
-void AddExamples(const Page& page) {
-    struct Example {
-        Words name;
-        std::initializer_list<Card> cards;
-    };
-    const Example examples[] = {
-        {{"火箭"}, {kBigJoker, kSmallJoker}},
-        {{"炸弹", "炸彈"}, {C(kSpade, 7), C(kHeart, 7), C(kClub, 7), C(kDiamond, 7)}},
-        {{"单牌", "單牌"}, {C(kHeart, 5)}},
-        {{"对牌", "對牌"}, {C(kClub, 4), C(kDiamond, 4)}},
-        {{"三张牌", "三張牌"}, {C(kSpade, kJack), C(kHeart, kJack), C(kClub, kJack)}},
-        {{"三带一", "三帶一"}, {C(kSpade, 3), C(kHeart, 3), C(kClub, 3), C(kDiamond, 6)}},
-        {{"单顺", "單順"}, {C(kClub, 4), C(kHeart, 5), C(kSpade, 6), C(kDiamond, 7), C(kClub, 8)}},
-        {{"双顺", "雙順"}, {C(kSpade, 3), C(kHeart, 3), C(kClub, 4), C(kDiamond, 4), C(kSpade, 5), C(kHeart, 5)}},
-        {{"三顺", "三順"}, {C(kSpade, 3), C(kHeart, 3), C(kClub, 3), C(kSpade, 4), C(kHeart, 4), C(kDiamond, 4)}},
-        {{"飞机带翅膀", "飛機帶翅膀"},
-         {C(kSpade, 4), C(kHeart, 4), C(kClub, 4), C(kSpade, 5), C(kHeart, 5), C(kDiamond, 5), C(kClub, 7),
-          C(kHeart, 9)}},
-        {{"四带二", "四帶二"},
-         {C(kSpade, 5), C(kHeart, 5), C(kClub, 5), C(kDiamond, 5), C(kClub, 3), C(kSpade, kKing)}},
-    };
-    int depth = kFirstExampleDepth;
-    for (const Example& example : examples) {
-        page.Example(depth, example.name, example.cards);
-        depth += kExampleSpacing;
-    }
-}
-
 void AddPatterns(const Page& page) {
     page.Title(615, "txtPaiXing", {"5、牌型"});
     page.Term(650, {"火箭："}, {"即双王（大王和小王），是最大的牌。", "即雙王（大王和小王），是最大的牌。"});
@@ -268,7 +192,6 @@ void AddPatterns(const Page& page) {
     page.Term(1245, {"四带二：", "四帶二："},
               {"四张牌，带两手牌。注意：四带二不是炸弹。", "四張牌，帶兩手牌。注意：四帶二不是炸彈。"});
     page.Line(1280, "paixingSiDaierre3", {"如： 5555 ＋ 3 ＋ 8 或 4444 ＋ 55 ＋ 77 。"});
-    AddExamples(page);
 }
 
 void AddOrder(const Page& page) {
@@ -353,10 +276,8 @@ constexpr int kLevelSpacing = 35;
 void AddLevels(const Page& page) {
     page.Title(2275, "txtLevelRule", {"2.等级规则", "2.等級規則"});
     int depth = kFirstLevelDepth;
-    int number = 1;
     for (const Level& level : kLevels) {
         page.Line(depth, level.name, level.text);
-        page.Badge(depth, number++);
         depth += kLevelSpacing;
     }
 }

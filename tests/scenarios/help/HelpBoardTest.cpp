@@ -61,12 +61,13 @@ Extent ExtentOf(const engine::Node* node) {
     return {node, y + (1 - anchor) * height, y - anchor * height};
 }
 
-/// The column of texts and pictures that the page is read down, leaving out the examples and badges beside it.
+/// The page as it is read down: lines on its left edge, pictures on its middle, and nothing else.
 std::vector<Extent> ReadingColumn(const std::vector<engine::Node*>& page) {
     std::vector<Extent> column;
     for (const engine::Node* node : page) {
         const float x = node->getPositionX();
-        if (x == 0 || x == CLandlordHelpBoard::kPageWidth / 2) column.push_back(ExtentOf(node));
+        EXPECT_TRUE(x == 0 || x == CLandlordHelpBoard::kPageWidth / 2) << ElementText(node);
+        column.push_back(ExtentOf(node));
     }
     std::ranges::stable_sort(column, std::ranges::greater{}, &Extent::top);
     return column;
