@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/Localized.h"
+#include "app/TexturePack.h"
 #include "base/Clock.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
@@ -67,6 +68,16 @@ CLandlordGameRoom* CLandlordGameRoom::createLayer(engine::Scene* scene) {
     scene->addChild(l_room, 1, kGameRoomTag);
     if (IsDirectPlay()) ShowStory(scene);
     return l_room;
+}
+
+void CLandlordGameRoom::PrefetchPictures() {
+    for (const char* pack : kPacks) engine::textureCache().addImageAsync(TexturePack{pack}.SheetPath(), nullptr);
+    const auto& backgrounds = Controller().m_roomBgList;
+    const int chosen = TQUserDefault::getInstance()->getIntegerForKey(setting::kSceneBackground);
+    if (!backgrounds.empty()) {
+        engine::textureCache().addImageAsync(backgrounds[chosen >= 0 && chosen < std::ssize(backgrounds) ? chosen : 0],
+                                             nullptr);
+    }
 }
 
 CLandlordGameRoom::CLandlordGameRoom() : m_dealTime(base::WallSeconds()) {

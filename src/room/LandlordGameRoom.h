@@ -59,6 +59,8 @@ public:
 
     /// Adds the room to the scene. Null when it cannot be built.
     static CLandlordGameRoom* createLayer(engine::Scene* scene);
+    /// Starts decoding the pictures that building the room needs, while the screen before it slides away.
+    static void PrefetchPictures();
     CLandlordGameRoom();
     ~CLandlordGameRoom() override;
     bool init() override;

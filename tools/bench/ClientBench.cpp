@@ -12,6 +12,7 @@
 
 #include "base/Clock.h"
 #include "bench/Bench.h"
+#include "desktop/Game.h"
 #include "engine/Director.h"
 #include "engine/Events.h"
 #include "engine/Renderer.h"
@@ -22,6 +23,7 @@
 #include "rules/CardText.h"
 #include "support/Scenario.h"
 #include "support/TablePlayer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -113,18 +115,22 @@ void Client_BareWindow(benchmark::State& state) {
     }
 }
 
-/// From nothing to the client's first frame: its first step and drawing, as the main loop makes them. The stand-in's
-/// start and the client's end are not timed.
+/// From nothing to the client's first frame, as the desktop's main loop makes it: the launch, then one step and one
+/// drawing by the real clock. Nothing waits for what the client decodes in the background, and no server is needed
+/// before the first frame. The end of the client is not timed.
 void Client_Launch(benchmark::State& state) {
     Offscreen();
     for (auto _ : state) {
         state.PauseTiming();
-        std::optional<support::Scenario> game(std::in_place);
+        std::optional<TempFolder> dataFolder(std::in_place);
         state.ResumeTiming();
-        game->Launch();
+        std::optional<desktop::Game> game(
+            std::in_place, desktop::GameOptions{.dataDir = dataFolder->path(), .locale = "zh_CN", .sandbox = true});
+        director().step();
         director().draw();
         state.PauseTiming();
         game.reset();
+        dataFolder.reset();
         state.ResumeTiming();
     }
 }
@@ -266,12 +272,15 @@ void Client_Hands20To200(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Client_BareFrame);
-BENCHMARK(Client_LobbyFrame);
-BENCHMARK(Client_TableFrame);
-BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(10);
-BENCHMARK(Client_Launch)->UseRealTime()->Iterations(10);
-BENCHMARK(Client_BoardFrame);
+// The frames and the launches are compared with their floors by medians of several runs, since the other work of a
+// shared machine comes and goes between the figure and its floor.
+constexpr int kRepetitions = 7;
+BENCHMARK(Client_BareFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_LobbyFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_TableFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_Launch)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BoardFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_EveryScreen)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_WholeHand)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_Hands20To200)->UseRealTime()->Iterations(1);
