@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/FileUtils.h"
@@ -50,7 +51,10 @@ public:
     ~Mixer() {
         if (!m_open) return;
         stopAllEffects();
-        while (!m_decoding.empty()) unloadEffect(m_decoding.begin()->first);
+        for (auto& [file, decoding] : m_decoding) {
+            if (Mix_Chunk* chunk = decoding.get()) Mix_FreeChunk(chunk);
+        }
+        m_decoding.clear();
         m_effects.clear();
         m_music.reset();
         Mix_CloseAudio();
@@ -86,7 +90,7 @@ public:
         } else {
             const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
             if (!m_open || path.empty()) return !path.empty();
-            chunk = Mix_LoadWAV(path.c_str());
+            chunk = decode(path);
         }
         if (chunk) m_effects.emplace(file, Sound(chunk, Mix_FreeChunk));
         return chunk != nullptr;
@@ -97,7 +101,7 @@ public:
         if (m_effects.contains(file) || m_decoding.contains(file)) return true;
         const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
         if (!m_open || path.empty()) return !path.empty();
-        m_decoding.emplace(file, std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }));
+        m_decoding.emplace(file, std::async(std::launch::async, [path] { return decode(path); }));
         return true;
     }
 
@@ -153,6 +157,13 @@ private:
             if (!Mix_Playing(channel)) return channel;
         }
         return static_cast<int>(std::ranges::min_element(m_channels, {}, &Channel::id) - m_channels.begin());
+    }
+
+    /// One at a time: the decoders set themselves up on first use, which two threads must not do at once.
+    static Mix_Chunk* decode(const std::string& path) {
+        static std::mutex decoding;
+        const std::lock_guard lock(decoding);
+        return Mix_LoadWAV(path.c_str());
     }
 
     bool m_open;
