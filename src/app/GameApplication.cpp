@@ -8,6 +8,7 @@
 #include "app/platform/SysPublic.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Scheduler.h"
 #include "engine/View.h"
 #include "foundation/Foundation.h"
 #include "protocol/NetSystem.h"
@@ -61,7 +62,11 @@ bool GameApplication::didFinishLaunching() {
     engine::director().runScene(m_game->GetScene());
     if (launchLayer) {
         m_game->GetScene()->addChild(launchLayer);
-        launchLayer->upgrade();
+        // The first frame shows the launch layer at once. The login scene, whose pictures take a while to decode, is
+        // built in the step after that frame, as on a phone, where it waits for the check for an update anyway.
+        engine::scheduler().post([launchLayer = engine::Ref<Upgrade>(launchLayer)] {
+            engine::scheduler().post([launchLayer] { launchLayer->upgrade(); });
+        });
     } else {
         m_game->StartScene();
     }

@@ -27,7 +27,9 @@ constexpr char kBarNode[] = R"({
     "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5}, "Scale": {"ScaleX": 1, "ScaleY": 1},
     "BlendFunc": {"Src": 1, "Dst": 771}})";
 
+constexpr char kBackgroundPicture[] = "UI/UISmall/Image/loadingbg.jpg";  // As in the node below.
 constexpr std::uint8_t kBackgroundOpacity = 173;
+constexpr int kBackgroundZOrder = -1;
 constexpr int kBarZOrder = 2;
 constexpr float kLabelSize = 22;
 constexpr engine::Vec2 kLabelFromBar{0, -28};
@@ -61,8 +63,13 @@ bool Upgrade::init() {
     LoadTexture("LoadingProcess.plist", "LoadingProcess.pvr.ccz");
     const engine::Vec2 barPlace = engine::visibleSize().at({0.5F, 0.25F});
 
-    m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), this);
-    m_background->setOpacity(kBackgroundOpacity);
+    // The first frame shows the bar at once; the picture behind it joins as soon as it is decoded.
+    engine::textureCache().addImageAsync(kBackgroundPicture, [self = engine::Ref<Upgrade>(this)](engine::Texture*) {
+        self->m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), self.get());
+        if (!self->m_background) return;
+        self->m_background->setOpacity(kBackgroundOpacity);
+        self->m_background->setLocalZOrder(kBackgroundZOrder);
+    });
     m_barFrame = AddBarSprite("bar_1_0.png", this);
     m_barFrame->setPosition(barPlace);
 

@@ -208,6 +208,7 @@ void CLandVantaMain::JugleEnterSumHall(bool withAnimation) {
 void CLandVantaMain::LeaveFor(NextScene next, bool withAnimation) {
     m_nextSceneType = next;
     if (withAnimation && m_curScene) {
+        if (next == NextScene::kGameRoom) CLandlordGameRoom::PrefetchPictures();
         m_curScene->playHideAnim();
     } else {
         enterNextScene();

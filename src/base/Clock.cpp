@@ -39,6 +39,13 @@ std::int64_t TickMicroseconds() {
     return s_manual ? s_manualTicks.load() : ReadMicroseconds<std::chrono::steady_clock>();
 }
 
+WorkTime ReadWorkClocks() {
+    std::timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return {.wall = std::chrono::steady_clock::now().time_since_epoch(),
+            .cpu = std::chrono::seconds(cpu.tv_sec) + std::chrono::nanoseconds(cpu.tv_nsec)};
+}
+
 std::tm LocalTime(std::time_t when) {
     std::tm parts{};
     localtime_r(&when, &parts);

@@ -16,6 +16,18 @@ std::int64_t WallMicroseconds();
 std::int64_t TickMilliseconds();
 std::int64_t TickMicroseconds();
 
+/// What some work cost, by the real clocks, which a `ManualClock` does not stop. For measuring, never for behaviour.
+struct WorkTime {
+    std::chrono::nanoseconds wall{};
+    std::chrono::nanoseconds cpu{};  ///< Of the calling thread.
+
+    WorkTime operator+(const WorkTime& other) const { return {wall + other.wall, cpu + other.cpu}; }
+    WorkTime operator-(const WorkTime& other) const { return {wall - other.wall, cpu - other.cpu}; }
+};
+
+/// Both real clocks now, from arbitrary starts: the difference of two readings is a `WorkTime`.
+WorkTime ReadWorkClocks();
+
 /// The calendar date and time in the local time zone.
 std::tm LocalTime(std::time_t when = WallSeconds());
 

@@ -17,7 +17,9 @@
 namespace desktop {
 namespace {
 
-constexpr int kBackgroundTurnMilliseconds = 250;
+// A minimised window looks for events this often, and runs a turn at least this often.
+constexpr auto kBackgroundNap = std::chrono::milliseconds(50);
+constexpr int kNapsPerBackgroundTurn = 5;
 
 /// Takes over a text that SDL leaves to the caller to free.
 std::string Adopt(char* text) {
@@ -74,13 +76,23 @@ void EventLoop::Run() {
         if (m_hooks.onTurn) m_hooks.onTurn();
         if (director.isQuitRequested()) return;
         if (m_inBackground) {
-            SDL_WaitEventTimeout(nullptr, kBackgroundTurnMilliseconds);
+            WaitInBackground();
             continue;
         }
         director.step();
         director.draw();
         engine::view().present();
         SleepUntilNextFrame();
+    }
+}
+
+void EventLoop::WaitInBackground() {
+    // Waiting in SDL_WaitEventTimeout would cost a few percent of a core where the video driver cannot wait for the
+    // window system, since SDL then looks every millisecond. Naps cost nothing, and a restore is seen within one.
+    for (int nap = 0; nap < kNapsPerBackgroundTurn; ++nap) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        std::this_thread::sleep_for(kBackgroundNap);
     }
 }
 

@@ -34,6 +34,8 @@ private:
     void HandleKey(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void SetInBackground(bool inBackground);
+    /// Until an event comes, or for one turn of the background.
+    void WaitInBackground();
     void SleepUntilNextFrame();
 
     Hooks m_hooks;

@@ -69,6 +69,7 @@ void Director::step() {
 
 void Director::step(float seconds) {
     if (!m_animating) return;
+    const base::WorkTime start = base::ReadWorkClocks();
     ++m_frameCount;
     advanceNodes(seconds);
     scheduler().advance(seconds);
@@ -77,6 +78,7 @@ void Director::step(float seconds) {
     HttpClient::getInstance()->pump();
     input().dropHiddenTextInput();
     collect();
+    m_lastStepTime = base::ReadWorkClocks() - start;
 }
 
 void Director::advanceNodes(float seconds) {
@@ -93,9 +95,11 @@ void Director::collect() {
 void Director::draw() {
     Renderer* renderer = view().getRenderer();
     if (!renderer) return;
+    const base::WorkTime start = base::ReadWorkClocks();
     renderer->beginFrame(view().getViewport(), view().getVisibleSize());
     if (m_scene) m_scene->visit(*renderer, {});
     renderer->flush();
+    m_lastDrawTime = base::ReadWorkClocks() - start;
     events().dispatch(kAfterDrawEvent);
 }
 

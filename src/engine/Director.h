@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Clock.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/View.h"
@@ -37,6 +38,9 @@ public:
     std::uint64_t getFrameCount() const { return m_frameCount; }
     /// The draw calls of the last frame.
     int getDrawCalls() const;
+    /// What the last step and the last drawing took, the listeners of `kAfterDrawEvent` aside.
+    base::WorkTime getLastStepTime() const { return m_lastStepTime; }
+    base::WorkTime getLastDrawTime() const { return m_lastDrawTime; }
 
     /// Asks the main loop to end.
     void requestQuit() { m_quitRequested = true; }
@@ -58,6 +62,8 @@ private:
     std::optional<std::int64_t> m_lastStepMicroseconds;
     double m_frameInterval = kDefaultFrameInterval;
     std::uint64_t m_frameCount = 0;
+    base::WorkTime m_lastStepTime;
+    base::WorkTime m_lastDrawTime;
     bool m_animating = true;
     bool m_quitRequested = false;
 };

@@ -329,6 +329,11 @@ void Renderer::flush() {
     m_state->flush();
 }
 
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
 Image Renderer::readFrame() {
     makeOpaque();
     const PixelBox box(m_state->target.viewport);

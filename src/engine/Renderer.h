@@ -60,6 +60,8 @@ public:
     /// Starts a frame that shows `world` in `viewport`, which is in the window's pixels.
     void beginFrame(const Rect& viewport, Size world);
     void flush();
+    /// Waits until the driver has drawn all that was sent, so that a frame's time can include its pixels.
+    void finish();
     /// What has been drawn so far, without the letterbox bars; opaque.
     Image readFrame();
     /// Sets the frame's alpha to 1, so that no desktop shows through the window.

@@ -78,6 +78,12 @@ void CAudioMusic::LoadEffectMusic(const std::string& name) {
     if (!name.empty()) LoadEffect_VANTAX(name + m_format);
 }
 
+void CAudioMusic::LoadEffectMusicInBackground(const std::string& name) {
+    if (name.empty()) return;
+    m_playedEffects.insert(name + m_format);
+    Audio::getInstance()->preloadEffectInBackground(name + m_format);
+}
+
 void CAudioMusic::LoadEffectMusicPain(const std::string& file) {
     if (!file.empty()) LoadEffect_VANTAX(file);
 }

@@ -36,6 +36,8 @@ public:
 
     void LoadBGMusic(const std::string& name);
     void LoadEffectMusic(const std::string& name);
+    /// Decodes it on another thread; `FreeEffectCache` lets it go like one that was played.
+    void LoadEffectMusicInBackground(const std::string& name);
     void LoadEffectMusicPain(const std::string& file);
     /// Unloads every effect played since the last call.
     void FreeEffectCache();

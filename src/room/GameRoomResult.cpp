@@ -47,6 +47,8 @@ void CLandlordGameRoom::onGameOver() {
         GameOverMoney(seat, PlayerAt(seat).m_lastWinMoney);
         m_results.rows.at(seat - 1) = ResultRow(PlayerAt(seat));
     }
+    // The board plays one of these as it opens.
+    for (const char* sound : {"musicex/Win", "musicex/Lose"}) Audio().LoadEffectMusicInBackground(sound);
     scheduleOnce(kResultTimer, kResultDelaySeconds, [this] { ShowResultBoard(); });
     hand.OnRoomGameOver();
 

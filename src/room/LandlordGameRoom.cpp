@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "app/Localized.h"
+#include "app/TexturePack.h"
 #include "base/Clock.h"
+#include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/SpriteHelpers.h"
@@ -26,6 +28,9 @@ namespace {
 
 constexpr char kTipBoardName[] = "LandlordTipBoard";
 constexpr std::array kPacks{"GameRoomPack", "RoomRole", "SubPack/RoomNumber"};
+constexpr std::array kEffectSheets{
+    "Anim/DragonAnim/fla_paixing15/fla_paixing15_tex.png", "Anim/DragonAnim/fla_bomb/fla_bomb_tex.png",
+    "Anim/DragonAnim/fla_jiesuan9/fla_jiesuan9_tex.png", "Image/GameResultScene/ResultBG.png"};
 
 // How far the menu button slides to the right, and the top panel up, to be out of sight.
 constexpr int kMenuSlide = 80;
@@ -63,6 +68,16 @@ CLandlordGameRoom* CLandlordGameRoom::createLayer(engine::Scene* scene) {
     scene->addChild(l_room, 1, kGameRoomTag);
     if (IsDirectPlay()) ShowStory(scene);
     return l_room;
+}
+
+void CLandlordGameRoom::PrefetchPictures() {
+    for (const char* pack : kPacks) engine::textureCache().addImageAsync(TexturePack{pack}.SheetPath(), nullptr);
+    const auto& backgrounds = Controller().m_roomBgList;
+    const int chosen = TQUserDefault::getInstance()->getIntegerForKey(setting::kSceneBackground);
+    if (!backgrounds.empty()) {
+        engine::textureCache().addImageAsync(backgrounds[chosen >= 0 && chosen < std::ssize(backgrounds) ? chosen : 0],
+                                             nullptr);
+    }
 }
 
 CLandlordGameRoom::CLandlordGameRoom() : m_dealTime(base::WallSeconds()) {
@@ -116,10 +131,20 @@ void CLandlordGameRoom::setVisible(bool visible) {
 
 void CLandlordGameRoom::LoadTexture() {
     for (const char* pack : kPacks) Controller().LoadPackTexture(pack);
+    m_holdsEffectSheets = true;
+    for (const char* sheet : kEffectSheets) {
+        engine::textureCache().addImageAsync(sheet,
+                                             [self = engine::Ref<CLandlordGameRoom>(this)](engine::Texture* texture) {
+                                                 if (texture && self->m_holdsEffectSheets)
+                                                     self->m_effectSheets.emplace_back(texture);
+                                             });
+    }
 }
 
 void CLandlordGameRoom::UnloadTexture() {
     for (const char* pack : kPacks) Controller().UnLoadPackTexture(pack);
+    m_holdsEffectSheets = false;
+    m_effectSheets.clear();
 }
 
 void CLandlordGameRoom::RecordPos() {

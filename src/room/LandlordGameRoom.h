@@ -10,8 +10,10 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/SceneBase.h"
+#include "engine/Ref.h"
 #include "protocol/PlayerRecords.h"
 #include "room/PlayerResult.h"
 #include "rules/Card.h"
@@ -23,6 +25,7 @@ class Button;
 class Label;
 class ListView;
 class Sprite;
+class Texture;
 class Widget;
 enum class ArmatureEvent;
 }  // namespace engine
@@ -56,6 +59,8 @@ public:
 
     /// Adds the room to the scene. Null when it cannot be built.
     static CLandlordGameRoom* createLayer(engine::Scene* scene);
+    /// Starts decoding the pictures that building the room needs, while the screen before it slides away.
+    static void PrefetchPictures();
     CLandlordGameRoom();
     ~CLandlordGameRoom() override;
     bool init() override;
@@ -343,6 +348,10 @@ private:
     int m_dealtCount = 0;
     std::time_t m_dealTime;
     Settlement m_results;
+    // The sheets of the bomb's, the patterns' and the result board's animations, decoded in the background while
+    // the room is shown, so that none of them holds up the frame in which it first plays.
+    std::vector<engine::Ref<engine::Texture>> m_effectSheets;
+    bool m_holdsEffectSheets = false;
 
     // Widgets that are built once. Each belongs to its parent.
     engine::Sprite* m_roomBG = nullptr;

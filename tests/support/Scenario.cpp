@@ -124,7 +124,9 @@ void Scenario::Launch() {
     options.values.routerHost = "127.0.0.1";
     options.values.routerPort = state.standin.Port();
     state.client.emplace(options);
-    Step();
+    // The first frame shows the launch layer, the step after it builds the first scene, and the next one delivers the
+    // pictures that the scene asked for.
+    Step(3);
 }
 
 void Scenario::LogIn(const Device& device) {

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Clock.h"
 #include "bench/Bench.h"
+#include "desktop/Game.h"
 #include "engine/Director.h"
 #include "engine/Events.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/ui/Widget.h"
@@ -20,6 +23,7 @@
 #include "rules/CardText.h"
 #include "support/Scenario.h"
 #include "support/TablePlayer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -98,25 +102,35 @@ void Client_TableFrame(benchmark::State& state) {
     AtRest(state, [](support::Scenario& game) { game.SitDown(); });
 }
 
+/// Opening a window and drawing its first, empty frame; closing it again is not timed.
 void Client_BareWindow(benchmark::State& state) {
     Offscreen();
     for (auto _ : state) {
         if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
         director().runScene(engine::Scene::create());
         director().draw();
+        state.PauseTiming();
         director().shutdown();
+        state.ResumeTiming();
     }
 }
 
-/// From nothing to the first frame of the login scene, the stand-in's start included.
+/// From nothing to the client's first frame, as the desktop's main loop makes it: the launch, then one step and one
+/// drawing by the real clock. Nothing waits for what the client decodes in the background, and no server is needed
+/// before the first frame. The end of the client is not timed.
 void Client_Launch(benchmark::State& state) {
     Offscreen();
     for (auto _ : state) {
-        support::Scenario game;
-        game.Launch();
+        state.PauseTiming();
+        std::optional<TempFolder> dataFolder(std::in_place);
+        state.ResumeTiming();
+        std::optional<desktop::Game> game(
+            std::in_place, desktop::GameOptions{.dataDir = dataFolder->path(), .locale = "zh_CN", .sandbox = true});
+        director().step();
         director().draw();
         state.PauseTiming();
-        game.Quit();
+        game.reset();
+        dataFolder.reset();
         state.ResumeTiming();
     }
 }
@@ -188,26 +202,34 @@ void Client_EveryScreen(benchmark::State& state) {
     }
 }
 
-/// Frames longer than two at 30 a second, drawn through a whole hand that has a bomb and ends on the result board.
-/// The time of a frame here includes the harness's looking for what to tap, so it errs on the long side.
+/// Frames that miss their turn at 30 a second, through a whole hand that has a bomb and ends on the result board. A
+/// frame is the client's own step and drawing, by the CPU time of its thread, since on a busy machine the wall clock
+/// mostly tells how long the thread waited for a core; the longest by the wall clock is reported beside it. What the
+/// harness does between frames, such as looking for what to tap, does not count, nor does the software driver's filling
+/// of pixels on its own threads, which a phone's graphics chip does beside the next frame.
 void Client_WholeHand(benchmark::State& state) {
+    constexpr auto kSlow = std::chrono::microseconds(1'000'000 / support::Scenario::kFramesPerSecond);
     Offscreen();
     for (auto _ : state) {
+        // Every frame is drawn and shown, as the main loop does, so that the first frame at the table does not also
+        // upload the pictures of the login and the lobby; only those of the hand are counted.
+        bool counting = false;
+        int slow = 0;
+        base::WorkTime longest;
+        const auto listener = engine::events().addListener(engine::kAfterDrawEvent, [&](const std::any&) {
+            const base::WorkTime frame = director().getLastStepTime() + director().getLastDrawTime();
+            // The driver draws the pixels on its own threads. Waiting for them here leaves each frame to start with
+            // the driver idle, as at 30 frames a second, and not behind the many frames that the harness runs at once.
+            engine::view().present();
+            engine::view().getRenderer()->finish();
+            if (!counting) return;
+            slow += frame.cpu > kSlow;
+            longest.wall = std::max(longest.wall, frame.wall);
+            longest.cpu = std::max(longest.cpu, frame.cpu);
+        });
         support::Scenario game;
         game.LogIn();
-        using Clock = std::chrono::steady_clock;
-        std::optional<Clock::time_point> last;
-        int slow = 0;
-        double longest = 0;
-        const auto listener = engine::events().addListener(engine::kAfterDrawEvent, [&](const std::any&) {
-            const auto now = Clock::now();
-            if (last) {
-                const double seconds = std::chrono::duration<double>(now - *last).count();
-                slow += seconds > 2.0 / support::Scenario::kFramesPerSecond;
-                longest = std::max(longest, seconds);
-            }
-            last = now;
-        });
+        counting = true;
         support::TablePlayer player(game);
         player.BecomeLandlord({.hands = {Cards("8888 3456789 JQ")}});
         player.Play("8888");
@@ -215,7 +237,8 @@ void Client_WholeHand(benchmark::State& state) {
         game.Wait(3s);
         engine::events().removeListener(listener);
         state.counters[kSlowFrames] = slow;
-        state.counters["longest frame ms"] = longest * 1000;
+        state.counters["longest frame ms"] = std::chrono::duration<double, std::milli>(longest.wall).count();
+        state.counters["longest frame CPU ms"] = std::chrono::duration<double, std::milli>(longest.cpu).count();
     }
 }
 
@@ -249,12 +272,15 @@ void Client_Hands20To200(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Client_BareFrame);
-BENCHMARK(Client_LobbyFrame);
-BENCHMARK(Client_TableFrame);
-BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(10);
-BENCHMARK(Client_Launch)->UseRealTime()->Iterations(10);
-BENCHMARK(Client_BoardFrame);
+// The frames and the launches are compared with their floors by medians of several runs, since the other work of a
+// shared machine comes and goes between the figure and its floor.
+constexpr int kRepetitions = 7;
+BENCHMARK(Client_BareFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_LobbyFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_TableFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_Launch)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BoardFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_EveryScreen)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_WholeHand)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_Hands20To200)->UseRealTime()->Iterations(1);

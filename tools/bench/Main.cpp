@@ -19,7 +19,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) Collect(run);
+            // A benchmark that is repeated is judged by its median, which a moment of the machine's other work moves
+            // little; one that is not, by its only run.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Iteration || median) && run.iterations > 0) Collect(run);
         }
     }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/FileUtils.h"
@@ -49,6 +51,10 @@ public:
     ~Mixer() {
         if (!m_open) return;
         stopAllEffects();
+        for (auto& [file, decoding] : m_decoding) {
+            if (Mix_Chunk* chunk = decoding.get()) Mix_FreeChunk(chunk);
+        }
+        m_decoding.clear();
         m_effects.clear();
         m_music.reset();
         Mix_CloseAudio();
@@ -77,14 +83,35 @@ public:
 
     bool loadEffect(const std::string& file) {
         if (m_effects.contains(file)) return true;
-        const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-        if (!m_open || path.empty()) return !path.empty();
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = nullptr;
+        if (const auto decoding = m_decoding.find(file); decoding != m_decoding.end()) {
+            chunk = decoding->second.get();
+            m_decoding.erase(decoding);
+        } else {
+            const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+            if (!m_open || path.empty()) return !path.empty();
+            chunk = decode(path);
+        }
         if (chunk) m_effects.emplace(file, Sound(chunk, Mix_FreeChunk));
         return chunk != nullptr;
     }
 
-    void unloadEffect(const std::string& file) { m_effects.erase(file); }
+    /// False when the file is missing.
+    bool startDecoding(const std::string& file) {
+        if (m_effects.contains(file) || m_decoding.contains(file)) return true;
+        const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+        if (!m_open || path.empty()) return !path.empty();
+        m_decoding.emplace(file, std::async(std::launch::async, [path] { return decode(path); }));
+        return true;
+    }
+
+    void unloadEffect(const std::string& file) {
+        if (const auto decoding = m_decoding.find(file); decoding != m_decoding.end()) {
+            if (Mix_Chunk* chunk = decoding->second.get()) Mix_FreeChunk(chunk);
+            m_decoding.erase(decoding);
+        }
+        m_effects.erase(file);
+    }
 
     /// The effect is loaded.
     void playEffect(const std::string& file, bool loop, PlayId id) {
@@ -132,9 +159,17 @@ private:
         return static_cast<int>(std::ranges::min_element(m_channels, {}, &Channel::id) - m_channels.begin());
     }
 
+    /// One at a time: the decoders set themselves up on first use, which two threads must not do at once.
+    static Mix_Chunk* decode(const std::string& path) {
+        static std::mutex decoding;
+        const std::lock_guard lock(decoding);
+        return Mix_LoadWAV(path.c_str());
+    }
+
     bool m_open;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
     std::unordered_map<std::string, Sound> m_effects;
+    std::unordered_map<std::string, std::future<Mix_Chunk*>> m_decoding;  // Not yet in `m_effects`.
     std::array<Channel, kChannelCount> m_channels;
 };
 
@@ -193,6 +228,10 @@ Audio::PlayId Audio::playEffect(const std::string& file, bool loop) {
 
 void Audio::preloadEffect(const std::string& file) {
     if (!mixer().loadEffect(file)) recordMiss(MissKind::kSound, file);
+}
+
+void Audio::preloadEffectInBackground(const std::string& file) {
+    if (!mixer().startDecoding(file)) recordMiss(MissKind::kSound, file);
 }
 
 void Audio::unloadEffect(const std::string& file) {

@@ -29,6 +29,8 @@ public:
     /// `kNotPlayed` when the file is missing or damaged.
     PlayId playEffect(const std::string& file, bool loop = false);
     void preloadEffect(const std::string& file);
+    /// The same on another thread, so that neither this frame nor the one that first plays it waits for the decoding.
+    void preloadEffectInBackground(const std::string& file);
     /// An effect that is sounding plays to its end.
     void unloadEffect(const std::string& file);
     void stopEffect(PlayId id);

@@ -68,6 +68,22 @@ TEST_F(Sound, DamagedAndMissingFilesGiveSilenceAndAMiss) {
     EXPECT_THAT(takeMisses(), ElementsAre(Miss{MissKind::kSound, "absent.mp3"}, Miss{MissKind::kSound, "bad.ogg"}));
 }
 
+TEST_F(Sound, EffectsDecodedInTheBackgroundPlayAndLetGoLikeOthers) {
+    FileUtils::writeFile(m_folder.path() + "bad.ogg", "OggS and nothing more");
+    for (const char* file : {"a.ogg", "b.mp3", "bad.ogg", "absent.ogg"}) m_audio.preloadEffectInBackground(file);
+    m_audio.preloadEffectInBackground("a.ogg");
+    EXPECT_TRUE(m_audio.isEffectPlaying(m_audio.playEffect("a.ogg", true)));
+    EXPECT_EQ(m_audio.playEffect("bad.ogg"), Audio::kNotPlayed);
+    m_audio.unloadEffect("b.mp3");  // Perhaps still decoding.
+    EXPECT_TRUE(m_audio.isEffectPlaying(m_audio.playEffect("b.mp3", true)));
+    m_audio.preloadEffectInBackground("b.mp3");
+    m_audio.unloadEffect("b.mp3");
+    m_audio.preloadEffectInBackground("b.mp3");
+    m_audio.shutdown();  // Perhaps with a decoding under way.
+    EXPECT_THAT(m_heard, ElementsAre("a.ogg", "b.mp3"));
+    EXPECT_THAT(takeMisses(), ElementsAre(Miss{MissKind::kSound, "absent.ogg"}, Miss{MissKind::kSound, "bad.ogg"}));
+}
+
 TEST_F(Sound, CarriesOnWithoutADevice) {
     ::setenv("SDL_AUDIODRIVER", "none-such", 1);
     m_audio.playMusic("b.mp3");
