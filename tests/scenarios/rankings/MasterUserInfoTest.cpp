@@ -169,9 +169,10 @@ TEST_F(PlayerCard, ThrowsAFaceAtASeatAndCoversTheFacesForTenSeconds) {
     Wait(3s);
     Tap("GameRolePeopleBtn2");
     WaitFor(kCard);
+    // The card was built a few frames ago, perhaps in the second before this one.
     const std::int64_t left = thrown + 10 - base::WallSeconds();
     ASSERT_GT(left, 0);
-    EXPECT_EQ(Text("CDTimeLabel"), std::to_string(left) + "s");
+    EXPECT_THAT(Text("CDTimeLabel"), testing::AnyOf(std::to_string(left) + "s", std::to_string(left + 1) + "s"));
     Tap(FindAll("MasterUser/EmoFirst")[0]);
     EXPECT_EQ(FaceThrows(), 1);
 
