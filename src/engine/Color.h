@@ -52,8 +52,12 @@ struct ColorF {
     constexpr operator Color4() const { return {toByte(r), toByte(g), toByte(b), toByte(a)}; }
 
 private:
-    static constexpr int toByte(float value) {
-        return value >= 1 ? 255 : value > 0 ? static_cast<int>(value * 255 + 0.5F) : 0;
+    static constexpr int toByte(float value) { return value >= 1 ? 255 : value > 0 ? nearest(value * 255) : 0; }
+
+    // The standard's rounding is not constexpr.
+    static constexpr int nearest(float positive) {
+        const int whole = static_cast<int>(positive);
+        return positive - static_cast<float>(whole) >= 0.5F ? whole + 1 : whole;
     }
 };
 

@@ -1,7 +1,6 @@
 #include "rankings/LandRankingMaster.h"
 
 #include <functional>
-#include <string>
 
 #include "app/LayoutBuilders.h"
 #include "app/VantaMain.h"
@@ -10,10 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "foundation/CirSprite.h"
-#include "foundation/Format.h"
 #include "foundation/GameEngine.h"
-#include "foundation/UserData.h"
 #include "rankings/MasterUserInfo.h"
 #include "rankings/RankingSupport.h"
 #include "rules/RoomConfig.h"
@@ -28,8 +24,6 @@ constexpr char kWatchable[] = "LittleSprite/hall_track_btn_normal.png";
 constexpr char kNotWatchable[] = "LittleSprite/hall_track_btn_disabled.png";
 
 constexpr int kCardZOrder = 30000;
-constexpr int kAvatarZOrder = 100;
-constexpr int kNameLength = 8;
 constexpr float kNameWidth = 128;
 constexpr float kScoreWidth = 140;
 /// Below this place a row shows its player's flag.
@@ -86,23 +80,8 @@ void CLandRankingMaster::AddRow(const landlordMasterUser_t& master, int index, e
     if (!row) return;
     row->setTag(index);
 
-    if (engine::Sprite* place = AddSpriteCom(layout::kRankingExp, "RankingHeader", row)) {
-        CUserData record;
-        record.SetHeadUrl(master.headUrl);
-        record.setHeaderID(master.headerID);
-        const engine::Size size = place->getContentSize() * place->getScale();
-        if (CCirSprite* avatar = CreateUserHeader(record, place->getPosition(), size, row)) {
-            avatar->setLocalZOrder(kAvatarZOrder);
-        }
-        place->setVisible(false);
-    }
-    if (engine::Label* name = AddLabelCom(layout::kRankingExp, "RankingUserName", row)) {
-        FitText(name, getSubNameZE(master.nickName, kNameLength), kNameWidth);
-    }
-    if (engine::Label* score = AddLabelCom(layout::kRankingExp, "RankingUserScore", row)) {
-        score->setString(std::to_string(master.exp));
-        FitScale(score, kScoreWidth);
-    }
+    ShowMasterRow({.file = layout::kRankingExp, .row = row, .nameWidth = kNameWidth, .scoreWidth = kScoreWidth},
+                  master);
 
     const LayoutNodeMap& nodes = CLandVantaMain::instance()->GetJsonValueByName(layout::kRankingExp);
     const float firstX = GetSpritePos("RankingLogo1", nodes).x;

@@ -1,7 +1,6 @@
 // The list of all masters beside the record, when the master ranking opened the card: a row shows that master here,
 // and the rank badge leads back to the whole ranking.
 #include <functional>
-#include <string>
 
 #include "app/LayoutBuilders.h"
 #include "app/VantaMain.h"
@@ -9,9 +8,6 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "foundation/CirSprite.h"
-#include "foundation/Format.h"
-#include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
 #include "rankings/LandRankingMaster.h"
 #include "rankings/MasterUserInfo.h"
@@ -24,8 +20,6 @@ namespace {
 constexpr float kRankingScale = 0.82F;
 /// The card moves left by half the list, so that record and list stand in the middle of the screen together.
 constexpr float kShiftForList = 172;
-constexpr int kAvatarZOrder = 100;
-constexpr int kNameLength = 8;
 constexpr float kNameWidth = 146;
 constexpr engine::Color3 kMarked{155, 155, 155};
 
@@ -68,23 +62,8 @@ void CMasterUserInfo::AddRankRow(const landlordMasterUser_t& master, engine::Nod
     m_rankRows.push_back(row);
     if (master.userID == m_userId) row->setColor(kMarked);
 
-    if (engine::Sprite* place = AddSpriteCom(layout::kUserInfoNew, "RankingHeader", row)) {
-        CUserData record;
-        record.SetHeadUrl(master.headUrl);
-        record.setHeaderID(master.headerID);
-        const engine::Size size = place->getContentSize() * place->getScale();
-        if (CCirSprite* avatar = CreateUserHeader(record, place->getPosition(), size, row)) {
-            avatar->setLocalZOrder(kAvatarZOrder);
-        }
-        place->setVisible(false);
-    }
-    if (engine::Label* name = AddLabelCom(layout::kUserInfoNew, "RankingUserName", row)) {
-        FitText(name, getSubNameZE(master.nickName, kNameLength), kNameWidth);
-    }
-    if (engine::Label* score = AddLabelCom(layout::kUserInfoNew, "RankingUserScore", row)) {
-        score->setString(std::to_string(master.exp));
-        FitScale(score, kNameWidth);
-    }
+    ShowMasterRow({.file = layout::kUserInfoNew, .row = row, .nameWidth = kNameWidth, .scoreWidth = kNameWidth},
+                  master);
     DrawRankPlace({.file = layout::kUserInfoNew,
                    .row = row,
                    .singleX = kSingleDigitX,

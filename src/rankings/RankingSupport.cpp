@@ -8,6 +8,10 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
+#include "foundation/CirSprite.h"
+#include "foundation/Format.h"
+#include "foundation/UserData.h"
+#include "protocol/PlayerRecords.h"
 
 namespace {
 
@@ -23,6 +27,9 @@ constexpr float kSuffixAfterOne = -28;
 constexpr float kSuffixAfterTwo = 2;
 
 constexpr char kEllipsis[] = "…";
+
+constexpr int kAvatarZOrder = 100;
+constexpr int kNameLength = 8;
 
 void ShowDigit(engine::Sprite* sprite, int digit) {
     const std::string frame = CLandVantaMain::instance()->GetNumImage(digit);
@@ -100,4 +107,24 @@ engine::Sprite* AddRankMedal(const char* file, engine::Node* row, int rank) {
     engine::Sprite* medal = AddSpriteCom(file, "RankingNo", row);
     if (medal && rank >= 1) medal->setSpriteFrame("RankingBoard/icon_no" + std::to_string(rank) + ".png");
     return medal;
+}
+
+void ShowMasterRow(const MasterRowFace& face, const landlordMasterUser_t& master) {
+    if (engine::Sprite* place = AddSpriteCom(face.file, "RankingHeader", face.row)) {
+        CUserData record;
+        record.SetHeadUrl(master.headUrl);
+        record.setHeaderID(master.headerID);
+        const engine::Size size = place->getContentSize() * place->getScale();
+        if (CCirSprite* avatar = CreateUserHeader(record, place->getPosition(), size, face.row)) {
+            avatar->setLocalZOrder(kAvatarZOrder);
+        }
+        place->setVisible(false);
+    }
+    if (engine::Label* name = AddLabelCom(face.file, "RankingUserName", face.row)) {
+        FitText(name, getSubNameZE(master.nickName, kNameLength), face.nameWidth);
+    }
+    if (engine::Label* score = AddLabelCom(face.file, "RankingUserScore", face.row)) {
+        score->setString(std::to_string(master.exp));
+        FitScale(score, face.scoreWidth);
+    }
 }

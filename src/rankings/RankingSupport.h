@@ -10,6 +10,8 @@ class Node;
 class Sprite;
 }  // namespace engine
 
+struct landlordMasterUser_t;
+
 /// The picture file of the player's country; the countries without one of their own show the first's.
 std::string CountryFlagPicture(int countryId);
 
@@ -41,3 +43,14 @@ std::vector<engine::Sprite*> DrawRankPlace(const RankPlaces& places, int rank);
 
 /// The medal "RankingNo" of the first three places; null further down.
 engine::Sprite* AddRankMedal(const char* file, engine::Node* row, int rank);
+
+/// Where a row of a master list shows the player, and how wide the name and the score may grow.
+struct MasterRowFace {
+    const char* file;  ///< The layout with the nodes "RankingHeader", "RankingUserName" and "RankingUserScore".
+    engine::Node* row;
+    float nameWidth;
+    float scoreWidth;
+};
+
+/// Puts the player's round avatar where the layout's "RankingHeader" stands, and writes the name and the score.
+void ShowMasterRow(const MasterRowFace& face, const landlordMasterUser_t& master);

@@ -100,7 +100,8 @@ void CSlotHelpPopu::ShowHelp(const std::map<int, int>& rewardMap) {
         if (!row) continue;
         // Every line of three stands one spacing below the line before.
         const float layoutY = std::trunc(row->getPosition().y);
-        row->setPositionY(layoutY + static_cast<float>(kRowSpacing * (1 - n / kColumns)));
+        const int line = n / kColumns;
+        row->setPositionY(layoutY + static_cast<float>(kRowSpacing * (1 - line)));
     }
 }
 

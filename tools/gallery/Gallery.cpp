@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/VantaMain.h"
 #include "engine/View.h"
 #include "foundation/ComponentBuilders.h"
 #include "foundation/GameEngine.h"
@@ -46,6 +47,12 @@ engine::Node* OpenStage(Scenario& game) {
     middle->setPosition(engine::visibleSize().center());
     cover->addChild(middle);
     return middle;
+}
+
+void VisitHall(Scenario& game, NextScene hall) {
+    game.LogIn();
+    CLandVantaMain::instance()->DirectNextScene(hall);
+    game.Wait(4s);
 }
 
 }  // namespace gallery

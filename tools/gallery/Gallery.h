@@ -15,6 +15,8 @@
 
 #include "support/Scenario.h"
 
+enum class NextScene : int;
+
 namespace gallery {
 
 using namespace support;
@@ -35,6 +37,9 @@ const char* StageLayout();
 /// Launches the client and covers it with the bare backdrop, for showing things that belong to no screen. Gives a node
 /// in the middle of the screen.
 engine::Node* OpenStage(Scenario& game);
+
+/// Logs in and goes straight to that hall, leaving it time to load and settle.
+void VisitHall(Scenario& game, NextScene hall);
 
 }  // namespace gallery
 

@@ -66,7 +66,7 @@ std::vector<Extent> ReadingColumn(const std::vector<engine::Node*>& page) {
     std::vector<Extent> column;
     for (const engine::Node* node : page) {
         const float x = node->getPositionX();
-        EXPECT_TRUE(x == 0 || x == CLandlordHelpBoard::kPageWidth / 2) << ElementText(node);
+        EXPECT_TRUE(x == 0 || x == CLandlordHelpBoard::kPageWidth / 2.0F) << ElementText(node);
         column.push_back(ExtentOf(node));
     }
     std::ranges::stable_sort(column, std::ranges::greater{}, &Extent::top);

@@ -9,7 +9,6 @@
 #include "support/ScenarioTest.h"
 
 using namespace support;
-using testing::ElementsAre;
 using testing::SizeIs;
 
 namespace {

@@ -4,8 +4,6 @@
 #include "support/TablePlayer.h"
 
 using namespace support;
-using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {

@@ -8,7 +8,6 @@
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 namespace {
 

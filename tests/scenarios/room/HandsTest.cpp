@@ -13,7 +13,6 @@
 
 using namespace support;
 using namespace std::chrono_literals;
-using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
 

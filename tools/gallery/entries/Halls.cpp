@@ -4,18 +4,8 @@
 
 using namespace gallery;
 
-namespace {
-
-void Visit(support::Scenario& game, NextScene hall) {
-    game.LogIn();
-    CLandVantaMain::instance()->DirectNextScene(hall);
-    game.Wait(4s);
-}
-
-}  // namespace
-
 GALLERY(halls, rooms) {
-    Visit(game, NextScene::kGameHall);
+    VisitHall(game, NextScene::kGameHall);
 }
 
 GALLERY(halls, rooms_locked_in_match) {
@@ -24,31 +14,31 @@ GALLERY(halls, rooms_locked_in_match) {
     lobby.newAccount.coins = 88'888;
     lobby.newAccount.points = 123'456;
     game.Server().StartMatch(1h);
-    Visit(game, NextScene::kGameHall);
+    VisitHall(game, NextScene::kGameHall);
 }
 
 GALLERY(halls, too_few_coins) {
-    Visit(game, NextScene::kGameHall);
+    VisitHall(game, NextScene::kGameHall);
     game.Tap("ZhuanJiaCardBtn");
     game.Wait(1s);
 }
 
 GALLERY(halls, too_many_coins) {
     game.Server().GetLobby().newAccount.coins = 12'345'678;
-    Visit(game, NextScene::kGameHall);
+    VisitHall(game, NextScene::kGameHall);
     game.Tap("XinShouCardBtn");
     game.Wait(1s);
 }
 
 GALLERY(halls, matches) {
-    Visit(game, NextScene::kBiSai);
+    VisitHall(game, NextScene::kBiSai);
 }
 
 GALLERY(halls, own_prizes) {
     standin::Lobby& lobby = game.Server().GetLobby();
     lobby.newAccount.prizes = {{1, 4, lobby.winners[0].item}, {2, 1, lobby.winners[3].item}};
     game.Server().StartMatch(1h);
-    Visit(game, NextScene::kBiSai);
+    VisitHall(game, NextScene::kBiSai);
     game.Tap("MyBtnSelect");
     game.Wait(1s);
 }

@@ -6,16 +6,6 @@
 
 using namespace gallery;
 
-namespace {
-
-void Visit(support::Scenario& game, NextScene hall) {
-    game.LogIn();
-    CLandVantaMain::instance()->DirectNextScene(hall);
-    game.Wait(4s);
-}
-
-}  // namespace
-
 GALLERY(lobby, lobby) {
     game.LogIn();
     game.Wait(6s);
@@ -42,13 +32,13 @@ GALLERY(lobby, mascot_talks) {
 }
 
 GALLERY(lobby, room_tiers) {
-    Visit(game, NextScene::kGameHall);
+    VisitHall(game, NextScene::kGameHall);
     game.Tap("RoomInfoBtn");
     game.Wait(2s);
 }
 
 GALLERY(lobby, match_info) {
-    Visit(game, NextScene::kBiSai);
+    VisitHall(game, NextScene::kBiSai);
     game.Tap(game.Get("ScrollViewHallCard")->getChildByTag(1)->getChildByName("BaoMingBtn"));
     game.Wait(2s);
 }
