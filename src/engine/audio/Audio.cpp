@@ -101,7 +101,12 @@ public:
         if (m_effects.contains(file) || m_decoding.contains(file)) return true;
         const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
         if (!m_open || path.empty()) return !path.empty();
-        m_decoding.emplace(file, std::async(std::launch::async, [path] { return decode(path); }));
+        m_decoding.emplace(file, std::async(std::launch::async, [path] {
+                               Mix_Chunk* chunk = decode(path);
+                               // SDL keeps per-thread state, such as its error text, that only its own threads free.
+                               SDL_TLSCleanup();
+                               return chunk;
+                           }));
         return true;
     }
 
