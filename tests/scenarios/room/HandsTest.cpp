@@ -306,6 +306,35 @@ INSTANTIATE_TEST_SUITE_P(Room, CutInPhase, testing::Values("bidding", "the first
                              return name;
                          });
 
+TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    player.Play("789TJQKA");
+    ExpectSettledAsTheServer();
+
+    // A pass of the hand just ended, by the seat before the player's, which names the player to move.
+    const standin::Table& table = *Server().PlayerTable();
+    const int passer = table.GetSeat((table.FirstSeat() + kSeatCount - 1) % kSeatCount).profile->id;
+    const Message latePass = Message(Reply::kPass).Int(0).Int(passer).Int(table.PlayerId());
+    Push(latePass, Channel::kRoom);
+    EXPECT_FALSE(IsShown("OutCardBtn1"));
+
+    // During the next bidding it can only mean a missed start, and the table is fetched anew.
+    Server().ScriptHand({.firstBidder = 0});
+    Tap("ContinueGameBtn");
+    WaitFor("JiaoFenBtnStatus1");
+    Push(latePass, Channel::kRoom);
+    EXPECT_FALSE(IsShown("OutCardBtn1"));
+    WaitFor("JiaoFenBtnStatus1");
+    Tap("JiaoFen3");
+    player.WaitForTurn();
+    player.Raise({TablePlayer::HandOnScreen().front()});
+    Tap("OutCardBtn1");
+    Settle();
+    EXPECT_THAT(Server().Wire().Refusals(), IsEmpty());
+}
+
 TEST_F(Hands, AfterWatchingAMasterThePlayersOwnRecordIsIntactAndTheNextTableDeals) {
     CLandlordPlayer& me = *CLandlordMain::instance()->GetHostPlayer();
     const std::string name = me.m_nickName;
