@@ -228,6 +228,20 @@ TEST_F(Hands, ABombShakesTheTableAndDoublesTheStakes) {
     EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_zhadanbeishu") + "2"));
 }
 
+TEST_F(Hands, ABombThatEndsTheHandLeavesNothingToShakeOnceThePlayerHasLeft) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(
+        {.hands = {Cards("333444555 6789TJQ K")}, .bottom = Cards("KKK"), .robotPlays = {{}, {}, {}, {}}});
+    player.Play("333444555");
+    player.Play("6789TJQ");
+    player.Play("KKKK");
+    WaitFor("AnimSpringNode");
+    // Out before the blast: the table's pictures go with it, and a blast that came for them later would miss them.
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    Wait(5s);
+}
+
 TEST_F(Hands, AutoPlayFinishesTheHandForThePlayer) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
