@@ -48,6 +48,16 @@ bool AcceptBiddingPrompt() {
     return false;
 }
 
+/// Whether a play or pass belongs to the hand on the table. One that comes once the hand is over, or before the next
+/// deal, is a late copy of the last hand's and changes nothing; one during the bidding means that the start of the
+/// play was missed, and the table's state is fetched anew.
+bool AcceptPlayBroadcast() {
+    const GamePhase phase = Hand().m_gamePhase;
+    if (IsSpectator() || phase == GamePhase::kPlaying) return true;
+    if (phase == GamePhase::kBidding && InScene(SceneType::kGameRoom)) CNetSystem::instance()->ReconnectRoom();
+    return false;
+}
+
 void ReadBid(BodyReader& in, BidMode mode) {
     Hand().m_preBidUserId = in.Int();
     Hand().m_preBid = in.Int();
@@ -158,7 +168,7 @@ int CNetSystem::ProcessRoomLaiziCard(BodyReader& in) {
 
 int CNetSystem::ProcessUserOutCard(BodyReader& in) {
     const Play play = ReadPlay(in);
-    if (in.HasBadCards()) return 0;
+    if (in.HasBadCards() || !AcceptPlayBroadcast()) return 0;
     CancleActionTimer();
 
     CRoom& hand = Hand();
@@ -182,6 +192,7 @@ int CNetSystem::ProcessUserOutCard(BodyReader& in) {
 }
 
 int CNetSystem::ProcessUserPass(BodyReader& in) {
+    if (!AcceptPlayBroadcast()) return 0;
     g_RoomConfig.ClearOutCards();
     CancleActionTimer();
 

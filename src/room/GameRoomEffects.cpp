@@ -61,6 +61,7 @@ void CLandlordGameRoom::AnnouncePlay(const CLandlordPlayer& player, CardList car
     const bool raised = type == CardType::kPairStraight && &player == &PlayerAt(kOwnSeat);
     animation->setPosition(engine::Vec2(g_display.centerX, g_display.centerY + (raised ? kOwnPairStraightRise : 0)));
     if (type == CardType::kBomb || type == CardType::kRocket) animation->setShakeNode(m_deskNode);
+    animation->setName(kFlourishName);
     addChild(animation);
 }
 

@@ -31,6 +31,8 @@ inline constexpr int kUpLevelCoinsZOrder = 40002;
 
 inline constexpr char kResultBoardName[] = "UserResultBoard";
 inline constexpr char kUpLevelBoardName[] = "UpLevelBoard";
+/// Each pattern's flourish over the table, and the blast that may follow it.
+inline constexpr char kFlourishName[] = "PlayFlourish";
 
 /// The timer that opens the result board.
 inline constexpr char kResultTimer[] = "ShowResultBoard";

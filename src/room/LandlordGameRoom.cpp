@@ -217,7 +217,9 @@ void CLandlordGameRoom::SynsMyselfData() {
 // The room outlives the visit, so nothing of this table may be left for the next.
 void CLandlordGameRoom::EndVisit() {
     ForgetHand();
-    // A blast whose shake is still to come would find the table's pictures gone.
+    // A blast whose shake is still to come would find the table's pictures gone, and so would a flourish that has
+    // its blast still to play.
+    while (engine::Node* flourish = getChildByName(kFlourishName)) flourish->removeFromParent();
     stopShake(m_deskNode);
     RemoveBackCards();
     ResetViewerBoard();

@@ -227,6 +227,20 @@ TEST_F(Hands, ABombShakesTheTableAndDoublesTheStakes) {
     EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_zhadanbeishu") + "2"));
 }
 
+TEST_F(Hands, ABombThatEndsTheHandLeavesNothingToShakeOnceThePlayerHasLeft) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(
+        {.hands = {Cards("333444555 6789TJQ K")}, .bottom = Cards("KKK"), .robotPlays = {{}, {}, {}, {}}});
+    player.Play("333444555");
+    player.Play("6789TJQ");
+    player.Play("KKKK");
+    WaitFor("AnimSpringNode");
+    // Out before the blast: the table's pictures go with it, and a blast that came for them later would miss them.
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    Wait(5s);
+}
+
 TEST_F(Hands, AutoPlayFinishesTheHandForThePlayer) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
@@ -304,6 +318,35 @@ INSTANTIATE_TEST_SUITE_P(Room, CutInPhase, testing::Values("bidding", "the first
                              std::erase(name, ' ');
                              return name;
                          });
+
+TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    player.Play("789TJQKA");
+    ExpectSettledAsTheServer();
+
+    // A pass of the hand just ended, by the seat before the player's, which names the player to move.
+    const standin::Table& table = *Server().PlayerTable();
+    const int passer = table.GetSeat((table.FirstSeat() + kSeatCount - 1) % kSeatCount).profile->id;
+    const Message latePass = Message(Reply::kPass).Int(0).Int(passer).Int(table.PlayerId());
+    Push(latePass, Channel::kRoom);
+    EXPECT_FALSE(IsShown("OutCardBtn1"));
+
+    // During the next bidding it can only mean a missed start, and the table is fetched anew.
+    Server().ScriptHand({.firstBidder = 0});
+    Tap("ContinueGameBtn");
+    WaitFor("JiaoFenBtnStatus1");
+    Push(latePass, Channel::kRoom);
+    EXPECT_FALSE(IsShown("OutCardBtn1"));
+    WaitFor("JiaoFenBtnStatus1");
+    Tap("JiaoFen3");
+    player.WaitForTurn();
+    player.Raise({TablePlayer::HandOnScreen().front()});
+    Tap("OutCardBtn1");
+    Settle();
+    EXPECT_THAT(Server().Wire().Refusals(), IsEmpty());
+}
 
 TEST_F(Hands, AfterWatchingAMasterThePlayersOwnRecordIsIntactAndTheNextTableDeals) {
     CLandlordPlayer& me = *CLandlordMain::instance()->GetHostPlayer();

@@ -33,6 +33,8 @@ constexpr int kScoreLevel = 1;
 constexpr int kGrabLevel = 3;
 constexpr int kStartCoins = 45'000;
 constexpr char kTipBoard[] = "LandlordTipBoard";
+/// The prize of a match that has ended, which comes up over the table at any moment of a hand.
+constexpr char kPrizeBoard[] = "UpdateCenterNode";
 /// Far more bids, plays and fresh starts than any hand takes.
 constexpr int kMostMoves = 200;
 /// A stay in the background this long, or longer, costs the seat.
@@ -63,6 +65,7 @@ protected:
 
     /// Whatever lets the next hand start: a seat, then the ready or continue button.
     void GetReady() {
+        ClosePrize();
         if (IsShown(kTipBoard)) {
             // The coins no longer fit the table's level: the player closes the tip and sits down elsewhere.
             Tap(engine::Vec2(2, engine::visibleSize().height / 2));
@@ -76,7 +79,12 @@ protected:
             SitDown(ChooseLevel());
         }
         if (m_fault == Fault::kChangeTable && TapWhileShown("ChangeBtn1")) Settle();
-        WaitUntil([this] { return CanGetReady() || Bids() || Turn(); }, "a way to start the hand", 60s);
+        // Seated again into a hand that the server plays for the player, there is nothing to do but to wait for it.
+        const auto started = [this] { return CanGetReady() || Bids() || Turn() || Over() || IsShown("CancleAIBtn"); };
+        if (!Eventually(started, 60s)) {
+            throw ScenarioError("waited in vain for a way to start " + Where() + "; " + ServerView() +
+                                "\n\nOn the screen:\n" + DescribeScreen());
+        }
         if (!TapWhileShown("ContinueGameBtn")) TapWhileShown("ReadyBtn1");
     }
 
@@ -95,6 +103,13 @@ protected:
         if (!Eventually(settled, 2s) || !IsShown(path) || IsShown(kTipBoard)) return false;
         Tap(Find(path));
         return true;
+    }
+
+    /// Closes the prize as a player would, with a tap beside it, so that the table can be reached again.
+    void ClosePrize() {
+        if (!IsShown(kPrizeBoard)) return;
+        Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+        WaitUntilGone(kPrizeBoard);
     }
 
     /// Brings the fault of this hand on.
@@ -181,6 +196,7 @@ protected:
                                     ServerView() + "\n\nOn the screen:\n" + DescribeScreen());
             }
             if (Over() || !AtTable()) return;
+            ClosePrize();
             if (CanGetReady() || IsShown(kTipBoard)) {
                 // A pause before the deal costs the seat, and the player is seated anew.
                 GetReady();
@@ -188,6 +204,7 @@ protected:
             }
             if (Bids()) {
                 Settle();
+                ClosePrize();
                 if (!Bids()) continue;
                 const int bid = standin::robot::ChooseBid(player.Referee());
                 if (player.Referee().Mode() == BidMode::kCallScore) {
@@ -205,7 +222,8 @@ protected:
             try {
                 player.Raise(play);
             } catch (const ScenarioError& error) {
-                // The turn may run out while the cards go up.
+                // The turn may run out while the cards go up, or the prize of a match come up over them.
+                if (IsShown(kPrizeBoard)) continue;
                 if (Turn() && Server().PlayerTable()->AwaitsPlayer()) {
                     const CardList& raised = TablePlayer::CardsAt(kOwnSeat).m_selectedCards;
                     throw ScenarioError(error.what() + std::string(" in ") + Where() + "; " + ServerView() +
@@ -217,6 +235,7 @@ protected:
             }
             const std::size_t refused = Server().Wire().Refusals().size();
             const bool leads = !player.Referee().ToBeat().has_value();
+            ClosePrize();
             Tap(play.empty() ? "PassBtn1" : "OutCardBtn1");
             Settle();
             if (Server().Wire().Refusals().size() > refused) {
