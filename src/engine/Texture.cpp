@@ -22,6 +22,15 @@ Texture* Texture::create(Image image) {
     return image.isEmpty() ? nullptr : make<Texture>(std::move(image));
 }
 
+Texture* Texture::createUnfilled(int width, int height) {
+    return width > 0 && height > 0 ? Ref<Texture>(new Texture(width, height)).get() : nullptr;
+}
+
+Texture::Texture(int width, int height)
+    : m_size(width, height), m_opaque(false), m_unfilled(true) {
+    ++s_liveCount;
+}
+
 Texture::Texture(Image image)
     : m_pending(std::move(image)), m_size(m_pending.getWidth(), m_pending.getHeight()), m_opaque(m_pending.isOpaque()) {
     if (!m_opaque) m_pending.premultiply();
@@ -46,7 +55,7 @@ void Texture::enableMipmaps() {
 }
 
 unsigned Texture::bind() {
-    if (!m_pending.isEmpty()) upload();
+    if (!m_pending.isEmpty() || m_unfilled) upload();
     glBindTexture(GL_TEXTURE_2D, m_name.get());
     if (!std::exchange(m_filterIsSet, true)) {
         const GLint filter = m_smooth ? GL_LINEAR : GL_NEAREST;
@@ -64,11 +73,12 @@ void Texture::upload() {
     m_name.reset(created, [](GLuint name) { glDeleteTextures(1, &name); });
 
     const Image image = std::exchange(m_pending, {});
+    m_unfilled = false;
     glBindTexture(GL_TEXTURE_2D, created);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.getPixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(m_size.width), static_cast<GLsizei>(m_size.height), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, image.isEmpty() ? nullptr : image.getPixels().data());
 }
 
 void Texture::write(int column, int row, const Image& image) {

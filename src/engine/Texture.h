@@ -15,6 +15,9 @@ class Texture : public RefCounted {
 public:
     /// Null for an empty image.
     static Texture* create(Image image);
+    /// Room for `write` to fill, with nothing in it beforehand, so that a large one costs nothing until it is drawn.
+    /// Only what has been written may be drawn. Null for an empty size.
+    static Texture* createUnfilled(int width, int height);
     explicit Texture(Image image);
     ~Texture() override;
 
@@ -40,6 +43,7 @@ public:
 private:
     friend class TextureCache;
 
+    Texture(int width, int height);
     void upload();
 
     std::string m_file;
@@ -50,6 +54,7 @@ private:
     bool m_smooth = true;
     bool m_mipmapped = false;
     bool m_filterIsSet = false;
+    bool m_unfilled = false;  // Until the first upload.
 };
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/Label.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "engine/BitmapLabel.h"
 #include "engine/EngineTest.h"
+#include "engine/FontFace.h"
 #include "engine/Utf8.h"
 
 namespace engine {
@@ -79,6 +83,35 @@ TEST_F(DrawingTest, TextIsRasterisedAtTheWindowsDensity) {
     const Rect sharp = areaOf(large, color::kWhite);
     EXPECT_GT(sharp.size.width, 45);
     EXPECT_EQ(areaOf(director().capture(), color::kWhite).size, sharp.size);
+}
+
+TEST_F(DrawingTest, TextAtItsOwnSizeShowsTheRasterisedPixelsExactly) {
+    // Neighbours on the page come first, so that a glyph read from the wrong place shows them.
+    add(Label::create("鬥贏", 40), {50, 20});
+    director().draw();
+    add(Label::create("國", 40), {150, 60});
+    const Image frame = director().capture();
+    const Image glyph = FontFace::of(Font{.size = 40}).rasterise(U'國', 40, 0).image;
+
+    std::optional<Rect> drawn;
+    for (int row = 0; row < frame.getHeight(); ++row) {
+        for (int column = 100; column < frame.getWidth(); ++column) {
+            if (frame.getPixel(column, row).r == 0) continue;
+            const Rect pixel(column, row, 1, 1);
+            drawn = drawn.value_or(pixel).united(pixel);
+        }
+    }
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->size, Size(glyph.getWidth(), glyph.getHeight()));
+    int differing = 0;
+    for (int row = 0; row < glyph.getHeight(); ++row) {
+        for (int column = 0; column < glyph.getWidth(); ++column) {
+            const int shown = frame.getPixel(static_cast<int>(drawn->minX()) + column,
+                                             static_cast<int>(drawn->minY()) + row).r;
+            differing += std::abs(shown - glyph.getPixel(column, row).a) > 1;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(DrawingTest, TextSurvivesTheAtlasStartingAfresh) {

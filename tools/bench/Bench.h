@@ -5,7 +5,8 @@
 //     BENCHMARK(Rules_GetCardType);
 //     const bench::Figure kClassify{{.name = "Rules_GetCardType", .floor = "Rules_Sort", .maxRatio = 2}};
 //
-// Times are CPU times per iteration, so that a busy machine disturbs them little.
+// Times are CPU times per iteration, so that a busy machine disturbs them little, unless a benchmark asks for the wall
+// clock (`UseRealTime`).
 #pragma once
 
 #include <benchmark/benchmark.h>

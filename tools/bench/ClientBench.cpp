@@ -1,7 +1,7 @@
 // The client's own frames, at rest in the lobby and at the table, and its launch. Their floors are what the engine
 // cannot do with less: a frame of one full-screen picture and 200 sprites of one texture, and opening a bare window.
-// The frames are timed by the process's CPU, which the machine's other work disturbs little; the launches by the wall
-// clock, since they wait on files and the driver too.
+// Frames and launches are timed by the wall clock: a frame is only done once the driver has filled its pixels, on
+// threads of its own, and a launch waits on files and the driver too.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -57,10 +57,18 @@ void Offscreen() {
     ::setenv("SDL_AUDIODRIVER", "dummy", false);
 }
 
-/// One step and one drawing, as the main loop makes them.
+/// Draws a frame and shows it, waiting until the driver has filled every pixel, so that it counts all that it costs
+/// and none of it is left to the next.
+void Show() {
+    director().draw();
+    engine::view().present();
+    engine::view().getRenderer()->finish();
+}
+
+/// One step and one frame shown, as the main loop makes them.
 void Frame() {
     director().step(1.0F / support::Scenario::kFramesPerSecond);
-    director().draw();
+    Show();
 }
 
 void Client_BareFrame(benchmark::State& state) {
@@ -102,13 +110,13 @@ void Client_TableFrame(benchmark::State& state) {
     AtRest(state, [](support::Scenario& game) { game.SitDown(); });
 }
 
-/// Opening a window and drawing its first, empty frame; closing it again is not timed.
+/// Opening a window and showing its first, empty frame; closing it again is not timed.
 void Client_BareWindow(benchmark::State& state) {
     Offscreen();
     for (auto _ : state) {
         if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
         director().runScene(engine::Scene::create());
-        director().draw();
+        Show();
         state.PauseTiming();
         director().shutdown();
         state.ResumeTiming();
@@ -116,7 +124,7 @@ void Client_BareWindow(benchmark::State& state) {
 }
 
 /// From nothing to the client's first frame, as the desktop's main loop makes it: the launch, then one step and one
-/// drawing by the real clock. Nothing waits for what the client decodes in the background, and no server is needed
+/// frame shown, by the real clock. Nothing waits for what the client decodes in the background, and no server is needed
 /// before the first frame. The end of the client is not timed.
 void Client_Launch(benchmark::State& state) {
     Offscreen();
@@ -127,7 +135,7 @@ void Client_Launch(benchmark::State& state) {
         std::optional<desktop::Game> game(
             std::in_place, desktop::GameOptions{.dataDir = dataFolder->path(), .locale = "zh_CN", .sandbox = true});
         director().step();
-        director().draw();
+        Show();
         state.PauseTiming();
         game.reset();
         dataFolder.reset();
@@ -275,12 +283,12 @@ void Client_Hands20To200(benchmark::State& state) {
 // The frames and the launches are compared with their floors by medians of several runs, since the other work of a
 // shared machine comes and goes between the figure and its floor.
 constexpr int kRepetitions = 7;
-BENCHMARK(Client_BareFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
-BENCHMARK(Client_LobbyFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
-BENCHMARK(Client_TableFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BareFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_LobbyFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_TableFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_Launch)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
-BENCHMARK(Client_BoardFrame)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BoardFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_EveryScreen)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_WholeHand)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_Hands20To200)->UseRealTime()->Iterations(1);
