@@ -26,8 +26,7 @@ Texture* Texture::createUnfilled(int width, int height) {
     return width > 0 && height > 0 ? Ref<Texture>(new Texture(width, height)).get() : nullptr;
 }
 
-Texture::Texture(int width, int height)
-    : m_size(width, height), m_opaque(false), m_unfilled(true) {
+Texture::Texture(int width, int height) : m_size(width, height), m_opaque(false), m_unfilled(true) {
     ++s_liveCount;
 }
 

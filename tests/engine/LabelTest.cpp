@@ -106,8 +106,8 @@ TEST_F(DrawingTest, TextAtItsOwnSizeShowsTheRasterisedPixelsExactly) {
     int differing = 0;
     for (int row = 0; row < glyph.getHeight(); ++row) {
         for (int column = 0; column < glyph.getWidth(); ++column) {
-            const int shown = frame.getPixel(static_cast<int>(drawn->minX()) + column,
-                                             static_cast<int>(drawn->minY()) + row).r;
+            const int shown =
+                frame.getPixel(static_cast<int>(drawn->minX()) + column, static_cast<int>(drawn->minY()) + row).r;
             differing += std::abs(shown - glyph.getPixel(column, row).a) > 1;
         }
     }
