@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 
+/// Far more than the characters of the screens and of what players write, and a few hundred kilobytes at most.
+constexpr std::size_t kRememberedAdvances = 8192;
+
 using Style = std::pair<FontFamily, bool>;  // The second is whether it is bold.
 
 struct FontFile {
@@ -107,13 +110,12 @@ FontFace::~FontFace() {
 
 float FontFace::advance(char32_t character) {
     if (!m_face || m_face->units_per_EM == 0) return 0;
-    const auto [entry, isNew] = m_advances.try_emplace(character);
-    if (isNew) {
-        FT_Fixed units = 0;
-        FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / static_cast<float>(m_face->units_per_EM);
-    }
-    return entry->second;
+    if (const auto known = m_advances.find(character); known != m_advances.end()) return known->second;
+    // Texts from the server may bring any characters; what is remembered of them stays small.
+    if (m_advances.size() >= kRememberedAdvances) m_advances.clear();
+    FT_Fixed units = 0;
+    FT_Get_Advance(m_face, FT_Get_Char_Index(m_face, character), FT_LOAD_NO_SCALE, &units);
+    return m_advances[character] = static_cast<float>(units) / static_cast<float>(m_face->units_per_EM);
 }
 
 FontFace::Bitmap FontFace::rasterise(char32_t character, float size, float outline) {

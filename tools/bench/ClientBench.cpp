@@ -15,6 +15,7 @@
 #include "desktop/Game.h"
 #include "engine/Director.h"
 #include "engine/Events.h"
+#include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -36,6 +37,7 @@ constexpr const char* kSlowFrames = "frames over 33 ms";
 constexpr const char* kMegabytes = "MB";
 constexpr const char* kNodes = "nodes";
 constexpr const char* kTextures = "textures";
+constexpr const char* kTimesABareWindow = "times a bare window";
 constexpr double kBytesPerMegabyte = 1 << 20;
 
 /// A line of this process's memory status, such as "VmRSS" or "VmHWM", in megabytes.
@@ -110,37 +112,66 @@ void Client_TableFrame(benchmark::State& state) {
     AtRest(state, [](support::Scenario& game) { game.SitDown(); });
 }
 
-/// Opening a window and showing its first, empty frame; closing it again is not timed.
+/// Opens a window and shows its first frame, empty or with one line of text, then closes it again. Gives how long the
+/// opening took, or nothing when the window does not open.
+std::optional<std::chrono::duration<double>> OpenABareWindow(bool withText = false) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!engine::view().open("bench")) return std::nullopt;
+    director().runScene(engine::Scene::create());
+    if (withText) {
+        engine::Label* line = engine::Label::create("正在检查更新", 22);
+        line->setPosition(engine::visibleSize().center());
+        director().getRunningScene()->addChild(line);
+    }
+    Show();
+    const auto took = std::chrono::steady_clock::now() - start;
+    director().shutdown();
+    return took;
+}
+
 void Client_BareWindow(benchmark::State& state) {
     Offscreen();
     for (auto _ : state) {
-        if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
-        director().runScene(engine::Scene::create());
-        Show();
-        state.PauseTiming();
-        director().shutdown();
-        state.ResumeTiming();
+        const auto took = OpenABareWindow();
+        if (!took) return state.SkipWithError(engine::view().getError().c_str());
+        state.SetIterationTime(took->count());
+    }
+}
+
+/// The same with one line of text: what the driver's first drawing costs beyond the window, which a launch pays too.
+void Client_BareWindowWithText(benchmark::State& state) {
+    Offscreen();
+    for (auto _ : state) {
+        const auto took = OpenABareWindow(true);
+        if (!took) return state.SkipWithError(engine::view().getError().c_str());
+        state.SetIterationTime(took->count());
     }
 }
 
 /// From nothing to the client's first frame, as the desktop's main loop makes it: the launch, then one step and one
 /// frame shown, by the real clock. Nothing waits for what the client decodes in the background, and no server is needed
-/// before the first frame. The end of the client is not timed.
+/// before the first frame. The end of the client is not timed. A bare window is opened just before each launch, and
+/// the launches are compared with those, so that the machine's other work, which comes and goes, weighs on both alike.
 void Client_Launch(benchmark::State& state) {
     Offscreen();
+    std::chrono::duration<double> launches{};
+    std::chrono::duration<double> bareWindows{};
     for (auto _ : state) {
-        state.PauseTiming();
         std::optional<TempFolder> dataFolder(std::in_place);
-        state.ResumeTiming();
+        const auto bare = OpenABareWindow();
+        if (!bare) return state.SkipWithError(engine::view().getError().c_str());
+        bareWindows += *bare;
+
+        const auto start = std::chrono::steady_clock::now();
         std::optional<desktop::Game> game(
             std::in_place, desktop::GameOptions{.dataDir = dataFolder->path(), .locale = "zh_CN", .sandbox = true});
         director().step();
         Show();
-        state.PauseTiming();
-        game.reset();
-        dataFolder.reset();
-        state.ResumeTiming();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        launches += took;
+        state.SetIterationTime(took.count());
     }
+    state.counters[kTimesABareWindow] = launches / bareWindows;
 }
 
 void Client_BoardFrame(benchmark::State& state) {
@@ -286,8 +317,13 @@ constexpr int kRepetitions = 7;
 BENCHMARK(Client_BareFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_LobbyFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_TableFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
-BENCHMARK(Client_BareWindow)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
-BENCHMARK(Client_Launch)->UseRealTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BareWindow)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK(Client_BareWindowWithText)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(kRepetitions)
+    ->DisplayAggregatesOnly();
+BENCHMARK(Client_Launch)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_BoardFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_EveryScreen)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_WholeHand)->UseRealTime()->Iterations(1);
@@ -304,6 +340,8 @@ const bench::Figure kEveryScreen{
 const bench::Figure kWholeHand{{.name = "Client_WholeHand", .maxCounters = {{kSlowFrames, 0}}}};
 const bench::Figure kGrowth{
     {.name = "Client_Hands20To200", .maxCounters = {{kMegabytes, 5}, {kNodes, 0}, {kTextures, 0}}}};
-const bench::Figure kLaunch{{.name = "Client_Launch", .floor = "Client_BareWindow", .maxRatio = 4}};
+const bench::Figure kFirstText{{.name = "Client_BareWindowWithText", .floor = "Client_BareWindow"}};
+const bench::Figure kLaunch{
+    {.name = "Client_Launch", .floor = "Client_BareWindow", .maxCounters = {{kTimesABareWindow, 4}}}};
 
 }  // namespace
