@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/View.h"
 #include "foundation/GameEngine.h"
@@ -63,12 +64,21 @@ bool Upgrade::init() {
     LoadTexture("LoadingProcess.plist", "LoadingProcess.pvr.ccz");
     const engine::Vec2 barPlace = engine::visibleSize().at({0.5F, 0.25F});
 
-    // The first frame shows the bar at once; the picture behind it joins as soon as it is decoded.
-    engine::textureCache().addImageAsync(kBackgroundPicture, [self = engine::Ref<Upgrade>(this)](engine::Texture*) {
+    // The first frame shows the bar at once. The picture behind it is decoded from the step after that frame, since a
+    // decoding beside the first frame slows it down, and joins once it is ready, unless the layer has gone by then.
+    const auto addBackground = [self = engine::Ref<Upgrade>(this)](engine::Texture* picture) {
+        if (!self->isRunning()) {
+            if (picture && picture->getReferenceCount() == 1) engine::textureCache().remove(picture);
+            return;
+        }
         self->m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), self.get());
         if (!self->m_background) return;
         self->m_background->setOpacity(kBackgroundOpacity);
         self->m_background->setLocalZOrder(kBackgroundZOrder);
+    };
+    engine::scheduler().post([addBackground] {
+        engine::scheduler().post(
+            [addBackground] { engine::textureCache().addImageAsync(kBackgroundPicture, addBackground); });
     });
     m_barFrame = AddBarSprite("bar_1_0.png", this);
     m_barFrame->setPosition(barPlace);

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 #include "engine/audio/Audio.h"
 #include "foundation/UserDefault.h"
 #include "support/ScenarioTest.h"
@@ -29,6 +30,12 @@ TEST_F(Startup, AFirstStartWritesTheSettingsShowsTheLoginSceneAndReachesTheHall)
     EXPECT_EQ(layers[0]->getTag(), kLoginSceneTag);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kLogin);
     EXPECT_TRUE(Eventually([] { return Controller().m_kaiGuanReceived; }, 1s));
+}
+
+TEST_F(Startup, ThePictureOfTheLaunchLayerIsNotKeptOnceTheLayerHasGone) {
+    Launch();
+    Wait(2s);
+    EXPECT_EQ(engine::textureCache().find("UI/UISmall/Image/loadingbg.jpg"), nullptr);
 }
 
 TEST_F(Startup, ALaterStartKeepsTheSettingsAndTheDeviceId) {
