@@ -4,7 +4,7 @@
 //
 // A short run makes 3,000 events. For the long one, or another seed:
 //
-//     LANDLORD_MONKEY_EVENTS=100000 LANDLORD_MONKEY_SEED=7 build/release/tests/monkey_scenarios
+//     LANDLORD_MONKEY_EVENTS=100000 LANDLORD_MONKEY_SEED=7 build/release/monkey_scenarios
 //
 // A failure names the seed and the burst, and the last events before it.
 #include <algorithm>

@@ -4,7 +4,7 @@
 //
 // A short run plays 30 hands. For the long one, or another run of faults:
 //
-//     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 build/release/tests/soak_scenarios
+//     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 build/release/soak_scenarios
 //
 // A failure names the seed and the hand, which is all that it takes to play it again.
 #include <algorithm>
