@@ -48,6 +48,9 @@ constexpr std::array<std::string_view, 9> kTexts = {"",
                                                     "繁體字測試"};
 /// The words that close and return buttons are named with.
 constexpr std::array<std::string_view, 7> kWaysOut = {"Close", "Return", "Back", "Exit", "Cancle", "Cancel", "Quit"};
+/// Buttons with such a word in their name that lead nowhere. Cancelling auto-play would leave each of the player's
+/// turns to run out its whole clock, and a long hand would then outlast the way back.
+constexpr std::array<std::string_view, 1> kNotWaysOut = {"CancleAIBtn"};
 
 int FromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -156,8 +159,10 @@ protected:
     engine::Widget* WayOut() const {
         const auto widgets = Widgets();
         const auto found = std::find_if(widgets.rbegin(), widgets.rend(), [](const engine::Widget* widget) {
-            return std::ranges::any_of(
-                kWaysOut, [&](std::string_view word) { return widget->getName().find(word) != std::string::npos; });
+            const std::string& name = widget->getName();
+            return std::ranges::none_of(kNotWaysOut, [&](std::string_view other) { return name == other; }) &&
+                   std::ranges::any_of(kWaysOut,
+                                       [&](std::string_view word) { return name.find(word) != std::string::npos; });
         });
         return found == widgets.rend() ? nullptr : *found;
     }
