@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -19,6 +20,9 @@ namespace {
 
 /// Descriptors that the process needs besides those of its clients.
 constexpr int kReservedFiles = 32;
+/// The most descriptors that clients taken from the open-file limit may use: beyond it the event loop's tables would
+/// cost more than any player would gain.
+constexpr rlim_t kMostClaimedFiles = 65536;
 constexpr int kAssumedFileLimit = 1024;
 constexpr int kFileLimitStep = 16;
 
@@ -50,6 +54,26 @@ unsigned long long RaiseFileLimit(unsigned long long wanted, unsigned long long 
     return current;
 }
 
+[[noreturn]] void ExitForTooFewFiles(unsigned long long current, unsigned long long wanted) {
+    bnetLog(kLogWarning, "The open-file limit of %llu is too low to start. Raise it to at least %llu.", current,
+            wanted);
+    std::exit(EXIT_FAILURE);
+}
+
+/// Raises the soft limit as far as the hard one allows, and leaves room under it for the process's own files.
+void TakeClientsFromFileLimit(const rlimit& limit) {
+    const rlim_t wanted = std::min(limit.rlim_max, kMostClaimedFiles);
+    rlim_t files = std::min(limit.rlim_cur, kMostClaimedFiles);
+    if (files < wanted) {
+        const rlimit raised{.rlim_cur = wanted, .rlim_max = limit.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = wanted;
+    }
+    if (files <= static_cast<rlim_t>(kReservedFiles)) ExitForTooFewFiles(files, kReservedFiles + 1);
+    server.maxClients = static_cast<int>(files) - kReservedFiles;
+    bnetLog(kLogNotice, "Serving up to %d clients within the open-file limit of %llu.", server.maxClients,
+            static_cast<unsigned long long>(files));
+}
+
 }  // namespace
 
 void setupSignalHandlers() {
@@ -79,6 +103,7 @@ void adjustOpenFilesLimit() {
         server.maxClients = kAssumedFileLimit - kReservedFiles;
         return;
     }
+    if (server.maxClients == ServerConfig::kClientsFromFileLimit) return TakeClientsFromFileLimit(limit);
     const unsigned long long current = limit.rlim_cur;
     const unsigned long long wanted = static_cast<unsigned long long>(server.maxClients) + kReservedFiles;
     if (current >= wanted) return;
@@ -93,11 +118,7 @@ void adjustOpenFilesLimit() {
 
     const int requested = server.maxClients;
     server.maxClients = static_cast<int>(granted) - kReservedFiles;
-    if (server.maxClients <= 0) {
-        bnetLog(kLogWarning, "The open-file limit of %llu is too low to start. Raise it to at least %llu.", current,
-                wanted);
-        std::exit(EXIT_FAILURE);
-    }
+    if (server.maxClients <= 0) ExitForTooFewFiles(current, wanted);
     bnetLog(kLogWarning, "You requested maxclients of %d requiring at least %llu max file descriptors.", requested,
             wanted);
     bnetLog(kLogWarning, "Raising the open-file limit to %llu failed: %s.", wanted, std::strerror(error));

@@ -12,6 +12,7 @@
 #include "net/Result.h"
 #include "net/Server.h"
 #include "net/server/Client.h"
+#include "net/server/ClientOutput.h"
 #include "net/server/FramedClient.h"
 #include "net/util/Sockets.h"
 
@@ -113,7 +114,7 @@ int InitTCPServer() {
 
 int InitServer() {
     bnetLog(kLogDebug, "server start now");
-    if (server.maxClients <= 0) {
+    if (server.maxClients <= 0 && server.maxClients != ServerConfig::kClientsFromFileLimit) {
         bnetLog(kLogWarning, "A limit of %d clients is too low to start.", server.maxClients);
         return kFailed;
     }
@@ -189,9 +190,13 @@ int serverCron() {
 void clientsCron() {
     const int count = static_cast<int>(server.clients.length);
     const int turns = std::max(count / std::max(reGetServerHZ(), 1), std::min(count, kMinClientsPerCron));
-    for (int turn = 0; turn < turns; ++turn) {
+    for (int turn = 0; turn < turns && server.clients.head; ++turn) {
         listRotate(&server.clients);
-        clientsCronResizeQueryBuffer(server.clients.head->value);
+        Client* client = server.clients.head->value;
+        if (CloseIfStillUnidentified(client)) continue;
+        clientsCronResizeQueryBuffer(client);
+        // Output that stays above the soft limit closes the client even when no more is added.
+        asyncCloseClientOnOutputBufferLimitReached(client);
     }
 }
 

@@ -40,11 +40,19 @@ struct ServerConfig {
     std::string unixSocketPath;
     mode_t unixSocketPermissions = 0;
 
-    /// In seconds; 0 is off.
+    /// What `maxClients` is until it is set: as many as the open-file limit leaves room for, found at start-up.
+    static constexpr int kClientsFromFileLimit = -1;
+
+    /// In seconds; 0 is off. It also bounds how long a connection may take to show what it speaks.
     int maxIdleTime = 0;
     int tcpKeepAlive = 0;
     std::size_t maxQueryBuffer = std::size_t{1} << 30;
-    int maxClients = 1024;
+    int maxClients = kClientsFromFileLimit;
+    /// A client whose output waiting to be sent reaches the hard limit, or stays at or above the soft one for the
+    /// given seconds, is closed, so that a peer that never reads cannot grow the server. 0 turns a limit off.
+    std::size_t outputHardLimit = std::size_t{32} << 20;
+    std::size_t outputSoftLimit = std::size_t{8} << 20;
+    int outputSoftSeconds = 10;
     /// Runs of the cron per second.
     int cronFrequency = 10;
 

@@ -109,6 +109,27 @@ TEST_F(HttpServerTest, AnswersWhatOneReadBringsAndThenCloses) {
                 StartsWith("HTTP/1.1 413 Request Entity Too Large"));
 }
 
+TEST_F(HttpServerTest, AHeadMayComeInPiecesAndIsRefusedOnlyWhenTooLong) {
+    const auto exchangeInPieces = [&](const std::string& bytes, std::size_t piece) {
+        Socket peer = Socket::To(m_port);
+        for (std::size_t at = 0; at < bytes.size(); at += piece) {
+            peer.Send(std::string_view(bytes).substr(at, piece));
+            Pump();
+        }
+        Advance(100ms);
+        EXPECT_TRUE(peer.Ended());
+        return peer.Received();
+    };
+    const std::string request = "GET /echo?split HTTP/1.1\r\nHost: h\r\n\r\n";
+    for (const std::size_t piece : {1, 2, 7}) {
+        EXPECT_EQ(exchangeInPieces(request, piece), "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nsplit") << piece;
+    }
+    const std::string longHead = "GET /echo HTTP/1.1\r\nLong: " + std::string(90'000, 'x') + "\r\n\r\n";
+    EXPECT_THAT(exchangeInPieces(longHead, 1000), StartsWith("HTTP/1.1 413 Request Entity Too Large"));
+    EXPECT_THAT(exchangeInPieces("GET /echo HTTP/1.1\r\nEndless: " + std::string(200'000, 'x'), 32768),
+                StartsWith("HTTP/1.1 413 Request Entity Too Large"));
+}
+
 TEST_F(HttpServerTest, SilentPeerIsClosedWithoutAHeartbeat) {
     m_server.SetMaxIdleTime(1);
     Socket peer = Socket::To(m_port);

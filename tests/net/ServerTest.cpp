@@ -5,11 +5,14 @@
 
 #include "net/Handler.h"
 #include "net/NetTest.h"
+#include "net/server/ClientOutput.h"
 #include "net/util/Sockets.h"
 #include "support/TempFolder.h"
 
 namespace net {
 namespace {
+
+using namespace std::string_view_literals;
 
 TEST(ServerStartUp, ListensWhereConfiguredAndCanStartAgain) {
     const TempFolder folder;
@@ -55,19 +58,28 @@ TEST(ServerStartUp, ASuccessorTakesOverTheLoopWithOneCron) {
     successor.OnShutDown();
 }
 
-void StartUnderFileLimit(rlim_t soft, rlim_t hard) {
+/// Ends with 0 when the server started and holds `clients` (or any number, for 0) in its event loop.
+void StartUnderFileLimit(rlim_t soft, rlim_t hard, int maxClients, int clients) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
     const rlimit limit{soft, hard};
     setrlimit(RLIMIT_NOFILE, &limit);
     // Root could raise the hard limit again.
     if (getuid() == 0 && setuid(65534) != 0) std::_Exit(2);
-    std::_Exit(kfBnetServer().InitServer() ? 0 : 3);
+    kfBnetServer starting;
+    if (maxClients != 0) starting.SetMaxClient(maxClients);
+    if (!starting.InitServer()) std::_Exit(3);
+    const bool fits = clients == 0 || (server.maxClients == clients &&
+                                       aeGetSetSize(server.loop) == clients + ServerConfig::kSpareLoopSlots);
+    std::_Exit(fits ? 0 : 4);
 }
 
 TEST(ServerStartUpDeathTest, FitsTheClientsToTheOpenFileLimit) {
-    EXPECT_EXIT(StartUnderFileLimit(100, 200), testing::ExitedWithCode(0),
+    EXPECT_EXIT(StartUnderFileLimit(100, 200, 1024, 160), testing::ExitedWithCode(0),
                 "is 192. maxclients has been reduced to 160");
-    EXPECT_EXIT(StartUnderFileLimit(20, 20), testing::ExitedWithCode(1), "too low to start");
+    EXPECT_EXIT(StartUnderFileLimit(20, 20, 1024, 0), testing::ExitedWithCode(1), "too low to start");
+    // Unless told otherwise it takes what the hard limit allows, short of the files that it needs itself.
+    EXPECT_EXIT(StartUnderFileLimit(100, 5000, 0, 5000 - 32), testing::ExitedWithCode(0), "up to 4968 clients");
+    EXPECT_EXIT(StartUnderFileLimit(20, 20, 0, 0), testing::ExitedWithCode(1), "too low to start");
 
     kfBnetServer useless;
     useless.SetMaxClient(0);
@@ -143,6 +155,76 @@ TEST_F(ServerTest, AnswersAPolicyRequestAndThenTakesPackets) {
     EXPECT_EQ(Await(peer, 88 + 15).substr(88), Wire(1));
 }
 
+TEST_F(ServerTest, WaitsForWhatAPeerSpeaksUntilItsFirstBytesTellOrItsTimeIsUp) {
+    m_server.SetMaxIdleTime(30);
+    const int port = Listen();
+    Socket policy = Socket::To(port);
+    for (const std::string_view piece : {"<pol"sv, "icy-file-req"sv, "uest/>\0"sv}) {
+        policy.Send(piece);
+        Pump();
+    }
+    EXPECT_THAT(Await(policy, 88), StartsWith("<cross-domain-policy>"));
+
+    Socket silent = Socket::To(port);
+    Socket unfinishedHead = Socket::To(port);
+    unfinishedHead.Send("GET / HTTP/1.1\r\nHost: x\r\n");
+    Socket oneByte = Socket::To(port);
+    oneByte.Send("\x01"s);
+    Advance(29'900ms);
+    Socket player = Socket::To(port);
+    player.Send(Wire(1));
+    EXPECT_EQ(Await(player, 15), Wire(1));
+    for (Socket* peer : {&silent, &unfinishedHead, &oneByte}) EXPECT_FALSE(peer->Ended());
+
+    Advance(1'200ms);
+    for (Socket* peer : {&silent, &unfinishedHead, &oneByte}) {
+        EXPECT_TRUE(peer->Ended());
+        EXPECT_EQ(peer->Received(), "");
+    }
+    EXPECT_FALSE(player.Ended()) << "a peer that has spoken has the idle time from its last frame";
+    EXPECT_FALSE(policy.Ended());
+}
+
+TEST_F(ServerTest, APeerThatDoesNotReadIsClosedAtItsOutputLimitsAndNobodyElse) {
+    server.outputHardLimit = 4 << 20;
+    server.outputSoftLimit = 1 << 20;
+    server.outputSoftSeconds = 10;
+    const int port = Listen();
+    std::vector<Socket> peers;
+    std::vector<kfBnetHandler*> handlers;
+    for (int i = 0; i < 3; ++i) {
+        peers.push_back(Socket::To(port));
+        peers.back().Send(Wire(1));
+        Await(peers.back(), 15);
+        handlers.push_back(m_server.handlers.back());
+        anetSetSendBuffer(nullptr, handlers.back()->GetSocketFD(), 1 << 16);
+    }
+    Socket& overHard = peers[0];
+    Socket& overSoft = peers[1];
+    Socket& reader = peers[2];
+    const std::string chunk(64 << 10, 'x');
+    const auto queue = [&](kfBnetHandler* handler, std::size_t bytes) {
+        for (std::size_t sent = 0; sent < bytes; sent += chunk.size()) handler->Send(chunk.data(), chunk.size());
+    };
+
+    queue(handlers[0], 5 << 20);
+    EXPECT_EQ(getClientOutputBufferMemoryUsage(handlers[0]->GetContext()), 0u) << "its output is dropped at once";
+    queue(handlers[1], 2 << 20);
+    queue(handlers[2], 2 << 20);
+    EXPECT_EQ(Await(reader, 15 + (2 << 20)).size(), 15 + (2 << 20));
+    Advance(100ms);
+    EXPECT_TRUE(overHard.Ended());
+    EXPECT_LT(overHard.Received().size(), std::size_t{4} << 20);
+
+    Advance(9'700ms);
+    EXPECT_FALSE(overSoft.Ended());
+    Advance(400ms);
+    EXPECT_TRUE(overSoft.Ended());
+    EXPECT_FALSE(reader.Ended());
+    reader.Send(Wire(2));
+    EXPECT_EQ(Await(reader, 30 + (2 << 20)).substr(15 + (2 << 20)), Wire(2));
+}
+
 TEST_F(ServerTest, EnforcesItsLimitsWithoutLoggingThePeersBytes) {
     server.maxClients = 1;
     server.maxQueryBuffer = 100;
@@ -176,6 +258,7 @@ TEST_F(ServerTest, SilentPeerGetsAHeartbeatAndTwelveSecondsToAnswer) {
 }
 
 TEST_F(ServerTest, QueuedCloseWaitsForOutputButNotForeverAndHoldsNobodyUp) {
+    server.outputSoftLimit = 0;  // The slow peer takes its time.
     const int port = Listen();
     const std::string output(16 << 20, 'x');
     Socket stalled = Socket::To(port);

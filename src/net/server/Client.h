@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ struct Client {
     std::size_t sentLength = 0;
     /// The tick of the last write or of the request to close, whichever came later.
     std::int64_t lastProgressMs = 0;
+    /// The tick since which the output has been at or above the soft limit.
+    std::optional<std::int64_t> overSoftLimitSinceMs;
 
     /// Created and deleted by the server object's callbacks.
     kfBnetHandler* netHandler = nullptr;

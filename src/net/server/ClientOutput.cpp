@@ -19,6 +19,7 @@ namespace {
 constexpr std::size_t kMaxWritePerEvent = 65536;
 constexpr std::size_t kMaxJoinedReply = 16384;
 constexpr std::size_t kReplyElementOverhead = 32;
+constexpr std::int64_t kMillisPerSecond = 1000;
 
 /// One write from the front of the output. Returns the count, or -1 with errno set.
 ssize_t WriteFront(Client* client, WriteLabels labels) {
@@ -166,14 +167,31 @@ std::size_t getClientOutputBufferMemoryUsage(const Client* client) {
     return client->replyBytes + kReplyElementOverhead * client->replies.length;
 }
 
-bool checkClientOutputBufferLimits(const Client*) {
-    return false;
+bool checkClientOutputBufferLimits(Client* client) {
+    const std::size_t used = getClientOutputBufferMemoryUsage(client);
+    if (server.outputHardLimit > 0 && used >= server.outputHardLimit) return true;
+    if (server.outputSoftLimit == 0 || used < server.outputSoftLimit) {
+        client->overSoftLimitSinceMs.reset();
+        return false;
+    }
+    const std::int64_t now = base::TickMilliseconds();
+    if (!client->overSoftLimitSinceMs) client->overSoftLimitSinceMs = now;
+    return now - *client->overSoftLimitSinceMs >= std::int64_t{server.outputSoftSeconds} * kMillisPerSecond;
 }
 
 void asyncCloseClientOnOutputBufferLimitReached(Client* client) {
-    if (client->replyBytes == 0 || (client->flags & kCloseSoon) || !checkClientOutputBufferLimits(client)) return;
-    bnetLog(kLogWarning, "Client %s scheduled to be closed ASAP for overcoming of output buffer limits.",
-            catClientInfoString("", client).c_str());
+    if (client->replyBytes == 0 || !checkClientOutputBufferLimits(client)) return;
+    if (!(client->flags & kCloseSoon)) {
+        bnetLog(kLogWarning, "Client %s scheduled to be closed ASAP for overcoming of output buffer limits.",
+                catClientInfoString("", client).c_str());
+    }
+    // It takes nothing more, so that the server's memory stays bounded until the cron has freed it.
+    client->flags |= kCloseAfterReply;
+    client->replies.Clear();
+    client->replyBytes = 0;
+    client->bufferPosition = 0;
+    client->sentLength = 0;
+    client->overSoftLimitSinceMs.reset();
     freeClientAsync(client);
 }
 

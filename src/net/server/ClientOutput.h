@@ -43,8 +43,10 @@ std::size_t getStringObjectSdsUsedMemory(const Sds& text);
 void decrRefCountVoid(Sds* text);
 
 std::size_t getClientOutputBufferMemoryUsage(const Client* client);
-/// Whether the client's output is over its limit. Accepted clients have none.
-bool checkClientOutputBufferLimits(const Client* client);
+/// Whether the client's output has passed the hard limit, or has stayed above the soft one for too long. It notes
+/// when the output first rose above the soft limit.
+bool checkClientOutputBufferLimits(Client* client);
+/// Drops the output of a client over its limits and closes it: a peer that does not read would not take the output.
 void asyncCloseClientOnOutputBufferLimitReached(Client* client);
 
 }  // namespace net

@@ -1,9 +1,12 @@
 #include "net/server/FramedClient.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
 #include "net/Framing.h"
 #include "net/Result.h"
 #include "net/ServerState.h"
+#include "net/http/HttpConnection.h"
 #include "net/server/ClientOutput.h"
 
 namespace net {
@@ -18,6 +21,18 @@ void Refuse(Client*) {
 }
 
 constexpr AcceptPolicy kAcceptPolicy{.create = createClientZazuvo, .refuse = Refuse};
+
+/// Longer than any method that http-parser knows.
+constexpr std::size_t kLongestMethod = 16;
+
+/// Whether the bytes can be the start of a request line: a method in capitals, then anything. A packet can never
+/// look like one, since its length keeps its first byte below the capitals.
+bool MayBeginHttpRequest(std::string_view input) {
+    const std::size_t methodEnd = input.find(' ');
+    const std::string_view method = input.substr(0, std::min(methodEnd, kLongestMethod + 1));
+    if (method.empty() || method.size() > kLongestMethod || method.front() < 'A' || method.front() > 'Z') return false;
+    return std::ranges::all_of(method, [](char c) { return (c >= 'A' && c <= 'Z') || c == '-'; });
+}
 
 bool TakesInput(const Client* client) {
     return !(client->flags & (kScriptingClient | kCloseSoon)) && client->typeState != TypeState::kFreeing;
@@ -35,7 +50,9 @@ int HandOn(Client* client, std::string_view data) {
 /// Returns whether the client is now connected; if not, it may have been freed.
 bool Detect(Client* client) {
     if (client->queryBuffer.Size() < kFramePrefixSize) return false;
-    switch (GetClientType(client)) {
+    const std::optional<ClientType> type = GetClientType(client);
+    if (!type) return false;
+    switch (*type) {
         case ClientType::kPolicyRequest:
             processInputBufferZazuvo_flash(client);
             break;
@@ -97,11 +114,17 @@ void processInputBufferZazuvo(Client* client) {
     }
 }
 
-ClientType GetClientType(const Client* client) {
+std::optional<ClientType> GetClientType(const Client* client) {
     const std::string_view input = client->queryBuffer.View();
     const std::string_view text = input.substr(0, input.find('\0'));
     if (text == kPolicyRequest) return ClientType::kPolicyRequest;
+    if (text.size() == input.size() && kPolicyRequest.starts_with(text)) return std::nullopt;
     if (text.find("\r\n\r\n") != std::string_view::npos) return ClientType::kHttp;
+    if (MayBeginHttpRequest(input)) {
+        // A head that will not end is the HTTP parser's to refuse, with the status that says why.
+        if (input.size() > kfBnetHttpConnection::ms_maxHeaderSize) return ClientType::kHttp;
+        return std::nullopt;
+    }
     return ReadPacketLen(input) == -1 ? ClientType::kUnknown : ClientType::kBinary;
 }
 
@@ -161,6 +184,17 @@ void writeReplyToClientZazuvo(aeEventLoop*, int, void* client, int) {
 
 void decrRefCountVoidZazuvo(Sds* text) {
     decrRefCountVoid(text);
+}
+
+bool CloseIfStillUnidentified(Client* client) {
+    const bool unidentified = client->clientType == ClientType::kUnknown && client->typeState == TypeState::kUndetected;
+    if (!unidentified || server.maxIdleTime <= 0 || server.unixTime - client->creationTime < server.maxIdleTime) {
+        return false;
+    }
+    bnetLog(kLogVerbose, "Closing client that did not show its kind within %d seconds: %s", server.maxIdleTime,
+            catClientInfoString("", client).c_str());
+    freeClient(client);
+    return true;
 }
 
 void freeClientsInAsyncFreeQueueZazuvo() {

@@ -2,6 +2,7 @@
 // HTTP; packets are cut out here, and everything is handed on through the `_rbrigth` callbacks.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "net/server/Client.h"
@@ -16,7 +17,8 @@ Client* createClientZazuvo(int fd);
 void readQueryFromClientZazuvo(aeEventLoop* loop, int fd, void* client, int mask);
 /// Detects the client's type once, and hands on what is buffered. It may free the client.
 void processInputBufferZazuvo(Client* client);
-ClientType GetClientType(const Client* client);
+/// Nothing while the bytes so far may still become an HTTP request head or a policy request.
+std::optional<ClientType> GetClientType(const Client* client);
 /// Each sets a detected client up. The first frees the client, and fails, when its first frame has no length.
 int processInputBufferZazuvo_zazuvo(Client* client);
 void processInputBufferZazuvo_http(Client* client);
@@ -29,6 +31,10 @@ void addReplyStringZazuvo(Client* client, std::string_view bytes);
 void _addReplyStringToListZazuvo(Client* client, std::string_view bytes);
 void writeReplyToClientZazuvo(aeEventLoop* loop, int fd, void* client, int mask);
 void decrRefCountVoidZazuvo(Sds* text);
+
+/// Frees a client that has not shown what it speaks within the idle time from its accept, so that connections which
+/// send nothing, or never finish a request head, cannot hold on to their places. Returns whether it did.
+bool CloseIfStillUnidentified(Client* client);
 
 /// How long a closing client's peer may take none of its output before it is given up.
 inline constexpr int kCloseStallLimitMs = 12'000;
