@@ -70,7 +70,7 @@ void TakeClientsFromFileLimit(const rlimit& limit) {
     }
     if (files <= static_cast<rlim_t>(kReservedFiles)) ExitForTooFewFiles(files, kReservedFiles + 1);
     server.maxClients = static_cast<int>(files) - kReservedFiles;
-    bnetLog(kLogNotice, "Serving up to %d clients within the open-file limit of %llu.", server.maxClients,
+    bnetLog(kLogVerbose, "Serving up to %d clients within the open-file limit of %llu.", server.maxClients,
             static_cast<unsigned long long>(files));
 }
 

@@ -190,10 +190,12 @@ int serverCron() {
 void clientsCron() {
     const int count = static_cast<int>(server.clients.length);
     const int turns = std::max(count / std::max(reGetServerHZ(), 1), std::min(count, kMinClientsPerCron));
-    for (int turn = 0; turn < turns && server.clients.head; ++turn) {
+    for (int turn = 0; turn < turns && server.clients.head;) {
         listRotate(&server.clients);
         Client* client = server.clients.head->value;
+        // A client that goes takes no turn, so that a crowd of them does not slow the look at the others.
         if (CloseIfStillUnidentified(client)) continue;
+        ++turn;
         clientsCronResizeQueryBuffer(client);
         // Output that stays above the soft limit closes the client even when no more is added.
         asyncCloseClientOnOutputBufferLimitReached(client);
