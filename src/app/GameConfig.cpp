@@ -3,12 +3,20 @@
 #include <utility>
 
 #include "base/Clock.h"
+#include "engine/Log.h"
 #include "foundation/UserDefault.h"
 #include "room/overlays/LandlordAudioMusic.h"
 
 void LoadGameConfig() {
     if (!TQUserDefault::isXMLFileExist()) {
-        TQUserDefault::createXMLFile();
+        if (TQUserDefault::isXMLFileUnreadable()) {
+            // Writing the first values over it would lose the account and its password for good.
+            engine::logWarning("cannot read the settings file ", TQUserDefault::getXMLFilePath(),
+                               ": the game keeps it as it is and runs on first-run settings that it does not save");
+            TQUserDefault::keepInMemory();
+        } else {
+            TQUserDefault::createXMLFile();
+        }
         const int now = static_cast<int>(base::WallSeconds());
         const std::pair<const char*, int> firstValues[] = {
             {setting::kMusicVolume, 1},

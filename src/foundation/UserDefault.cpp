@@ -1,8 +1,10 @@
 #include "foundation/UserDefault.h"
 
+#include <sys/stat.h>
 #include <tinyxml2.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -29,10 +31,20 @@ bool Save(const tinyxml2::XMLElement& root) {
                                         engine::FileAccess::kOwnerOnly);
 }
 
-/// The settings file as it stands now.
+/// The settings of a run whose file could not be read.
+tinyxml2::XMLDocument& memoryDocument() {
+    static auto* document = new tinyxml2::XMLDocument;
+    return *document;
+}
+
+/// The settings file as it stands now, or the settings in memory.
 class SettingsFile {
 public:
-    SettingsFile() {
+    explicit SettingsFile(bool inMemory) : m_inMemory(inMemory) {
+        if (inMemory) {
+            m_root = memoryDocument().RootElement();
+            return;
+        }
         const std::string text = engine::FileUtils::getInstance()->getStringFromFile(TQUserDefault::getXMLFilePath());
         if (m_document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS) m_root = m_document.RootElement();
     }
@@ -50,14 +62,14 @@ public:
         tinyxml2::XMLElement* element = Find(key);
         if (!element) element = m_root->InsertNewChildElement(key);
         element->SetText(value.c_str());
-        Save(*m_root);
+        if (!m_inMemory) Save(*m_root);
     }
 
     void Delete(const char* key) {
         tinyxml2::XMLElement* element = Find(key);
         if (!element) return;
         m_root->DeleteChild(element);
-        Save(*m_root);
+        if (!m_inMemory) Save(*m_root);
     }
 
 private:
@@ -65,6 +77,7 @@ private:
         return key && m_root ? m_root->FirstChildElement(key) : nullptr;
     }
 
+    bool m_inMemory;
     tinyxml2::XMLDocument m_document;
     tinyxml2::XMLElement* m_root = nullptr;
 };
@@ -84,6 +97,8 @@ TQUserDefault* TQUserDefault::getInstance() {
 void TQUserDefault::destroyInstance() {
     _userDefault.reset();
     _filePath.clear();
+    _inMemory = false;
+    memoryDocument().Clear();
 }
 
 void TQUserDefault::setDelegate(std::unique_ptr<TQUserDefault> delegate) {
@@ -100,7 +115,14 @@ const std::string& TQUserDefault::getXMLFilePath() {
 }
 
 bool TQUserDefault::isXMLFileExist() {
-    return SettingsFile().HasRoot();
+    return SettingsFile(_inMemory).HasRoot();
+}
+
+bool TQUserDefault::isXMLFileUnreadable() {
+    const std::string& path = getXMLFilePath();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return errno != ENOENT;
+    return !S_ISREG(status.st_mode) || !engine::FileUtils::getInstance()->readFile(path);
 }
 
 bool TQUserDefault::createXMLFile() {
@@ -108,13 +130,19 @@ bool TQUserDefault::createXMLFile() {
     return Save(*document.NewElement(kRootName));
 }
 
+void TQUserDefault::keepInMemory() {
+    _inMemory = true;
+    memoryDocument().Clear();
+    memoryDocument().InsertEndChild(memoryDocument().NewElement(kRootName));
+}
+
 bool TQUserDefault::getBoolForKey(const char* key, bool fallback) {
-    const auto text = SettingsFile().Read(key);
+    const auto text = SettingsFile(_inMemory).Read(key);
     return text ? *text == "true" : fallback;
 }
 
 int TQUserDefault::getIntegerForKey(const char* key, int fallback) {
-    const auto text = SettingsFile().Read(key);
+    const auto text = SettingsFile(_inMemory).Read(key);
     return text ? static_cast<int>(std::strtoll(text->c_str(), nullptr, 10)) : fallback;
 }
 
@@ -123,7 +151,7 @@ float TQUserDefault::getFloatForKey(const char* key, float fallback) {
 }
 
 double TQUserDefault::getDoubleForKey(const char* key, double fallback) {
-    const auto text = SettingsFile().Read(key);
+    const auto text = SettingsFile(_inMemory).Read(key);
     if (!text) return fallback;
     double value = 0;
     std::from_chars(text->data(), text->data() + text->size(), value);
@@ -131,7 +159,7 @@ double TQUserDefault::getDoubleForKey(const char* key, double fallback) {
 }
 
 std::string TQUserDefault::getStringForKey(const char* key, const std::string& fallback) {
-    const auto text = SettingsFile().Read(key);
+    const auto text = SettingsFile(_inMemory).Read(key);
     if (!text || !IsSecret(key)) return text.value_or(fallback);
     if (IsSealedText(*text)) return UnsealText(*text).value_or(fallback);
     // An older file holds the password in the clear.
@@ -140,7 +168,7 @@ std::string TQUserDefault::getStringForKey(const char* key, const std::string& f
 }
 
 TQUserDefault::Data TQUserDefault::getDataForKey(const char* key, const Data& fallback) {
-    const auto text = SettingsFile().Read(key);
+    const auto text = SettingsFile(_inMemory).Read(key);
     return text ? DecodeBase64(*text).value_or(fallback) : fallback;
 }
 
@@ -164,7 +192,7 @@ void TQUserDefault::setDoubleForKey(const char* key, double value) {
 
 void TQUserDefault::setStringForKey(const char* key, const std::string& value) {
     // A password that cannot be sealed is forgotten rather than kept in the clear.
-    SettingsFile().Write(key, IsSecret(key) && !value.empty() ? SealText(value).value_or("") : value);
+    SettingsFile(_inMemory).Write(key, IsSecret(key) && !value.empty() ? SealText(value).value_or("") : value);
 }
 
 void TQUserDefault::setDataForKey(const char* key, const Data& value) {
@@ -172,5 +200,5 @@ void TQUserDefault::setDataForKey(const char* key, const Data& value) {
 }
 
 void TQUserDefault::deleteValueForKey(const char* key) {
-    SettingsFile().Delete(key);
+    SettingsFile(_inMemory).Delete(key);
 }

@@ -47,8 +47,12 @@ public:
     static const std::string& getXMLFilePath();
     /// False also for a file that is empty or has no root, so that start-up writes the defaults again.
     static bool isXMLFileExist();
+    /// True when something is in the file's place but cannot be read: a file without read permission, or a folder.
+    static bool isXMLFileUnreadable();
     /// Replaces the file by one without keys.
     static bool createXMLFile();
+    /// Keeps the settings in memory, starting without keys, until `destroyInstance`; the file is never touched.
+    static void keepInMemory();
 
     virtual ~TQUserDefault() = default;
 
@@ -80,4 +84,5 @@ public:
 private:
     static inline std::unique_ptr<TQUserDefault> _userDefault;
     static inline std::string _filePath;
+    static inline bool _inMemory = false;
 };
