@@ -1,12 +1,14 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -39,10 +41,37 @@ bool writeAll(int file, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".tmp-";
+
 /// In the same folder, since a rename cannot cross file systems, and short, since `path` may be as long as is allowed.
 std::string temporaryBeside(const std::string& path) {
     static std::atomic<unsigned> serial;
-    return fs::path(path).replace_filename(".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    return fs::path(path).replace_filename(std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" +
+                                           std::to_string(++serial));
+}
+
+/// The process that wrote a file named as `temporaryBeside` names them, or 0 for any other name.
+pid_t writerOfTemporary(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix)) return 0;
+    name.remove_prefix(kTemporaryPrefix.size());
+    pid_t pid = 0;
+    unsigned serial = 0;
+    const auto [afterPid, pidError] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    if (pidError != std::errc() || pid <= 0 || afterPid == name.data() + name.size() || *afterPid != '-') return 0;
+    const auto [end, serialError] = std::from_chars(afterPid + 1, name.data() + name.size(), serial);
+    return serialError == std::errc() && end == name.data() + name.size() && end != afterPid + 1 ? pid : 0;
+}
+
+bool isRunning(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+/// Makes a rename, or the creation of a file, in the folder survive a power cut.
+void syncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 }  // namespace
@@ -70,9 +99,13 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(std::string_view folder) {
-    const std::lock_guard lock(m_mutex);
-    m_writablePath = absoluteFolder(folder);
-    if (!createDirectory(m_writablePath)) logError("cannot create the folder ", m_writablePath);
+    std::string path = absoluteFolder(folder);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_writablePath = path;
+    }
+    if (!createDirectory(path)) logError("cannot create the folder ", path);
+    removeLeftoverTemporaries(path);
 }
 
 std::string FileUtils::resolveFolder(std::string_view folder) const {
@@ -156,8 +189,12 @@ bool FileUtils::writeFile(const std::string& path, std::span<const std::uint8_t>
     ::unlink(temporary.c_str());  // A killed process with the same id may have left one behind.
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file >= 0) {
-        const bool written = writeAll(file, bytes);
-        if (::close(file) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+        // On the disk before the rename, so that a power cut cannot leave the new name on an empty file.
+        const bool written = writeAll(file, bytes) && ::fdatasync(file) == 0;
+        if (::close(file) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) {
+            syncFolder(fs::path(path).parent_path());
+            return true;
+        }
         ::unlink(temporary.c_str());
     }
     logError("cannot write ", path);
@@ -166,6 +203,19 @@ bool FileUtils::writeFile(const std::string& path, std::span<const std::uint8_t>
 
 bool FileUtils::writeFile(const std::string& path, std::string_view text, FileAccess access) {
     return writeFile(path, asBytes(text), access);
+}
+
+int FileUtils::removeLeftoverTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    constexpr auto kOptions = fs::directory_options::skip_permission_denied;
+    for (fs::recursive_directory_iterator entry(folder, kOptions, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const pid_t writer = writerOfTemporary(entry->path().filename().native());
+        if (writer == 0 || isRunning(writer) || !entry->is_regular_file(error)) continue;
+        removed += ::unlink(entry->path().c_str()) == 0;
+    }
+    return removed;
 }
 
 bool FileUtils::createDirectory(const std::string& path) {

@@ -40,7 +40,8 @@ public:
     std::string getResourceRoot() const;
     void setResourceRoot(std::string_view folder);
 
-    /// The folder for settings, caches and downloads. Ends in '/'. Setting it creates it.
+    /// The folder for settings, caches and downloads. Ends in '/'. Setting it creates it, and removes what writes that
+    /// were cut short by the end of their process left in it.
     std::string getWritablePath() const;
     void setWritablePath(std::string_view folder);
 
@@ -65,11 +66,14 @@ public:
     /// The names of the files directly in the folder, sorted, without their folder.
     std::vector<std::string> listFiles(std::string_view name) const;
 
-    /// Replaces the file at the absolute `path` all at once: after a failure or a kill it is as it was before.
-    /// Creates missing folders.
+    /// Replaces the file at the absolute `path` all at once: after a failure, a kill or a power cut it is as it was
+    /// before or as it was written. Creates missing folders.
     static bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes,
                           FileAccess access = FileAccess::kDefault);
     static bool writeFile(const std::string& path, std::string_view text, FileAccess access = FileAccess::kDefault);
+
+    /// Removes, in the folder and below, the temporary files of writes whose process has ended. Returns how many.
+    static int removeLeftoverTemporaries(const std::string& folder);
 
     /// These take absolute paths. Creating makes the parents too, and succeeds when the folder is already there.
     static bool createDirectory(const std::string& path);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "engine/FileUtils.h"
@@ -89,6 +90,16 @@ TEST_F(Settings, SurviveAKillDuringAWrite) {
         Store().setIntegerForKey("SceneBG", 4);
     };
     EXPECT_EXIT(writeUntilKilled(), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Store().getIntegerForKey("SceneBG"), 3);
+
+    // The cut write's temporary file goes at the next start.
+    const auto temporaries = [&] {
+        const auto names = FileUtils::getInstance()->listFiles(m_folder.path());
+        return std::ranges::count_if(names, [](const std::string& name) { return name.starts_with(".tmp-"); });
+    };
+    EXPECT_EQ(temporaries(), 1);
+    FileUtils::getInstance()->setWritablePath(m_folder.path());
+    EXPECT_EQ(temporaries(), 0);
     EXPECT_EQ(Store().getIntegerForKey("SceneBG"), 3);
 }
 

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -57,6 +59,23 @@ TEST_F(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(FileUtils::writeFile(m_folder.path() + "folder/taken", "a folder is in the way"));
     EXPECT_THAT(m_files.listFiles("folder"), ElementsAre("a.txt", "b.txt"));
     EXPECT_THAT(m_files.listFiles("absent"), IsEmpty());
+}
+
+TEST_F(Files, AStartRemovesOnlyWhatWritesOfEndedProcessesLeftBehind) {
+    const pid_t ended = fork();
+    if (ended == 0) std::_Exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string live = std::to_string(getpid());
+    const std::vector<std::string> leftovers = {"data/.tmp-" + dead + "-1", "data/OnlineImage/.tmp-" + dead + "-27"};
+    const std::vector<std::string> others = {"data/.tmp-" + live + "-1", "data/.tmp-notes", "data/.tmp-" + dead + "-",
+                                             "data/x.tmp-" + dead + "-1", "data/.tmp-" + dead + "-1x"};
+    for (const auto& names : {leftovers, others}) {
+        for (const std::string& name : names) write(name, "x");
+    }
+    m_files.setWritablePath(m_folder.path() + "data");
+    for (const std::string& name : leftovers) EXPECT_FALSE(fs::exists(m_folder.path() + name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(m_folder.path() + name)) << name;
 }
 
 TEST_F(Files, PropertyListsPassThroughTheDecoder) {
