@@ -67,9 +67,14 @@ fs::path FindResourceDir() {
 
 std::string InstallId(const fs::path& dataDir) {
     const std::string file = fs::absolute(dataDir / kIdFile);
-    std::string id = engine::FileUtils::getInstance()->getStringFromFile(file);
-    if (!id.empty()) return id;
-    id = RandomId();
+    const auto stored = engine::FileUtils::getInstance()->readFile(file);
+    if (stored && !stored->empty()) return std::string(engine::asText(*stored));
+    std::error_code error;
+    if (!stored && fs::exists(fs::symlink_status(file, error))) {
+        // It is the guest account's only key: a new one written over it would lose the account for good.
+        throw std::runtime_error("cannot read " + file + ", which is left as it is");
+    }
+    std::string id = RandomId();
     if (!engine::FileUtils::writeFile(file, id, engine::FileAccess::kOwnerOnly)) {
         throw std::runtime_error("cannot write to the data folder " + dataDir.string());
     }

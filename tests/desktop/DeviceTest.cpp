@@ -1,6 +1,8 @@
 #include "desktop/Device.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -40,6 +42,29 @@ TEST(Device, EachInstallHasALastingPrivateIdOrDoesNotStart) {
 
     engine::FileUtils::writeFile(folder.path() + "file", "not a folder");
     EXPECT_THROW(InstallId(folder.path() + "file"), std::runtime_error);
+}
+
+TEST(Device, AnIdThatCannotBeReadIsKeptAndTheGameDoesNotStart) {
+    const TempFolder folder;
+    const std::string file = folder.path() + "install.id";
+    // Root reads any file whatever its mode, so the test plays a user who may not.
+    const auto startAsNobody = [&] {
+        if (getuid() == 0 &&
+            (::chown(folder.path().c_str(), 65534, 65534) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+            std::_Exit(2);
+        }
+        engine::FileUtils::writeFile(file, "the old id");
+        ::chmod(file.c_str(), 0);
+        bool refused = false;
+        try {
+            InstallId(folder.path());
+        } catch (const std::runtime_error&) {
+            refused = true;
+        }
+        ::chmod(file.c_str(), S_IRUSR);
+        std::_Exit(refused && engine::FileUtils::getInstance()->getStringFromFile(file) == "the old id" ? 0 : 1);
+    };
+    EXPECT_EXIT(startAsNobody(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
