@@ -275,6 +275,50 @@ TEST_F(Hands, AWildCardStandsInForTheMissingCard) {
     ExpectSettledAsTheServer();
 }
 
+TEST_F(Hands, AWildLandlordLeadsWhetherTheWildFaceComesBeforeTheBottomCardsOrAfter) {
+    TablePlayer player(*this);
+    // The stand-in names the face after the bottom cards; held back, they come after it.
+    player.BecomeLandlord({.hands = {Cards("3457 7 QQ")}, .wildFace = 7, .robotPlays = {{}, {}}});
+    player.Play("34577");
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+
+    Server().ScriptHand({.hands = {Cards("3457 7 QQ")}, .firstBidder = 0, .wildFace = 7, .robotPlays = {{}, {}}});
+    Tap("ContinueGameBtn");
+    Server().Wire().Withhold(Reply::kLandlordKnown);
+    Tap("JiaoFen3");
+    Settle();
+    ASSERT_TRUE(CLandlordMain::instance()->GetRoom()->m_laiziMode);
+    Server().Wire().Release(Reply::kLandlordKnown);
+    player.Play("34577");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 15; }, "the straight with a wild card");
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
+TEST_F(Hands, AnEchoOfTheLastPlayThatComesAfterTheResultLeavesTheNextHandPlayable) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    Server().Wire().Withhold(Reply::kPlay);
+    player.Play("789TJQKA");
+    WaitFor("UserResultBoard", 60s);
+    Server().Wire().Release(Reply::kPlay);
+    Settle();
+
+    standin::HandScript next = OrdinaryHand();
+    next.firstBidder = 0;
+    Server().ScriptHand(next);
+    Tap("ContinueGameBtn");
+    Tap("JiaoFen3");
+    ForgetHistory();
+    player.Play("3");
+    EXPECT_THAT(Requests(Request::kPlay), SizeIs(1));
+    ExpectTheHandOfTheServer(player);
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
 TEST_F(Hands, APlayThatStaysUnansweredRebuildsTheTable) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
