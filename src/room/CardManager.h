@@ -74,6 +74,8 @@ public:
     void TouchBegan(engine::Vec2 point);
     void TouchMoved(engine::Vec2 point);
     void TouchEnded(engine::Vec2 point);
+    /// The card on top at that point, if any.
+    CardSprite* CardAt(engine::Vec2 point) const;
     void DisableTouch() { m_touchEnabled = false; }
     void EnableTouch() { m_touchEnabled = true; }
     void DisableTouchGray();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -341,6 +342,7 @@ private:
     CLandVantaPlayer* m_selfPlayer = nullptr;  // Seat 1; null for a spectator.
     std::map<int, landlordMasterItem_t> m_viewers;
     bool m_waitSecondTap = false;
+    std::optional<Card> m_firstTap;  // The card under the tap that may be the first of two; none off the cards.
 
     // The hand.
     bool m_dealDone = false;    // The own cards are laid out.

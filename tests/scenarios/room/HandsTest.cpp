@@ -169,6 +169,31 @@ TEST_F(Hands, ASlideRaisesARunAndADragUpwardsPlaysIt) {
     EXPECT_TRUE(Heard("shunzi"));
 }
 
+TEST_F(Hands, TwoQuickTapsLowerTheHandOnlyWhenBothLandInOnePlace) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    const CardList hand = TablePlayer::HandOnScreen();
+    const auto raised = [] { return TablePlayer::CardsAt(kOwnSeat).m_selectedCards; };
+    const auto tapTwice = [&](engine::Vec2 first, engine::Vec2 second) {
+        Tap(first);
+        Wait(0.1s);
+        Tap(second);
+        Wait(0.5s);
+    };
+    const engine::Vec2 offTheCards{200, 420};
+
+    tapTwice(player.PlaceOf(hand[0]), player.PlaceOf(hand[1]));
+    EXPECT_THAT(raised(), testing::UnorderedElementsAre(hand[0], hand[1]));
+    tapTwice(player.PlaceOf(hand[2]), offTheCards);
+    EXPECT_THAT(raised(), testing::UnorderedElementsAre(hand[0], hand[1], hand[2]));
+    tapTwice(offTheCards, offTheCards);
+    EXPECT_THAT(raised(), IsEmpty());
+
+    tapTwice(player.PlaceOf(hand[3]), player.PlaceOf(hand[4]));
+    tapTwice(player.PlaceOf(hand[5]), player.PlaceOf(hand[5]));
+    EXPECT_THAT(raised(), testing::Not(testing::Contains(hand[3])));
+}
+
 TEST_F(Hands, AnIllegalPlayStaysInTheHandAndIsNotSent) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
