@@ -346,6 +346,7 @@ void CNetSystem::RequireGetZhouNianReward() {
 
 void CNetSystem::RequireLuckTurn() {
     SendToHall(Request::kWheelSpin);
+    ++Controller().m_luckTurn.spinsInFlight;
 }
 
 // The table
