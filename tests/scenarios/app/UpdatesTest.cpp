@@ -12,11 +12,21 @@ namespace {
 
 using namespace support;
 
-class Updates : public ScenarioTest {
+class UpdateServer : public ScenarioTest {
+protected:
+    static std::string Read(const char* file) { return engine::FileUtils::getInstance()->getStringFromFile(file); }
+
+    std::string Manifest(const char* version, const std::string& assets) const {
+        return R"({"packageUrl": ")" + web.url("/") + R"(", "remoteManifestUrl": ")" + web.url("/manifest") +
+               R"(", "version": ")" + version + R"(", "assets": {)" + assets + "}}";
+    }
+
+    LoopbackHttpServer web;
+};
+
+class Updates : public UpdateServer {
 protected:
     Updates() { Launch(); }
-
-    static std::string Read(const char* file) { return engine::FileUtils::getInstance()->getStringFromFile(file); }
 
     Upgrade* ShowLaunchLayer() {
         auto* layer = engine::create<Upgrade>();
@@ -24,11 +34,6 @@ protected:
         layer->SetUrl(web.url("/package.zip"), web.url("/version"));
         engine::director().getRunningScene()->addChild(layer, 100);
         return layer;
-    }
-
-    std::string Manifest(const char* version, const std::string& assets) const {
-        return R"({"packageUrl": ")" + web.url("/") + R"(", "remoteManifestUrl": ")" + web.url("/manifest") +
-               R"(", "version": ")" + version + R"(", "assets": {)" + assets + "}}";
     }
 
     /// Ships version 1 of the set "extra", offers version 2, and tells whether the update reported success.
@@ -43,8 +48,6 @@ protected:
         EXPECT_TRUE(FinishHttpRequests());
         return succeeded;
     }
-
-    LoopbackHttpServer web;
 };
 
 TEST_F(Updates, TheLaunchLayerShowsProgressAndErrors) {
@@ -91,6 +94,32 @@ TEST_F(Updates, ASetIsTriedFiveTimesAndUsedOnlyWhenItsDigestsHold) {
     EXPECT_EQ(Read("news.txt"), "genuine");
     EXPECT_TRUE(UpdateExtraSet());
     EXPECT_EQ(web.requestCount("/extra/Assert/news.txt"), 11);
+}
+
+/// The login scene starts the update that start-up hands it, and lets it run on once the scene has gone.
+using HandedOverUpdate = UpdateServer;
+
+TEST_F(HandedOverUpdate, StartsWithTheLoginSceneAndOutlivesIt) {
+    engine::FileUtils::writeFile(DataFolder() / "extra/version/project.manifest", Manifest("1", ""));
+    web.serve("/manifest", Manifest("1", ""));
+    bool current = false;
+    const engine::Ref<CAssetsUpdate> update = CAssetsUpdate::create("extra");
+    update->setDelegate([&current] { current = true; });
+    g_pAssetsUpdate = update;
+    Launch();
+    g_pAssetsUpdate = nullptr;
+    ASSERT_TRUE(FinishHttpRequests());
+    EXPECT_TRUE(current);
+
+    engine::Node* login = engine::director().getRunningScene()->getChildByTag(kLoginSceneTag);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(update->getParent(), login);
+    const int references = update->getReferenceCount();
+    Quit();
+    EXPECT_EQ(update->getParent(), nullptr);
+    // The parent's reference has become the scene's own, which lasts as long as the process.
+    EXPECT_EQ(update->getReferenceCount(), references);
+    update->release();
 }
 
 }  // namespace
