@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
+#include "engine/TextureCache.h"
 #include "support/ScenarioTest.h"
 #include "support/ZipOf.h"
 #include "support/http/LoopbackHttpServer.h"
@@ -94,6 +95,37 @@ TEST_F(Updates, ASetIsTriedFiveTimesAndUsedOnlyWhenItsDigestsHold) {
     EXPECT_EQ(Read("news.txt"), "genuine");
     EXPECT_TRUE(UpdateExtraSet());
     EXPECT_EQ(web.requestCount("/extra/Assert/news.txt"), 11);
+}
+
+/// The layer as the first frame shows it: one line in the reader's script, and no picture decoded in vain.
+using LaunchLayer = UpdateServer;
+
+TEST_F(LaunchLayer, ShowsOneLineInTheReadersScriptAndDecodesThePicturesOnlyForAnUpdate) {
+    const auto decoded = [] {
+        std::vector<std::string> pictures;
+        for (const char* file : {"UI/UISmall/Image/loadingbg.jpg", "LoadingBG.pvr.ccz", "LoadingProcess.pvr.ccz"}) {
+            if (engine::textureCache().find(file)) pictures.emplace_back(file);
+        }
+        return pictures;
+    };
+    for (const auto& [locale, text] : {std::pair{"zh_TW", "正在檢查更新"}, {"zh_CN", "正在检查更新"}}) {
+        Launch({.locale = locale});
+        auto* layer = engine::create<Upgrade>();
+        layer->setName("Upgrade");
+        engine::director().getRunningScene()->addChild(layer, 100);
+        Step(3);
+        EXPECT_EQ(TextOf("Upgrade"), text);
+        EXPECT_THAT(decoded(), testing::IsEmpty()) << locale;
+
+        layer->SetUrl(web.url("/package.zip"), web.url("/version"));
+        layer->getAssetManager();
+        EXPECT_THAT(decoded(), testing::SizeIs(3)) << locale;
+        EXPECT_FALSE(IsShown("Upgrade/processbg"));
+        layer->removeFromParent();
+        Step();
+        EXPECT_THAT(decoded(), testing::IsEmpty()) << locale;
+        Quit();
+    }
 }
 
 /// The login scene starts the update that start-up hands it, and lets it run on once the scene has gone.
