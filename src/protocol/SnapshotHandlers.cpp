@@ -251,6 +251,7 @@ int CNetSystem::ProcessTableInfoData(BodyReader& in) {
 
     CRoom& hand = Hand();
     hand.OnRoomGameOver();
+    hand.SetRoomBaseRX(1);  // Where no hand runs, as when a player sits down.
     hand.SetRoomBaseChip(in.Int());
     in.Short();
     hand.m_outCardTime = in.Short();

@@ -10,6 +10,7 @@
 #include "standin/Table.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
+#include "widgets/CoinNode.h"
 
 using namespace support;
 using namespace std::chrono_literals;
@@ -415,6 +416,24 @@ TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
     Tap("OutCardBtn1");
     Settle();
     EXPECT_THAT(Server().Wire().Refusals(), IsEmpty());
+}
+
+TEST_F(Hands, TheTopBarOfTheNextTableShowsNoBottomCardsAndTheFirstMultiplier) {
+    const auto multiplier = [this] { return Get<CCoinNode>("DiPaiBeiShu")->GetText(); };
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    player.Play("789TJQKA");
+    ExpectSettledAsTheServer();
+    ASSERT_TRUE(IsShown("BackCard0"));
+    EXPECT_NE(multiplier(), "1");
+
+    Tap("UserResultBoard/CloseBtn");
+    Tap("ChangeBtn1");
+    WaitUntil([this] { return !IsShown("BackCard0"); }, "the next table");
+    Settle();
+    EXPECT_EQ(multiplier(), "1");
+    EXPECT_FALSE(IsShown("BackCard0"));
 }
 
 TEST_F(Hands, AfterWatchingAMasterThePlayersOwnRecordIsIntactAndTheNextTableDeals) {
