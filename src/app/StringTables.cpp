@@ -134,6 +134,8 @@ constexpr Entry kTexts[] = {
     {"KEY_GameHall_Dizhu_Font", "底注: ", "底註: "},
     {"KEY_BiSaiHall_XianShi_Processing_Font", "比赛进行中", "比賽進行中"},
     {"KEY_BiSaiHall_XianShi_OnPost_Font", "每晚21点-23点", "每晚21點-23點"},
+    {"KEY_BiSaiHall_BaoMing_Free_Font", "免费", "免費"},
+    {"KEY_BiSaiHall_BaoMing_Done_Font", "已报名", "已報名"},
     {"KEY_BiSaiHall_Other_OnPost_Font", "全天开赛", "全天開賽"},
     {"KEY_GameHall_BiSaiZhong_Font", "比赛中", "比賽中"},
     {"KEY_SumHall_BiSaiZhong_Font1", "比赛正在", "比賽正在"},
