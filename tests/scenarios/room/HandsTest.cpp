@@ -10,6 +10,7 @@
 #include "standin/Table.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
+#include "widgets/AddMoney.h"
 #include "widgets/CoinNode.h"
 
 using namespace support;
@@ -416,6 +417,38 @@ TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
     Tap("OutCardBtn1");
     Settle();
     EXPECT_THAT(Server().Wire().Refusals(), IsEmpty());
+}
+
+TEST_F(Hands, TheAmountsWonAndLostRiseBesideTheCardsLeftAndNotOverThem) {
+    TablePlayer player(*this);
+    // The right-hand seat leads and wins; the player and the left-hand seat keep their cards.
+    player.BecomeFarmer({.hands = {{{}, Cards("333444555666 789TJ")}},
+                         .bottom = Cards("QKA"),
+                         .robotPlays = {Cards("333444555666"), {}, Cards("789TJQKA")}});
+    player.Pass();
+    WaitFor("MoneyChange1");
+    const auto boxOf = [](const CardSprite* card) {
+        const engine::Rect face = card->getBoundingBox();
+        return engine::Rect::between(
+            card->convertToWorldSpace(face.origin),
+            card->convertToWorldSpace(face.origin + engine::Vec2(face.size.width, face.size.height)));
+    };
+    for (const Seconds moment : {0.1s, 1.7s}) {
+        Wait(moment);
+        for (int seat = 1; seat <= kSeatCount; ++seat) {
+            const auto* amount = Get<CAddMoney>("MoneyChange" + std::to_string(seat));
+            const engine::Size size = amount->GetSize();
+            const engine::Rect shown = engine::Rect::between(
+                amount->convertToWorldSpace({}), amount->convertToWorldSpace({size.width, size.height * 0.8F}));
+            const CCardManager& cards = TablePlayer::CardsAt(seat);
+            for (const auto* row : {&cards.m_handCards, &cards.m_outCards}) {
+                for (const CardSprite* card : *row) {
+                    EXPECT_FALSE(shown.intersects(boxOf(card)))
+                        << "seat " << seat << " after " << moment.count() << " s";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Hands, TheTopBarOfTheNextTableShowsNoBottomCardsAndTheFirstMultiplier) {
