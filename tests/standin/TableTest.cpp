@@ -88,7 +88,7 @@ TEST_F(AtTheTable, ALoserPaysNoMoreThanTheyHave) {
     Bid(0);
     AskRoom(Message(Request::kAutoPlay).Int(1));
     WaitFor(Reply::kHandResult);
-    EXPECT_EQ(MyTable().GetSeat(MyTable().FirstSeat()).winnings, -200);
+    EXPECT_EQ(MyTable().GetSeat(MyTable().FirstSeat()).winnings, -250);  // The fee, then all that was left.
     EXPECT_EQ(Me().coins, 0);
 
     AskRoom(Message(Request::kReady));
@@ -259,8 +259,14 @@ TEST_P(SeededHands, EndWithTheCoinsConservedButForTheFee) {
         AskRoom(Message(Request::kReady));
         WaitUntil([this] { return MyTable().CurrentHand() != nullptr; });
         const int before = CoinsAtTable();
+        std::array<int, kSeatCount> seatCoins{};
+        for (int seat = 0; seat < kSeatCount; ++seat) seatCoins[seat] = MyTable().GetSeat(seat).profile->coins;
         ASSERT_NO_FATAL_FAILURE(PlayOut());
-        ASSERT_EQ(CoinsAtTable(), before - kSeatCount * MyTable().Level().tableFee);
+        ASSERT_EQ(CoinsAtTable(), before - kSeatCount * MyTable().FeeInCoins());
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Seat& sitter = MyTable().GetSeat(seat);
+            ASSERT_EQ(sitter.winnings, sitter.profile->coins - seatCoins[seat]) << "the result board's line";
+        }
 
         kfBnetPacket result = Last(Reply::kHandResult);
         result.ReadInt();

@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 
 constexpr int kFirstPersonId = 80'001;
 
+/// Of the base chip, paid by each seat for every hand.
+constexpr int kTableFeePercent = 50;
+
 Item Coins(int amount, std::string picture) {
     return {Item::kCoins, amount, {"金币", "金幣"}, std::move(picture)};
 }
@@ -79,7 +82,7 @@ std::vector<mjquickMoneyConfig_t> SampleLevels() {
                                     .configId = number,
                                     .level = number,
                                     .pointsPerHand = points,
-                                    .tableFee = baseChip / 2,
+                                    .tableFee = kTableFeePercent,
                                     .thinkSeconds = thinkSeconds};
     };
     return {level(1, 100, 500, 60'000, 5, 30), level(2, 200, 8'000, 300'000, 10, 25), level(3, 600, 40'000, 0, 20, 25),

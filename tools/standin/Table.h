@@ -32,7 +32,7 @@ struct Seat {
     Profile* profile = nullptr;  ///< Null while empty.
     bool ready = false;
     bool autoPlay = false;
-    int winnings = 0;  ///< Of the last hand, the table fee aside.
+    int winnings = 0;  ///< What the last hand did to the balance, the table fee included.
 };
 
 class Table {
@@ -49,6 +49,8 @@ public:
 
     int Number() const { return m_number; }
     const mjquickMoneyConfig_t& Level() const { return m_level; }
+    /// What each seat pays for a hand: the level's percent of its base chip.
+    int FeeInCoins() const;
     const Seat& GetSeat(int seat) const { return m_seats[seat]; }
     /// The server seat of the player, or of the master.
     int FirstSeat() const { return m_firstSeat; }

@@ -212,9 +212,11 @@ void Table::Settle() {
 
 /// Everybody pays the fee. Then each farmer and the landlord settle between them, as far as the loser can pay.
 void Table::TransferStakes() {
-    for (Seat& seat : m_seats) {
-        seat.profile->AddCoins(-m_level.tableFee);
-        seat.winnings = 0;
+    std::array<int, kSeatCount> before{};
+    for (int index = 0; index < kSeatCount; ++index) {
+        Profile& who = *m_seats[index].profile;
+        before[index] = who.coins;
+        who.AddCoins(-FeeInCoins());
     }
     const int landlord = m_hand->Landlord();
     const bool landlordWon = m_hand->HasWon(landlord);
@@ -226,11 +228,17 @@ void Table::TransferStakes() {
         Seat& loser = m_seats[landlordWon ? farmer : landlord];
         const auto paid =
             static_cast<int>(std::min<std::int64_t>(stake, landlordWon ? loser.profile->coins : landlordsMeans));
-        winner.winnings += paid;
         winner.profile->AddCoins(paid);
-        loser.winnings -= paid;
         loser.profile->AddCoins(-paid);
     }
+    // What the result board shows beside each name is what the balance did.
+    for (int index = 0; index < kSeatCount; ++index)
+        m_seats[index].winnings = m_seats[index].profile->coins - before[index];
+}
+
+int Table::FeeInCoins() const {
+    constexpr int kPercent = 100;
+    return static_cast<int>(std::int64_t{m_level.baseChip} * m_level.tableFee / kPercent);
 }
 
 void Table::RewardNewLevel(int formerLevel) {
