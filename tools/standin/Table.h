@@ -32,6 +32,7 @@ struct Seat {
     Profile* profile = nullptr;  ///< Null while empty.
     bool ready = false;
     bool autoPlay = false;
+    int timeOuts = 0;  ///< Turns in a row that the clock played for the player.
     int winnings = 0;  ///< What the last hand did to the balance, the table fee included.
 };
 
