@@ -84,6 +84,27 @@ TEST_F(Remembering, AGuestComesBackToTheNameAndCoinsOfLastTime) {
     EXPECT_EQ(account.ReadString(), "小明");
 }
 
+TEST_F(Remembering, AGuestWhoNeverChoseANameIsGivenOneForEveryScreen) {
+    const auto login = [this](std::string_view device) {
+        hall = Connect();
+        AskHall(Message(Request::kGuestLogin).Byte(1).Text(device).Text("Linux PC").Int(1).Int(1).Int(4).Int(1));
+        kfBnetPacket account = Last(Reply::kAccountData);
+        account.ReadInt();
+        account.ReadInt();
+        account.ReadInt();
+        return account.ReadString();
+    };
+    // A first login that brings the device's name cannot be told from one that brings a chosen name.
+    EXPECT_EQ(login("first device"), "Linux PC");
+    const std::string own = "牌友" + std::to_string(Me().id);
+    EXPECT_EQ(login("first device"), own);
+    EXPECT_EQ(login("first device"), own);
+    SitDown();
+    EXPECT_THAT(Wire().Sent(Reply::kTableSnapshot).back().Body(), HasSubstr(own));
+    // Once the device's name is known, another device's first login with it is known for what it is.
+    EXPECT_THAT(login("second device"), testing::StartsWith("牌友"));
+}
+
 TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
     TempFolder folder;
     const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;

@@ -78,6 +78,7 @@ struct Profile {
 
 struct Account : Profile {
     std::string deviceId;
+    std::string deviceName;  ///< What a guest's device sends for a name when the player is not choosing one.
     std::string facebookId;
     std::string phone;
     std::string password;

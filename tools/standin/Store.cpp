@@ -27,6 +27,7 @@ struct Column {
 const auto kAccountColumns = std::to_array<Column>({
     {"id", static_cast<int Account::*>(&Account::id)},
     {"device", &Account::deviceId},
+    {"device_name", &Account::deviceName},
     {"facebook_id", &Account::facebookId},
     {"phone", &Account::phone},
     {"password", &Account::password},
