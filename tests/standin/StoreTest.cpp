@@ -96,7 +96,7 @@ TEST_F(Remembering, AGuestWhoNeverChoseANameIsGivenOneForEveryScreen) {
     };
     // A first login that brings the device's name cannot be told from one that brings a chosen name.
     EXPECT_EQ(login("first device"), "Linux PC");
-    const std::string own = "牌友" + std::to_string(Me().id);
+    const std::string own = "牌友" + std::to_string(Me().id).substr(2);
     EXPECT_EQ(login("first device"), own);
     EXPECT_EQ(login("first device"), own);
     SitDown();

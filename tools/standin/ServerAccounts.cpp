@@ -23,9 +23,12 @@ std::string ReadText(kfBnetPacket& body) {
     return Bounded(body.ReadString());
 }
 
-/// The name of somebody who has not chosen one.
+/// The name of somebody who has not chosen one: short enough for the narrowest name box, and told apart by the last
+/// digits of the id.
 std::string NameOfOwn(int userId) {
-    return "牌友" + std::to_string(userId);
+    constexpr int kDigits = 4;
+    const std::string id = std::to_string(userId);
+    return "牌友" + id.substr(id.size() > kDigits ? id.size() - kDigits : 0);
 }
 
 Message Status(Reply reply, int status, std::string_view text) {
