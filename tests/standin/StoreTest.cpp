@@ -66,10 +66,10 @@ TEST_F(Remembering, TheNextServerOnTheStoreFindsEveryAccountAsItWasLeft) {
     EXPECT_THAT(store.Purchases(id), ElementsAre(Field(&Purchase::coins, 60'000)));
 }
 
-TEST_F(Remembering, AGuestComesBackToTheNameAndCoinsOfLastTime) {
+TEST_F(Remembering, AGuestComesBackToTheNameTheCoinsAndTheSignUpOfLastTime) {
     LogIn("device");
     Me().coins = 4'321;
-    Step();
+    AskHall(Message(Request::kMatchSignUp));
 
     Silence elsewhere;
     Server next({.store = server.GetStore()}, elsewhere);
@@ -82,6 +82,10 @@ TEST_F(Remembering, AGuestComesBackToTheNameAndCoinsOfLastTime) {
     account.ReadInt();
     EXPECT_EQ(account.ReadInt(), 4'321);
     EXPECT_EQ(account.ReadString(), "小明");
+
+    clock.Advance(server.GetLobby().extraMatchDelay);
+    next.Tick();
+    EXPECT_TRUE(next.IsMatchRunning()) << "the extra match that the sign-up asked for";
 }
 
 TEST_F(Remembering, AGuestWhoNeverChoseANameIsGivenOneForEveryScreen) {

@@ -1,6 +1,8 @@
 // What the store keeps of the server, and how it gets there.
+#include <algorithm>
 #include <iostream>
 
+#include "base/Clock.h"
 #include "standin/Server.h"
 
 namespace standin {
@@ -22,6 +24,10 @@ void Server::Restore() {
         m_accounts.emplace(account.id, std::move(account));
     }
     if (m_accounts.empty()) CreateSampleAccount();
+    // The extra match that a sign-up asked for is owed still.
+    if (std::ranges::any_of(m_accounts, [](const auto& entry) { return entry.second.signedUp; })) {
+        m_extraMatchStarts = base::WallSeconds() + m_lobby.extraMatchDelay.count();
+    }
     Persist();
 }
 
