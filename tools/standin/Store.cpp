@@ -298,7 +298,7 @@ void Store::Prepare() {
         }
         Execute(m_database, "COMMIT");
     } catch (const StoreError& error) {
-        refuse(std::string(" is not a database of the stand-in (") + error.what() + ")");
+        refuse(std::string(" cannot be made ready (") + error.what() + ")");
     }
 }
 
