@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "net/StringUtil.h"
+#include "standin/Json.h"
 #include "standin/StandInTest.h"
 #include "support/TempFolder.h"
 
@@ -86,6 +88,28 @@ TEST_F(Remembering, AGuestComesBackToTheNameTheCoinsAndTheSignUpOfLastTime) {
     clock.Advance(server.GetLobby().extraMatchDelay);
     next.Tick();
     EXPECT_TRUE(next.IsMatchRunning()) << "the extra match that the sign-up asked for";
+}
+
+TEST_F(Remembering, AnUploadedPictureOutlivesItsServerAndMovesToTheAddressOfTheNext) {
+    LogIn();
+    const std::string id = std::to_string(Me().id);
+    const std::string picture("\xFF\xD8 head", 7);
+    const auto part = [](const std::string& name, const std::string& content) {
+        return "--B\r\nContent-Disposition: form-data; name=" + name + "\r\n\r\n" + content + "\r\n";
+    };
+    const std::string form = part("\"uid\"", id) +
+                             part("\"md5\"", net::StringUtil::md5FromPHP32Bit(id + Options{}.uploadSalt)) +
+                             part("\"avatar\"; filename=\"head\"", picture) + "--B--\r\n";
+    const std::string url = ParseObject(server.ServeHttp("/upload", form).body)["data"].asString();
+    AskHall(Message(Request::kReportAvatar).Byte(0).Text(url));
+    const std::string path = url.substr(url.find("/avatars/"));
+
+    // The next stand-in of a player may well find the last one's port taken.
+    Silence elsewhere;
+    Server next({.httpPort = 20'999, .store = server.GetStore()}, elsewhere);
+    EXPECT_EQ(next.FindAccount(Me().id)->avatarUrl, next.Url(path));
+    EXPECT_NE(next.Url(path), url);
+    EXPECT_EQ(next.ServeHttp(path).body, picture);
 }
 
 TEST_F(Remembering, AGuestWhoNeverChoseANameIsGivenOneForEveryScreen) {
