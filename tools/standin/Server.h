@@ -226,7 +226,8 @@ private:
 
     // ServerStore.cpp: what the store keeps.
     void Restore();
-    /// Writes whatever changed since the last call, as one transaction. Every entry point ends with it.
+    /// Writes whatever changed since the last call, as one transaction. Every entry point ends with it, and the
+    /// program's transport puts replies on the wire only once the call has returned: what a reply tells is kept.
     void Persist();
     std::string RebasedUrl(const std::string& url) const;
 
