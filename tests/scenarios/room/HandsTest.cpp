@@ -408,8 +408,12 @@ TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
     Server().ScriptHand({.firstBidder = 0});
     Tap("ContinueGameBtn");
     WaitFor("JiaoFenBtnStatus1");
+    const std::size_t logins = Server().Wire().Received(Request::kRoomLogin).size();
     Push(latePass, Channel::kRoom);
     EXPECT_FALSE(IsShown("OutCardBtn1"));
+    // The buttons of before the fetch take no bid; those of the fetched table do.
+    WaitUntil([&] { return Server().Wire().Received(Request::kRoomLogin).size() > logins; }, "the table fetched anew");
+    Settle();
     WaitFor("JiaoFenBtnStatus1");
     Tap("JiaoFen3");
     player.WaitForTurn();
