@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -101,6 +103,45 @@ bool keepsOpaque(const Material& material) {
     return material.blend == blend::kNormal || material.blend.destination == BlendFactor::kOne;
 }
 
+/// A fingerprint of all that a frame draws, in the order that it draws it. Two frames of one fingerprint show the
+/// same picture: the textures and programs are known by ids that change with their content.
+class Fingerprint {
+public:
+    void add(std::span<const std::byte> bytes) {
+        std::size_t offset = 0;
+        for (; offset + sizeof(std::uint64_t) <= bytes.size(); offset += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + offset, sizeof word);
+            mix(word);
+        }
+        std::uint64_t rest = 0;
+        if (offset < bytes.size()) std::memcpy(&rest, bytes.data() + offset, bytes.size() - offset);
+        mix(rest ^ bytes.size());
+    }
+
+    template <typename Value>
+    void add(const Value& value) {
+        add(std::as_bytes(std::span(&value, 1)));
+    }
+
+    /// After this, the frame is like no other, since something in it cannot be told apart.
+    void spoil() { m_spoilt = true; }
+    std::optional<std::uint64_t> value() const { return m_spoilt ? std::nullopt : std::optional(m_value); }
+
+private:
+    void mix(std::uint64_t word) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+        constexpr int kShift = 29;
+        word *= kMultiplier;
+        word ^= word >> kShift;
+        m_value = (m_value ^ word) * kMultiplier;
+        m_value ^= m_value >> kShift;
+    }
+
+    std::uint64_t m_value = 0;
+    bool m_spoilt = false;
+};
+
 Rect boundsOf(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().position;
     Vec2 high = low;
@@ -116,6 +157,7 @@ Rect boundsOf(std::span<const Vertex> vertices) {
 struct Renderer::State {
     /// Brings OpenGL in line with `target`.
     void applyTarget() const {
+        if (recording) return;
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         const PixelBox viewport(target.viewport);
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -129,6 +171,7 @@ struct Renderer::State {
 
     /// Few frames have a mask, so the stencil buffer is only cleared when one comes.
     void clearStencilOnce() {
+        if (recording) return;
         if (std::exchange(target.stencilIsClear, true)) return;
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -173,14 +216,17 @@ struct Renderer::State {
 
     /// Counts the stencil up or down where the mask draws inside the masks around it.
     void drawMask(const std::function<void()>& mask, float alphaThreshold, GLenum operation) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilOp(GL_KEEP, GL_KEEP, operation);
-        setColorWrites(false);
+        fingerprint.add(operation);
+        if (!recording) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilOp(GL_KEEP, GL_KEEP, operation);
+            setColorWrites(false);
+        }
         maskThreshold = alphaThreshold;
         mask();
         flush();
         maskThreshold.reset();
-        setColorWrites(true);
+        if (!recording) setColorWrites(true);
         target.maskDepth += operation == GL_INCR ? 1 : -1;
         applyTarget();
     }
@@ -203,7 +249,26 @@ struct Renderer::State {
     void submit(const Material& material) {
         if (placed.empty()) return;
         const Rect area = boundsOf(placed);
-        if (area.intersects(target.visibleArea())) batcher.add(material, placed, area);
+        if (!area.intersects(target.visibleArea())) return;
+        fingerprint.add(material.texture ? material.texture->getContentId() : 0);
+        fingerprint.add(material.program ? material.program->getId() : 0);
+        fingerprint.add(material.blend);
+        fingerprint.add(maskThreshold.value_or(-1));
+        fingerprint.add(std::as_bytes(std::span(placed)));
+        if (!recording) batcher.add(material, placed, area);
+    }
+
+    /// Starts telling what a frame would draw, without drawing anything.
+    void record(const Rect& viewport, Size world) {
+        target = {.viewport = viewport, .world = world};
+        recording = true;
+        startFingerprint();
+    }
+
+    void startFingerprint() {
+        fingerprint = {};
+        fingerprint.add(target.viewport);
+        fingerprint.add(target.world);
     }
 
     Program textured{kVertexShader, kTexturedShader};
@@ -212,7 +277,11 @@ struct Renderer::State {
     GlyphAtlas glyphAtlas;
     Batcher batcher;
     Target target{.viewport = {0, 0, 1, 1}, .world = {1, 1}};
-    std::optional<float> maskThreshold;  // Set while a mask is being drawn.
+    std::optional<float> maskThreshold;      // Set while a mask is being drawn.
+    Fingerprint fingerprint;                 // Of the frame being drawn or recorded.
+    std::optional<std::uint64_t> lastFrame;  // The fingerprint of the last frame drawn, unless it was spoilt.
+    bool recording = false;                  // Only the fingerprint is made.
+    bool frameIsNew = false;                 // A frame has been drawn that has not been taken.
     bool mayBeTranslucent = false;
     RenderStats stats;
     std::vector<Vertex> triangles;
@@ -252,10 +321,12 @@ void Renderer::drawClipped(const Rect& worldArea, const std::function<void()>& c
     if (area.isEmpty()) return;
     flush();
     const auto outer = std::exchange(target.clip, area);
+    m_state->fingerprint.add(area);
     m_state->applyTarget();
     content();
     flush();
     target.clip = outer;
+    m_state->fingerprint.add(target.visibleArea());
     m_state->applyTarget();
 }
 
@@ -270,6 +341,9 @@ void Renderer::drawMasked(const std::function<void()>& mask, float alphaThreshol
 }
 
 void Renderer::drawInto(Texture& target, Color4 background, const std::function<void()>& content) {
+    // A texture is drawn into at once, even while a frame is only being recorded; the frame sees its new content id.
+    const bool recording = std::exchange(m_state->recording, false);
+    const Fingerprint frame = std::exchange(m_state->fingerprint, {});
     flush();
     const Rect whole({}, target.getSize());
     const PixelBox box(whole);
@@ -292,9 +366,15 @@ void Renderer::drawInto(Texture& target, Color4 background, const std::function<
     m_state->applyTarget();
     glDeleteRenderbuffers(1, &stencil);
     glDeleteFramebuffers(1, &framebuffer);
+    target.markDrawnInto();
+    m_state->fingerprint = frame;
+    m_state->recording = recording;
 }
 
 void Renderer::runCommand(const std::function<void()>& command) {
+    // What the command draws cannot be told in advance, so no frame with one is taken for another.
+    m_state->fingerprint.spoil();
+    if (m_state->recording) return;
     flush();
     command();
     m_state->applyTarget();
@@ -319,10 +399,38 @@ GlyphAtlas& Renderer::getGlyphAtlas() {
 void Renderer::beginFrame(const Rect& viewport, Size world) {
     m_state->stats = {};
     m_state->mayBeTranslucent = false;
+    m_state->recording = false;
+    m_state->frameIsNew = true;
     m_state->glyphAtlas.clearIfCrowded();
     m_state->target = {.viewport = viewport, .world = world};
+    m_state->startFingerprint();
+    m_state->lastFrame.reset();
     m_state->applyTarget();
     clearColor(color::kBlack);
+}
+
+bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<void()>& content, bool always) {
+    State& state = *m_state;
+    state.glyphAtlas.clearIfCrowded();
+    if (!always && state.lastFrame) {
+        state.record(viewport, world);
+        content();
+        state.recording = false;
+        if (state.fingerprint.value() == state.lastFrame) return false;
+    }
+    beginFrame(viewport, world);
+    content();
+    flush();
+    state.lastFrame = state.fingerprint.value();
+    return true;
+}
+
+bool Renderer::takeNewFrame() {
+    return std::exchange(m_state->frameIsNew, false);
+}
+
+void Renderer::forgetLastFrame() {
+    m_state->lastFrame.reset();
 }
 
 void Renderer::flush() {

@@ -59,6 +59,14 @@ public:
 
     /// Starts a frame that shows `world` in `viewport`, which is in the window's pixels.
     void beginFrame(const Rect& viewport, Size world);
+    /// A whole frame of what `content` draws, as `beginFrame` and `flush` make it, unless it would show just what the
+    /// last frame showed: `content` then runs once more only to tell, and nothing is drawn. Gives whether it drew.
+    /// `always` draws in any case, for a frame that is to be read back.
+    bool drawFrame(const Rect& viewport, Size world, const std::function<void()>& content, bool always = false);
+    /// Whether a frame has been drawn since the last call; a frame that was not drawn need not be shown.
+    bool takeNewFrame();
+    /// The window no longer shows the last frame, as when it was resized or uncovered: the next one is drawn.
+    void forgetLastFrame();
     void flush();
     /// Waits until the driver has drawn all that was sent, so that a frame's time can include its pixels.
     void finish();

@@ -1,8 +1,12 @@
 #include "engine/Renderer.h"
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/EngineTest.h"
+#include "engine/Events.h"
 #include "engine/Label.h"
 #include "engine/NinePatch.h"
 #include "engine/ProgressTimer.h"
@@ -162,6 +166,84 @@ TEST_F(DrawingTest, TheAfterDrawEventCanReadTheFrame) {
     director().draw();
     EXPECT_EQ(frame.getWidth(), 200);
     EXPECT_EQ(frame.getPixel(0, 0), kRed);
+}
+
+/// Draws a frame as the main loop does and tells whether one was shown.
+bool showsAFrame() {
+    const std::uint64_t before = view().getPresentedFrames();
+    director().draw();
+    view().present();
+    return view().getPresentedFrames() > before;
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnAndShownOnlyWhenItsPictureWouldChange) {
+    writeFile("plain.vsh",
+              "attribute vec4 a_position; uniform mat4 u_projection;"
+              "void main() { gl_Position = u_projection * a_position; }");
+    writeFile("blue.fsh", "void main() { gl_FragColor = vec4(0.0, 0.0, 1.0, 1.0); }");
+    Texture* sheet = markedSquare(8);
+    Sprite* sprite = add(Sprite::createFromTexture(sheet), {20, 20});
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawRect({0, 0, 100, 100}, kWhite);
+    add(solidSprite(10, 10, kGreen), {60, 60}, add(ClippingNode::create(stencil)));
+    EXPECT_TRUE(showsAFrame());
+    EXPECT_FALSE(showsAFrame());
+    step(3);
+    EXPECT_FALSE(showsAFrame()) << "steps that change nothing";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a move",
+         [&] {
+             sprite->setPosition({21, 20});
+         }},
+        {"a tint", [&] { sprite->setColor(kGreen); }},
+        {"an opacity", [&] { sprite->setOpacity(128); }},
+        {"hiding", [&] { sprite->setVisible(false); }},
+        {"showing", [&] { sprite->setVisible(true); }},
+        {"new pixels in its texture", [&] { sheet->write(0, 0, Image(2, 2, kGreen)); }},
+        {"another sampling of its texture", [&] { sheet->setSmooth(false); }},
+        {"another program", [&] { sprite->setProgram(Program::load("plain.vsh", "blue.fsh")); }},
+        {"a new node",
+         [&] {
+             add(solidSprite(4, 4, kBlue), {150, 50});
+         }},
+        {"another mask",
+         [&] {
+             stencil->clear(), stencil->drawRect({0, 0, 62, 62}, kWhite);
+         }},
+        {"a picture that the window lost", [] { view().redrawNextFrame(); }},
+    };
+    for (const auto& [what, make] : changes) {
+        make();
+        EXPECT_TRUE(showsAFrame()) << what;
+        EXPECT_FALSE(showsAFrame()) << what;
+    }
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 21, 20), kBlue);
+    EXPECT_EQ(pixel(frame, 60, 60), kGreen);
+    EXPECT_EQ(pixel(frame, 63, 63), kBlack);
+}
+
+TEST_F(DrawingTest, AFrameThatIsReadBackIsAlwaysDrawn) {
+    Sprite* sprite = add(solidSprite(200, 100, kWhite), {100, 50});
+    EXPECT_TRUE(showsAFrame());
+    EXPECT_EQ(pixel(director().capture(), 10, 10), kWhite);
+    EXPECT_TRUE(view().getRenderer()->takeNewFrame());
+
+    Image frame;
+    const ListenerId listener =
+        events().addListener(kAfterDrawEvent, [&](const std::any&) { frame = view().getRenderer()->readFrame(); });
+    for (const Color3 color : {kRed, kRed, kGreen}) {
+        sprite->setColor(color);
+        EXPECT_TRUE(showsAFrame());
+        EXPECT_EQ(pixel(frame, 10, 10), color);
+    }
+    events().removeListener(listener);
+    EXPECT_FALSE(showsAFrame());
 }
 
 TEST_F(ViewTest, TheFreeSideFollowsTheFrameRoundedUp) {
