@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -204,7 +205,10 @@ struct Renderer::State {
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         glDrawArrays(GL_TRIANGLES, 0, count);
-        mayBeTranslucent = mayBeTranslucent || !keepsOpaque(material);
+        if (target.framebuffer == 0 && !keepsOpaque(material)) {
+            const Rect pixels = target.toPixels(batch.bounds.intersection(target.visibleArea()));
+            translucent = translucent ? translucent->united(pixels) : pixels;
+        }
         ++stats.drawCalls;
         stats.triangles += count / 3;
     }
@@ -282,7 +286,7 @@ struct Renderer::State {
     std::optional<std::uint64_t> lastFrame;  // The fingerprint of the last frame drawn, unless it was spoilt.
     bool recording = false;                  // Only the fingerprint is made.
     bool frameIsNew = false;                 // A frame has been drawn that has not been taken.
-    bool mayBeTranslucent = false;
+    std::optional<Rect> translucent;         // The window's pixels whose alpha may have dropped below 1 in this frame.
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
@@ -398,7 +402,7 @@ GlyphAtlas& Renderer::getGlyphAtlas() {
 
 void Renderer::beginFrame(const Rect& viewport, Size world) {
     m_state->stats = {};
-    m_state->mayBeTranslucent = false;
+    m_state->translucent.reset();
     m_state->recording = false;
     m_state->frameIsNew = true;
     m_state->glyphAtlas.clearIfCrowded();
@@ -453,10 +457,18 @@ Image Renderer::readFrame() {
 
 void Renderer::makeOpaque() {
     flush();
-    if (!std::exchange(m_state->mayBeTranslucent, false)) return;
+    const std::optional<Rect> translucent = std::exchange(m_state->translucent, std::nullopt);
+    if (!translucent) return;
+    // Only the alpha of what was drawn without keeping it opaque: elsewhere it is still the clear colour's.
+    const auto left = static_cast<GLint>(std::floor(translucent->minX())) - 1;
+    const auto bottom = static_cast<GLint>(std::floor(translucent->minY())) - 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, static_cast<GLsizei>(std::ceil(translucent->maxX())) + 1 - left,
+              static_cast<GLsizei>(std::ceil(translucent->maxY())) + 1 - bottom);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     clearColor(color::kBlack);
     setColorWrites(true);
+    m_state->applyTarget();
 }
 
 RenderStats Renderer::getStats() const {

@@ -84,6 +84,27 @@ TEST_F(DrawingTest, APictureBlendsThroughTheAlphaThatAMaskLeaves) {
     EXPECT_TRUE(frame.isOpaque());
 }
 
+TEST_F(DrawingTest, TheWindowShowsOpaqueWhereverAPictureLeftItsAlphaLow) {
+    add(ColorLayer::create(kGreen));
+    // Each replaces the frame's pixels, alpha and all, with half-transparent ones: at a corner and partly outside,
+    // small and turned, and inside a clip.
+    const auto halfTransparent = [](int side) {
+        Sprite* sprite = solidSprite(side, side, Color4(255, 0, 0, 128));
+        sprite->setBlendFunc(blend::kReplace);
+        return sprite;
+    };
+    add(halfTransparent(30), {195, 95});
+    add(halfTransparent(3), {40.4F, 20.6F})->setRotation(30);
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawRect({100, 10, 20, 20}, kWhite);
+    add(halfTransparent(60), {110, 20}, add(ClippingNode::create(stencil)));
+    const Image frame = director().capture();
+    EXPECT_TRUE(frame.isOpaque());
+    EXPECT_EQ(pixel(frame, 190, 90), Color3(128, 0, 0));
+    EXPECT_EQ(pixel(frame, 110, 20), Color3(128, 0, 0));
+    EXPECT_EQ(pixel(frame, 130, 20), kGreen);
+}
+
 TEST_F(DrawingTest, StencilsNestAndLeaveNoTrace) {
     DrawNode* leftHalf = DrawNode::create();
     leftHalf->drawRect({0, 0, 50, 100}, kTransparent);
