@@ -1,7 +1,9 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
@@ -247,6 +249,38 @@ TEST_F(DrawingTest, AFrameIsDrawnAndShownOnlyWhenItsPictureWouldChange) {
     EXPECT_EQ(pixel(frame, 21, 20), kBlue);
     EXPECT_EQ(pixel(frame, 60, 60), kGreen);
     EXPECT_EQ(pixel(frame, 63, 63), kBlack);
+}
+
+TEST_F(DrawingTest, AFrameThatDrawsOnlyWhatChangedLooksAsOneDrawnWhole) {
+    add(ColorLayer::create(kGreen));
+    add(Sprite::createFromTexture(markedSquare(120)), {100, 50})->setOpacity(200);
+    Sprite* walker = add(solidSprite(12, 12, kWhite), {20.3F, 20.7F});
+    Label* counter = add(Label::create("0", 14), {170, 80});
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawRect({130, 10, 40, 30}, kWhite);
+    Sprite* clipped = add(disc(30, kRed), {140, 20}, add(ClippingNode::create(stencil)));
+    Node* avatar = add(Node::create(), {40, 70});
+    add(disc(24, kBlack), {}, avatar)->setBlendFunc({BlendFactor::kOneMinusSrcAlpha, BlendFactor::kOneMinusSrcColor});
+    add(solidSprite(24, 24, kBlue), {}, avatar)->setBlendFunc({BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha});
+    director().capture();
+
+    int partial = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        walker->setPosition(walker->getPosition() + Vec2(1.37F, 0.61F));
+        walker->setRotation(static_cast<float>(frame) * 7);
+        if (frame % 3 == 0) counter->setString(std::to_string(frame * 37));
+        clipped->setPosition(clipped->getPosition() + Vec2(2.5F, 0));
+        if (frame == 6) avatar->setPosition({60, 70});
+        if (frame == 9) stencil->clear(), stencil->drawRect({120, 5, 50, 40}, kWhite);
+
+        ASSERT_TRUE(showsAFrame());
+        partial += view().getRenderer()->getStats().redrawnShare < 1;
+        const Image drawn = view().getRenderer()->readFrame();
+        const Image whole = director().capture();
+        ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
+        EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
+    }
+    EXPECT_GE(partial, 10);
 }
 
 TEST_F(DrawingTest, AFrameThatIsReadBackIsAlwaysDrawn) {
