@@ -85,6 +85,12 @@ void TimeFrames(benchmark::State& state, const std::function<void()>& change = {
     state.counters[kCpuPerFrame] = benchmark::Counter(cpu.count(), benchmark::Counter::kAvgIterations);
 }
 
+/// Those of a frame drawn whole: a frame at rest draws only what changed.
+int DrawCallsOfAWholeFrame() {
+    director().capture();
+    return director().getDrawCalls();
+}
+
 void Client_BareFrame(benchmark::State& state) {
     Offscreen();
     if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
@@ -105,7 +111,7 @@ void Client_BareFrame(benchmark::State& state) {
     Frame();
     int frame = 0;
     TimeFrames(state, [&] { picture->setTexture(pictures[++frame % 2]); });
-    state.counters[kDrawCalls] = director().getDrawCalls();
+    state.counters[kDrawCalls] = DrawCallsOfAWholeFrame();
     director().shutdown();
 }
 
@@ -117,7 +123,7 @@ void AtRest(benchmark::State& state, void (*reach)(support::Scenario& game)) {
     game->Wait(3s);
     Frame();
     TimeFrames(state);
-    state.counters[kDrawCalls] = director().getDrawCalls();
+    state.counters[kDrawCalls] = DrawCallsOfAWholeFrame();
 }
 
 void Client_LobbyFrame(benchmark::State& state) {
