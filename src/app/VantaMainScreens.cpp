@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Ladder.h"
 #include "halls/BiSai.h"
 #include "halls/GameHall.h"
 #include "halls/SumHall.h"
@@ -16,9 +17,6 @@
 #include "rules/RoomConfig.h"
 
 namespace {
-
-constexpr int kHiddenZOrder = 10;
-constexpr int kCurrentZOrder = 20;
 
 constexpr int kWelcomeRepeats = 2;
 
@@ -87,10 +85,10 @@ void CLandVantaMain::ShowLayer(SceneType type) {
     if (!screen) return engine::logError("cannot build screen ", static_cast<int>(type));
     if (m_curScene) {
         m_curScene->setVisible(false);
-        m_curScene->setLocalZOrder(kHiddenZOrder);
+        m_curScene->setLocalZOrder(ZOrder(Ladder::kHiddenScreen));
     }
     screen->setVisible(true);
-    screen->setLocalZOrder(kCurrentZOrder);
+    screen->setLocalZOrder(ZOrder(Ladder::kScreen));
     m_curScene = screen;
     m_sceneType = type;
 }

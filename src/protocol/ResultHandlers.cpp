@@ -1,6 +1,7 @@
 // The result of a hand, and the other events that reach a player at the table.
 #include <algorithm>
 
+#include "app/Popups.h"
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/GetReward.h"
@@ -140,10 +141,7 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     payload["ItemNum"] = prize.itemNum;
     payload["ItemName"] = prize.itemName;
     payload["ItemURL"] = prize.itemUrl;
-    if (auto* popup = CLandlordGetReward::create(payload)) {
-        popup->setLocalZOrder(kNoticeZOrder);
-        ShowIt(popup, kDimAlpha);
-    }
+    OpenOnLadder(CLandlordGetReward::create(payload), popups::kMatchPrize);
     if (auto* room = GameRoom()) room->onMatchOver();
     return 0;
 }

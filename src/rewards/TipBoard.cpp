@@ -5,6 +5,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -29,8 +30,7 @@ void CLandlordTipBoard::Show(void (CLandlordTipBoard::*fill)()) {
     CLandlordTipBoard* board = create();
     if (!board) return;
     (board->*fill)();
-    board->setLocalZOrder(kBoardZOrder);
-    ShowIt(board);
+    OpenOnLadder(board, popups::kTipBoard);
 }
 
 bool CLandlordTipBoard::init() {
