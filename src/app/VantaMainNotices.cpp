@@ -34,7 +34,9 @@ void RainCoins(Ladder layer) {
     CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kCoins);
 }
 
+// The back key goes to the topmost popup first; the screen hears it only when none is open.
 void CLandVantaMain::ExitGame(int code) {
+    if (BackKeyToLadder()) return;
     if (m_curScene) m_curScene->OnReturnCallBack(code);
 }
 
