@@ -78,8 +78,12 @@ void CLandVantaMain::ShowLoginReward() {
     const int money = m_loginReward.reward["Money"].ToInt();
     CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
     g_MyUserData->SetMoney(money);
-    OpenOnLadder(CLoginReward::create(m_loginReward.reward), popups::kDailyReward);
-    RainCoins();
+    QueueOnLadder([reward = m_loginReward.reward]() mutable -> engine::Node* {
+        CLoginReward* popup = CLoginReward::create(reward);
+        OpenOnLadder(popup, popups::kDailyReward);
+        RainCoins();
+        return popup;
+    });
 }
 
 int UserOutCardOnRelease(int action) {
