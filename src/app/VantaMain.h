@@ -12,6 +12,7 @@
 #include "app/MainRecords.h"
 #include "app/MainTypes.h"
 #include "engine/Geometry.h"
+#include "foundation/Ladder.h"
 #include "foundation/LayoutNodeMap.h"
 #include "protocol/Records.h"
 
@@ -313,10 +314,8 @@ std::string GetShortRankingString(int rank);
 
 bool IsFaceBookUrl(const std::string& url);
 
-/// Just above the boards of the halls.
-inline constexpr int kCoinRainZOrder = 20002;
 /// Coins fall from the top of the screen, with their sound; a popup that they celebrate lies below them.
-void RainCoins(int zOrder = kCoinRainZOrder);
+void RainCoins(Ladder layer = Ladder::kBoardEffect);
 
 /// Shows the loading spinner.
 void LoadingAnim(engine::Node* unused);

@@ -1,8 +1,10 @@
 // News that the controller passes on to whichever screen or popup is up.
+#include "app/Popups.h"
 #include "app/SceneBase.h"
 #include "app/VantaMain.h"
 #include "engine/effects/ParticleSystem.h"
 #include "foundation/Display.h"
+#include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "foundation/UserData.h"
@@ -19,21 +21,22 @@ namespace {
 constexpr std::int16_t kHallMatchId = 1;
 constexpr int kMatchOver = -1;
 
-constexpr int kLoginRewardZOrder = 20000;
 constexpr int kCoinRainBelowTop = 80;
 
 }  // namespace
 
-void RainCoins(int zOrder) {
+void RainCoins(Ladder layer) {
     if (auto* coins = CreateParticle("Anim/particles/particle_money.plist", 1)) {
-        coins->setLocalZOrder(zOrder);
+        coins->setLocalZOrder(ZOrder(layer));
         PopuAddToRoot(coins);
         coins->setPosition(engine::Vec2(g_display.centerX, g_display.top - kCoinRainBelowTop));
     }
     CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kCoins);
 }
 
+// The back key goes to the topmost popup first; the screen hears it only when none is open.
 void CLandVantaMain::ExitGame(int code) {
+    if (BackKeyToLadder()) return;
     if (m_curScene) m_curScene->OnReturnCallBack(code);
 }
 
@@ -75,12 +78,12 @@ void CLandVantaMain::ShowLoginReward() {
     const int money = m_loginReward.reward["Money"].ToInt();
     CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
     g_MyUserData->SetMoney(money);
-    if (CLoginReward* popup = CLoginReward::create(m_loginReward.reward)) {
-        popup->setLocalZOrder(kLoginRewardZOrder);
-        popup->setName(CLoginReward::kName);
-        ShowIt(popup);
-    }
-    RainCoins();
+    QueueOnLadder([reward = m_loginReward.reward]() mutable -> engine::Node* {
+        CLoginReward* popup = CLoginReward::create(reward);
+        OpenOnLadder(popup, popups::kDailyReward);
+        RainCoins();
+        return popup;
+    });
 }
 
 int UserOutCardOnRelease(int action) {

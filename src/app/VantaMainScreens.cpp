@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Ladder.h"
 #include "halls/BiSai.h"
 #include "halls/GameHall.h"
 #include "halls/SumHall.h"
@@ -16,9 +17,6 @@
 #include "rules/RoomConfig.h"
 
 namespace {
-
-constexpr int kHiddenZOrder = 10;
-constexpr int kCurrentZOrder = 20;
 
 constexpr int kWelcomeRepeats = 2;
 
@@ -78,19 +76,21 @@ CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
 }
 
 // The current screen and its type change last and together: a screen that is being built or shown still sees where the
-// player comes from, and the getters never take one screen for another.
+// player comes from, and the getters never take one screen for another. The boards of the screen that is left go
+// with it, before the next screen opens its own.
 void CLandVantaMain::ShowLayer(SceneType type) {
     engine::Scene* scene = g_pGameEngine->GetScene();
     CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
+    if (m_curScene && (!screen || screen != m_curScene)) CloseAllOnLadder();
     if (!screen) screen = CreateScreen(type, scene);
     // The player stays where they are rather than facing an empty window.
     if (!screen) return engine::logError("cannot build screen ", static_cast<int>(type));
     if (m_curScene) {
         m_curScene->setVisible(false);
-        m_curScene->setLocalZOrder(kHiddenZOrder);
+        m_curScene->setLocalZOrder(ZOrder(Ladder::kHiddenScreen));
     }
     screen->setVisible(true);
-    screen->setLocalZOrder(kCurrentZOrder);
+    screen->setLocalZOrder(ZOrder(Ladder::kScreen));
     m_curScene = screen;
     m_sceneType = type;
 }

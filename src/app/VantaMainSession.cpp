@@ -43,6 +43,7 @@ void CLandVantaMain::LoopGameTimer(float) {
     if (m_kickedOut) return;
     const std::time_t now = base::WallSeconds();
     CNetSystem::instance()->ReceivePacket();
+    PumpLadderQueue();
     if (m_kickedOut || m_hallLoginStatus == HallStatus::kLoggedIn) return;
 
     // The login scene keeps reconnecting until the login is through, and shows no warning.

@@ -3,6 +3,7 @@
 
 #include "app/GameConfig.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
 #include "base/Clock.h"
@@ -97,6 +98,7 @@ void CLandVantaMain::InitProtocals() {
 }
 
 void CLandVantaMain::InitGame() {
+    DeclareOnLadder(popups::All());
     m_curScene = nullptr;
     m_sceneType = SceneType::kNone;
     m_hallLoginStatus = HallStatus::kLost;

@@ -9,12 +9,12 @@
 #include "engine/TextureCache.h"
 #include "foundation/Display.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Ladder.h"
 
 namespace {
 
 constexpr char kSpinnerCenter[] = "LoadCenter";
 constexpr char kSpinnerRing[] = "LoadOutSide";
-constexpr int kSpinnerZOrder = 30000;
 constexpr int kSpinnerBelowCenter = 88;
 constexpr float kSpinnerTurnSeconds = 2;
 
@@ -42,7 +42,7 @@ std::vector<std::string> PacksOf(NextScene scene) {
 engine::Sprite* AddSpinnerPart(const char* name, engine::Node* parent) {
     engine::Sprite* part = AddSpriteLoginScene(name, parent);
     if (part) {
-        part->setLocalZOrder(kSpinnerZOrder);
+        part->setLocalZOrder(ZOrder(Ladder::kOverBoard));
         part->setPosition(engine::Vec2(g_display.centerX, g_display.centerY - kSpinnerBelowCenter));
     }
     return part;

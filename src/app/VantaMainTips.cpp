@@ -1,5 +1,6 @@
 // Short texts over whatever is on screen.
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/SceneBase.h"
 #include "app/TopTip.h"
 #include "app/VantaMain.h"
@@ -9,8 +10,6 @@
 #include "foundation/UserDefault.h"
 
 namespace {
-
-constexpr int kTopTipZOrder = 100000;
 
 engine::Scene* Root() {
     return engine::director().getRunningScene();
@@ -53,9 +52,7 @@ void CLandVantaMain::AddNetConnectError(const std::string& text, float seconds) 
 void CLandVantaMain::AddTopTipMsg(const std::string& text, float seconds) {
     RemovePopuUpViewIm(kTopTipName);
     CTopTip* tip = CTopTip::create();
-    tip->setLocalZOrder(kTopTipZOrder);
-    tip->setName(kTopTipName);
-    PopuAddToRoot(tip);
+    OpenOnLadder(tip, popups::kTopTip);
     tip->Play(text, seconds);
 }
 

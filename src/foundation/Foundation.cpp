@@ -4,6 +4,7 @@
 #include "foundation/ComponentBuilders.h"
 #include "foundation/Display.h"
 #include "foundation/GlobalSchedule.h"
+#include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
@@ -13,6 +14,7 @@ void ShutDownFoundation() {
     GlobalSchedule::setCallBack(nullptr);
     ExitMyUserData();
     ReleaseGlobalOnlineSprite();
+    ClearLadderQueue();
     SetGlobalScene(nullptr);
     UnloadJsonMapFiles();
     g_display = {};

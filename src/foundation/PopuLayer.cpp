@@ -1,5 +1,7 @@
 #include "foundation/PopuLayer.h"
 
+#include <utility>
+
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/NinePatch.h"
@@ -80,6 +82,15 @@ void CPopuLayer::DisableSwallowTouches() {
 void CPopuLayer::DisableTouch() {
     if (m_touchListener) removeTouchListener(m_touchListener);
     m_touchListener.reset();
+}
+
+void CPopuLayer::Close() {
+    DismissIt(this);
+}
+
+void CPopuLayer::CloseByBackKey() {
+    if (std::exchange(m_closingByBackKey, true)) return;
+    Close();
 }
 
 bool IsTouchOutside(const engine::Touch& touch, const Node* panel) {

@@ -33,8 +33,17 @@ public:
 
     CPopuLayer* GetSceneLayer() { return this; }
 
+    /// Its own way out, which the back key takes (see `foundation/Ladder.h`): zooms it out and removes it.
+    virtual void Close();
+    /// Whether the back key leaves it open for now, although it is declared to close.
+    virtual bool MustBeAnswered() const { return false; }
+    /// `Close`, once: a second back key goes to what lies under it.
+    void CloseByBackKey();
+    bool IsClosingByBackKey() const { return m_closingByBackKey; }
+
 private:
     engine::Ref<engine::TouchListener> m_touchListener;
+    bool m_closingByBackKey = false;
 };
 
 /// The body of a popup's static `create`: runs `init(args...)`, then makes the popup transparent, touchable and named.

@@ -9,13 +9,13 @@
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
 #include "engine/View.h"
+#include "foundation/Ladder.h"
 
 using engine::Vec2;
 using namespace engine::act;
 
 namespace {
 
-constexpr int kTipZOrder = 80000;
 constexpr float kBoxOverText = 1.1F;
 
 constexpr float kStatusFadeSeconds = 1.2F;
@@ -47,7 +47,7 @@ VantaProcessHUD* Present(VantaProcessHUD* hud, engine::Node* parent, const std::
     hud->setName(name);
     if (parent) {
         parent->removeChildByName(name);
-        parent->addChild(hud, kTipZOrder);
+        parent->addChild(hud, ZOrder(Ladder::kBusy));
     }
     return hud;
 }

@@ -4,6 +4,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -108,11 +109,10 @@ void FillSignUpButton(engine::Button* button, const MatchLook& look) {
 
 CLandlordMatchInfo* OpenMatchInfo(int type, TouchCode code, const char* buttonTitle) {
     CLandlordMatchInfo* board = CLandlordMatchInfo::create();
-    board->setLocalZOrder(kBoardZOrder);
     board->SetMathchType(type);
     board->SetMathchTouchCode(code);
     board->SetButtonTitle(buttonTitle);
-    ShowIt(board);
+    OpenOnLadder(board, popups::kMatchInfo);
     board->SetBoardTitle(kMatchCards[static_cast<std::size_t>(type) - 1].look.boardTitle);
     return board;
 }

@@ -5,6 +5,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr PanelMotion kBoardMotion{.from = {-300, 0}, .away = {-300, 0}};
 constexpr int kBehindListZOrder = -1;
-constexpr int kAddressFormZOrder = 10000;
 constexpr int kAvatarZOrder = 100;
 
 constexpr float kPageWidth = 552;
@@ -100,8 +100,7 @@ void Claim(const matchRewardSelfList_t& prize) {
     if (!form) return;
     form->SetGiftId(prize.prizeID);
     form->SetAddressType(AddressType::kMatchPrize);
-    form->setLocalZOrder(kAddressFormZOrder);
-    ShowIt(form);
+    OpenOnLadder(form, popups::kPrizeAddress);
 }
 
 }  // namespace

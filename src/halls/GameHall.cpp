@@ -5,6 +5,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -26,7 +27,6 @@ using namespace engine::act;
 namespace {
 
 constexpr char kPack[] = "GameHallPack";
-constexpr char kRoomDescBoard[] = "HelpBoard";
 
 constexpr int kOnlineCountZOrder = 21;
 constexpr int kRoomInfoZOrder = 24;
@@ -62,7 +62,7 @@ void CLandGameHall::LoadTexture() {
 
 void CLandGameHall::UnloadTexture() {
     // The room board draws from the hall's pack, so it cannot outlast the hall.
-    RemovePopuUpViewIm(kRoomDescBoard);
+    RemovePopuUpViewIm(popups::kRoomDesc.name);
     CLandVantaMain::instance()->UnLoadPackTexture(kPack);
 }
 
@@ -168,5 +168,5 @@ void CLandGameHall::OnQuickStart(Widget* sender, TouchPhase phase) {
 void CLandGameHall::OnHelpBoard(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale.RestingAt(kRoomInfoScale))) return;
     RequestRankings();
-    OpenBoard(CLandRoomDesc::create(), kRoomDescBoard);
+    OpenOnLadder(CLandRoomDesc::create(), popups::kRoomDesc);
 }

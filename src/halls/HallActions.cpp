@@ -1,6 +1,7 @@
 #include "halls/HallActions.h"
 
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/ui/Widget.h"
 #include "protocol/NetSystem.h"
@@ -31,11 +32,11 @@ void OnAddCoin(Widget* sender, TouchPhase phase) {
 void OnRankBoard(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
     RequestRankings();
-    OpenBoard(CLandRankingBoard::create(), kRankingPopupName);
+    OpenOnLadder(CLandRankingBoard::create(), popups::kRankings);
 }
 
 void OpenStore() {
-    OpenBoard(CLandlordStore::create());
+    OpenOnLadder(CLandlordStore::create(), popups::kStore);
 }
 
 void UpdateStoreMoney() {

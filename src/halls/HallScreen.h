@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/SceneBase.h"
+#include "foundation/Ladder.h"
 #include "halls/SlidingPanels.h"
 #include "widgets/BroadcastTicker.h"
 
@@ -40,7 +41,7 @@ protected:
     template <typename Hall>
     static Hall* CreateIn(engine::Scene* scene, int tag) {
         Hall* hall = engine::create<Hall>();
-        scene->addChild(hall, kNewHallZOrder, tag);
+        scene->addChild(hall, ZOrder(Ladder::kNewScreen), tag);
         return hall;
     }
 
@@ -61,8 +62,6 @@ protected:
     engine::Sprite* m_hallTitle = nullptr;
 
 private:
-    static constexpr int kNewHallZOrder = 1;
-
     void EnableTouchOnce();
     void AddBackground();
     void BuildTopBar();

@@ -6,6 +6,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -15,6 +16,7 @@
 #include "foundation/Display.h"
 #include "foundation/Format.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "foundation/UserData.h"
@@ -33,7 +35,6 @@ using engine::Node;
 
 namespace {
 
-constexpr int kLayerZOrder = 1;
 constexpr int kBackgroundZOrder = 1;
 constexpr int kTopBarZOrder = 40;
 constexpr int kHallCardsZOrder = 41;
@@ -88,11 +89,14 @@ engine::Vec2 LayoutPosition(const std::string& name) {
 
 CLandSumHall* AddLobby(engine::Scene* scene, bool& storyOffered) {
     auto* lobby = engine::create<CLandSumHall>();
-    if (lobby) scene->addChild(lobby, kLayerZOrder, kSumHallTag);
+    if (lobby) scene->addChild(lobby, ZOrder(Ladder::kNewScreen), kSumHallTag);
     if (!std::exchange(storyOffered, true) &&
         TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) == 1) {
-        if (auto* story = CLandlordMainJuQing::create())
-            scene->addChild(story, kBoardZOrder, CLandlordMainJuQing::kName);
+        QueueOnLadder([scene]() -> engine::Node* {
+            CLandlordMainJuQing* story = CLandlordMainJuQing::create();
+            OpenOnLadderUnder(story, popups::kStory, scene);
+            return story;
+        });
     }
     return lobby;
 }

@@ -1,6 +1,7 @@
 // What the lobby's buttons do: each opens a popup or leads to another screen.
 #include "app/Localized.h"
 #include "app/OperatorValues.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
 #include "engine/platform/OpenUrl.h"
@@ -28,20 +29,10 @@ using engine::Widget;
 
 namespace {
 
-constexpr int kProfileZOrder = 9000;
-constexpr int kNoticeZOrder = 10000;
 constexpr int kWheelCountdown = 24;
 
 constexpr Feedback kAvatarFeedback = Feedback::Tint(160);
 constexpr Feedback kLevelFeedback = Feedback::kLight.Scaled(1.06F, 0.05F, 0.1F, 0.05F);
-
-/// Zooms the popup in over a dimming layer. An empty name leaves the popup's own.
-void OpenDialog(engine::Node* popup, const std::string& name = {}, int zOrder = kBoardZOrder) {
-    if (!popup) return;
-    if (!name.empty()) popup->setName(name);
-    popup->setLocalZOrder(zOrder);
-    ShowIt(popup);
-}
 
 }  // namespace
 
@@ -66,19 +57,19 @@ void CLandSumHall::OnEnterBiSai(Widget* sender, TouchPhase phase) {
 void CLandSumHall::OnUserHeaderBtn(Widget* sender, TouchPhase phase) {
     ShowPress(m_avatar, phase, kAvatarFeedback);
     if (!ButtonReleased(sender, phase, kAvatarFeedback)) return;
-    OpenBoard(CLandlordUserInfo::create(), {}, kProfileZOrder);
+    OpenOnLadder(CLandlordUserInfo::create(), popups::kProfile);
 }
 
 void CLandSumHall::OnLevelConfig(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kLevelFeedback)) return;
-    OpenBoard(CLandlordLevelBoard::create());
+    OpenOnLadder(CLandlordLevelBoard::create(), popups::kLevelBoard);
 }
 
 void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
     kfSVar agent;
     agent["AgenID"] = g_MyUserData->getDaiLiID();
-    OpenDialog(CBindAgenScene::create(agent), CBindAgenScene::kName);
+    OpenOnLadder(CBindAgenScene::create(agent), popups::kBindAgent);
 }
 
 // Rankings
@@ -86,7 +77,7 @@ void CLandSumHall::OnBindAgentCallBack(Widget* sender, TouchPhase phase) {
 void CLandSumHall::OnMasterRankingBtnCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CNetSystem::instance()->RequireMasterRankingList();
-    OpenBoard(CLandRankingMaster::create(), CLandRankingMaster::kName);
+    OpenOnLadder(CLandRankingMaster::create(), popups::kMasterRanking);
 }
 
 // The shop
@@ -97,34 +88,34 @@ void CLandSumHall::OnEnterDDZStore(Widget* sender, TouchPhase phase) {
 
 void CLandSumHall::OnEnterDuiHuanStore(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    OpenBoard(CLandlordDuiHuan::create());
+    OpenOnLadder(CLandlordDuiHuan::create(), popups::kExchange);
 }
 
 void CLandSumHall::OnShouChongCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    OpenDialog(CLandlordShouChong::create());
+    OpenOnLadder(CLandlordShouChong::create(), popups::kFirstRecharge);
 }
 
 // Notices and rewards
 
 void CLandSumHall::OnEnterGongGao(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    OpenDialog(CLandlordGongGao::create(), {}, kNoticeZOrder);
+    OpenOnLadder(CLandlordGongGao::create(), popups::kNotices);
 }
 
 void CLandSumHall::OnEnterHuoDong(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    OpenDialog(CLandlordHuoDong::create(), {}, kNoticeZOrder);
+    OpenOnLadder(CLandlordHuoDong::create(), popups::kActivity);
 }
 
 void CLandSumHall::OnEnterHelpUser(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    OpenBoard(CLandlordHelpBoard::create());
+    OpenOnLadder(CLandlordHelpBoard::create(), popups::kHelp);
 }
 
 void CLandSumHall::OnZhouNianQingCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kClick)) return;
-    OpenDialog(CLandlordZhouKa::create(), CLandlordZhouKa::kName);
+    OpenOnLadder(CLandlordZhouKa::create(), popups::kAnniversary);
 }
 
 void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
@@ -135,9 +126,7 @@ void CLandSumHall::OnZhuanPanBtnCallBack(Widget* sender, TouchPhase phase) {
     info["freetimes"] = luck.freeSpins;
     CLuckTurn* wheel = CLuckTurn::create();
     if (!wheel) return;
-    wheel->setLocalZOrder(kBoardZOrder);
-    wheel->setName(CLuckTurn::kName);
-    PopuAddToRoot(wheel, true);
+    OpenOnLadder(wheel, popups::kLuckyWheel);
     wheel->updateUI(info);
 }
 

@@ -9,7 +9,6 @@ using engine::EditBox;
 
 namespace {
 
-constexpr int kFormZOrder = 10000;
 constexpr char kLoginWatch[] = "CloseOnceLoggedIn";
 
 }  // namespace
@@ -93,10 +92,4 @@ void CAccountForm::AddCloseButton() {
 
 void CAccountForm::OnClose(engine::Widget* sender, engine::TouchPhase phase) {
     if (ButtonReleased(sender, phase, Feedback::kGrey)) DismissIt(this);
-}
-
-void ShowAccountForm(CAccountForm* form) {
-    if (!form) return;
-    form->setLocalZOrder(kFormZOrder);
-    ShowIt(form);
 }

@@ -56,6 +56,3 @@ private:
     engine::Ref<engine::Sprite> m_background;
     std::map<const engine::EditBox*, std::string*> m_copies;
 };
-
-/// Zooms the form in over the screen. Null is ignored.
-void ShowAccountForm(CAccountForm* form);

@@ -1,6 +1,7 @@
 #include "login/AlterScene.h"
 
 #include "app/LayoutBuilders.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
 #include "engine/TextureCache.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr const char* kPacks[] = {"UserInfo", "SubPack/uploadIcon"};
 constexpr char kSelectionFrame[] = "ZZHeader/icon_sel_touxiangkuang.png";
-
-constexpr int kConfirmationZOrder = 50000;
 
 constexpr engine::Size kRowSize{2682, 322};
 constexpr engine::Vec2 kFirstEntry{166, 166};
@@ -172,10 +171,9 @@ void CAlterScene::ShowSelectImage(const std::string& path) {
     engine::textureCache().remove(path);
     CSureHeaderScene* confirmation = CSureHeaderScene::create();
     if (!confirmation) return;
-    confirmation->setLocalZOrder(kConfirmationZOrder);
     confirmation->SetUserHeader(path);
     confirmation->SetCallBack([self = engine::Ref<CAlterScene>(this)] { self->OnSelectUserHeader(); });
-    PopuAddToRoot(confirmation);
+    OpenOnLadder(confirmation, popups::kAvatarConfirmation);
 }
 
 void CAlterScene::OnSelectUserHeader() {

@@ -6,6 +6,7 @@
 #include "app/AssetsUpdate.h"
 #include "app/GameConfig.h"
 #include "app/LayoutBuilders.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
 #include "base/Clock.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/VideoPlayer.h"
 #include "foundation/Display.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/SpriteHelpers.h"
 #include "foundation/UserDefault.h"
@@ -30,14 +32,10 @@ using engine::Widget;
 namespace {
 
 constexpr char kPack[] = "LoadingScene";
-constexpr char kGuestBoardName[] = "VisitorBoard";
-constexpr char kQuitDialogName[] = "SubDialog";
 constexpr char kOpeningFilm[] = "1111.mp4";
 
-constexpr int kLayerZOrder = 1;
 constexpr int kLogoZOrder = 99;
 constexpr int kPanelZOrder = 100;
-constexpr int kDialogZOrder = 20000;
 
 constexpr std::uint8_t kBackgroundOpacity = 173;
 constexpr int kPanelDrop = -380;
@@ -77,7 +75,7 @@ void LogInWithFacebook(const SocialKit::UserInfo& user) {
 
 CLoginScene* CLoginScene::createLayer(engine::Scene* scene) {
     auto* layer = engine::create<CLoginScene>();
-    if (layer) scene->addChild(layer, kLayerZOrder, kLoginSceneTag);
+    if (layer) scene->addChild(layer, ZOrder(Ladder::kNewScreen), kLoginSceneTag);
     return layer;
 }
 
@@ -118,7 +116,7 @@ void CLoginScene::setVisible(bool visible) {
         playShowAnim();
     } else {
         // A board that was opened while the choices slid away would cover them on a return.
-        removeChildByName(kGuestBoardName);
+        removeChildByName(popups::kGuestBoard.name);
         CLandVantaMain::instance()->UnLoadPackTexture(kPack);
     }
 }
@@ -175,7 +173,7 @@ void CLoginScene::playHideAnim() {
 }
 
 void CLoginScene::OnReturnCallBack(int show) {
-    auto* open = GetChildFromRoot<CPopuLayer>(kQuitDialogName);
+    auto* open = GetChildFromRoot<CPopuLayer>(popups::kQuitQuestion.name);
     if (show == 0) return DismissItCallBack(open);
     if (open) {
         open->EnableTouchOnce();
@@ -186,21 +184,19 @@ void CLoginScene::OnReturnCallBack(int show) {
     CSubDialog* dialog = CSubDialog::create();
     if (!dialog) return;
     dialog->LocalizeQuitGame();
-    dialog->setLocalZOrder(kDialogZOrder);
-    dialog->setName(kQuitDialogName);
     dialog->SetCancleCallBack([] { kfSysPublic::instance()->Exit(); });
-    PopuAddToRoot(dialog, false);
+    OpenOnLadder(dialog, popups::kQuitQuestion);
 }
 
 void CLoginScene::OnPhoneLogin(Widget* sender, TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kLogin)) ShowAccountForm(CPhoneLogin::create());
+    if (ButtonReleased(sender, phase, Feedback::kLogin)) OpenOnLadder(CPhoneLogin::create(), popups::kPhoneLogin);
 }
 
 void CLoginScene::OnGuestLogin(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kLogin)) return;
     CLandVantaMain* controller = CLandVantaMain::instance();
     if (controller->m_firstVisitor) {
-        if (auto* board = CVisitorFirstLogin::create()) addChild(board, kDialogZOrder, kGuestBoardName);
+        OpenOnLadderUnder(CVisitorFirstLogin::create(), popups::kGuestBoard, this);
         return;
     }
     controller->LoginGameByType(LoginType::kGuest);

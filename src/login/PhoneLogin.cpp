@@ -1,5 +1,6 @@
 #include "login/PhoneLogin.h"
 
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/ui/Button.h"
 #include "foundation/SVar.h"
@@ -87,13 +88,13 @@ void CPhoneLogin::OnLogin(Widget* sender, TouchPhase phase) {
 void CPhoneLogin::OnRegister(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kButtonFeedback)) return;
     DismissItCallBack(this);
-    ShowAccountForm(CRegisterScene::create(CRegisterScene::kRegister));
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kRegister), popups::kRegister);
 }
 
 void CPhoneLogin::OnForgetScene(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kLinkFeedback)) return;
     DismissItCallBack(this);
-    ShowAccountForm(CForgetPassWordScene::create(kfSVar()));
+    OpenOnLadder(CForgetPassWordScene::create(kfSVar()), popups::kForgotPassword);
 }
 
 void CPhoneLogin::OnRememberPassword(Widget* sender, TouchPhase phase) {

@@ -7,6 +7,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -31,7 +32,6 @@ constexpr char kAvatarName[] = "VisitorCirHeader";
 
 constexpr int kAvatarZOrder = 100;
 constexpr int kAvatarButtonZOrder = 200;
-constexpr int kChooserZOrder = 30000;
 
 constexpr int kFirstAvatar = 3;
 constexpr int kLongestNickName = 40;
@@ -190,10 +190,9 @@ void CVisitorFirstLogin::OnChangeHeaderCallBack(Widget*, TouchPhase phase) {
     if (!ButtonReleased(m_avatar, phase, Feedback::kGrey)) return;
     CAlterScene* chooser = CAlterScene::create();
     if (!chooser) return;
-    chooser->setLocalZOrder(kChooserZOrder);
     chooser->SetAlterType(CAlterScene::kGuestBoard);
     chooser->SetCallBack([self = engine::Ref<CVisitorFirstLogin>(this)] { self->UpdateUserHeaderImg(); });
-    ShowIt(chooser);
+    OpenOnLadder(chooser, popups::kGuestAvatarChooser);
 }
 
 void CVisitorFirstLogin::OnChangeSexCallBack(Widget* sender, TouchPhase phase) {

@@ -1,6 +1,7 @@
 // The replies by which the hall configures the client: switches, room levels, entry limits and the newest version.
 #include <cstdlib>
 
+#include "app/Popups.h"
 #include "foundation/Format.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Text.h"
@@ -90,10 +91,10 @@ int CNetSystem::ProcessUpdateVersion(BodyReader& in) {
     const int today = GetTimeDateNum();
     if (today == m_updatePromptDay) return 0;
     m_updatePromptDay = today;
-    if (auto* prompt = CLandlordUpdateVersion::create(info)) {
-        constexpr int kPromptZOrder = 40000;
-        prompt->setLocalZOrder(kPromptZOrder);
-        ShowIt(prompt, kDimAlpha);
-    }
+    QueueOnLadder([info]() mutable -> engine::Node* {
+        CLandlordUpdateVersion* prompt = CLandlordUpdateVersion::create(info);
+        OpenOnLadder(prompt, popups::kUpdatePrompt);
+        return prompt;
+    });
     return 0;
 }

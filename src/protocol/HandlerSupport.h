@@ -19,8 +19,6 @@ namespace protocol {
 inline constexpr int kFirstCallMultiplier = 3;
 /// The status or result with which most replies report success.
 inline constexpr int kSuccess = 0;
-/// The z order of the notices and prizes that a reply opens.
-inline constexpr int kNoticeZOrder = 20000;
 
 inline CLandVantaMain& Controller() {
     return *CLandVantaMain::instance();

@@ -1,6 +1,7 @@
 // The result of a hand, and the other events that reach a player at the table.
 #include <algorithm>
 
+#include "app/Popups.h"
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/GetReward.h"
@@ -140,10 +141,12 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     payload["ItemNum"] = prize.itemNum;
     payload["ItemName"] = prize.itemName;
     payload["ItemURL"] = prize.itemUrl;
-    if (auto* popup = CLandlordGetReward::create(payload)) {
-        popup->setLocalZOrder(kNoticeZOrder);
-        ShowIt(popup, kDimAlpha);
-    }
+    // One prize at a time, however many the server sends.
+    QueueOnLadder([payload]() mutable -> engine::Node* {
+        CLandlordGetReward* popup = CLandlordGetReward::create(payload);
+        OpenOnLadder(popup, popups::kMatchPrize);
+        return popup;
+    });
     if (auto* room = GameRoom()) room->onMatchOver();
     return 0;
 }

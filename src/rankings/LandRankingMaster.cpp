@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/LayoutBuilders.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -23,7 +24,6 @@ constexpr char kTitleTraditional[] = "UI/UISmall/Image/ExpRank/ranktitleland_zw.
 constexpr char kWatchable[] = "LittleSprite/hall_track_btn_normal.png";
 constexpr char kNotWatchable[] = "LittleSprite/hall_track_btn_disabled.png";
 
-constexpr int kCardZOrder = 30000;
 constexpr float kNameWidth = 128;
 constexpr float kScoreWidth = 140;
 /// Below this place a row shows its player's flag.
@@ -128,10 +128,8 @@ void CLandRankingMaster::OnTouchRankingItemBtn(engine::Widget* sender, engine::T
     removeFromParent();
     CMasterUserInfo* card = CMasterUserInfo::create(master);
     if (!card) return;
-    card->setLocalZOrder(kCardZOrder);
-    card->setName(CMasterUserInfo::kName);
     card->LoadMasterRank();
-    ShowIt(card);
+    OpenOnLadder(card, popups::kMasterCard);
 }
 
 void CLandRankingMaster::OnTouchEnterRoomBtn(engine::Widget* sender, engine::TouchPhase phase) {

@@ -13,6 +13,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Label.h"
 #include "engine/Ref.h"
@@ -42,7 +43,6 @@ using layout::kUserInfo;
 
 namespace {
 
-constexpr int kPopupZOrder = 10000;
 constexpr int kHeadZOrder = 10;
 constexpr int kOverHeadZOrder = 20;
 constexpr int kTopZOrder = 30;
@@ -463,7 +463,8 @@ void CLandlordUserInfo::OnChangeAccountButton(Widget* sender, TouchPhase phase) 
 }
 
 void CLandlordUserInfo::OnBindPhoneButton(Widget* sender, TouchPhase phase) {
-    if (ButtonReleased(sender, phase, kBindFeedback)) ShowAccountForm(CRegisterScene::create(CRegisterScene::kBind));
+    if (ButtonReleased(sender, phase, kBindFeedback))
+        OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kBindPhone);
 }
 
 void CLandlordUserInfo::OnChangeHeadImgButton(Widget* sender, TouchPhase phase) {
@@ -471,7 +472,6 @@ void CLandlordUserInfo::OnChangeHeadImgButton(Widget* sender, TouchPhase phase) 
     if (!ButtonReleased(sender, phase, kHeadFeedback)) return;
     CAlterScene* chooser = CAlterScene::create();
     if (!chooser) return;
-    chooser->setLocalZOrder(kPopupZOrder);
     chooser->SetCallBack([self = engine::Ref<CLandlordUserInfo>(this)] { self->UpdateUserHeaderImg(); });
-    ShowIt(chooser);
+    OpenOnLadder(chooser, popups::kAvatarChooser);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/LayoutBuilders.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -89,6 +90,6 @@ void CMasterUserInfo::OnTouchRankingItemBtn(engine::Widget* sender, engine::Touc
 void CMasterUserInfo::OnRankingCallBack(engine::Widget* sender, engine::TouchPhase phase) {
     if (!m_rankingEnabled || !ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CNetSystem::instance()->RequireMasterRankingList();
-    OpenBoard(CLandRankingMaster::create(), CLandRankingMaster::kName);
+    OpenOnLadder(CLandRankingMaster::create(), popups::kMasterRanking);
     DismissItCallBack(this);
 }

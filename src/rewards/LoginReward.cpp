@@ -83,6 +83,10 @@ bool CLoginReward::onTouchBegan(const engine::Touch& /*touch*/) {
 void CLoginReward::onTouchMoved(const engine::Touch& /*touch*/) {}
 
 void CLoginReward::onTouchEnded(const engine::Touch& /*touch*/) {
+    Close();
+}
+
+void CLoginReward::Close() {
     // Only the first touch counts; the popup still takes touches while it zooms out.
     if (std::exchange(m_closing, true)) return;
     DismissIt(this);

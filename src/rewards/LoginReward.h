@@ -24,6 +24,8 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+    /// What a tap does: it zooms out, and the screen shows the reward in its amounts.
+    void Close() override;
 
 private:
     void InitView(kfSVar& info);

@@ -1,5 +1,6 @@
 // The wheel's spin. Speeds are in whole degrees a frame: the wheel speeds up by one a frame to its top speed, turns on
 // for a fixed number of frames once the answer is in, then makes one eased turn that ends on the won gift.
+#include "foundation/Ladder.h"
 #include "rewards/LuckTurn.h"
 
 #include <algorithm>
@@ -40,8 +41,6 @@ constexpr float kFlashStepSeconds = 0.1F;
 
 constexpr char kMoneyParticles[] = "Anim/particles/particle_money.plist";
 constexpr char kAwardGlyphFrames[] = "#AwardNum/";
-constexpr int kParticleZOrder = 80002;
-constexpr int kRisingNumberZOrder = 80003;
 constexpr int kParticleBelowTop = 80;
 constexpr std::size_t kRewardTextSize = 128;
 
@@ -191,7 +190,7 @@ void CLuckTurn::showRewardDialog_() {
     }
 
     if (engine::ParticleSystem* coins = CreateParticle(kMoneyParticles, 1)) {
-        coins->setLocalZOrder(kParticleZOrder);
+        coins->setLocalZOrder(ZOrder(Ladder::kBusyEffect));
         PopuAddToRoot(coins, false);
         coins->setPosition(
             engine::Vec2(static_cast<float>(g_display.centerX), static_cast<float>(g_display.top - kParticleBelowTop)));
@@ -207,7 +206,7 @@ void CLuckTurn::showRewardDialog_() {
     rising->setNumber(m_rewardNums, kAwardGlyphFrames);
     rising->setPosition(engine::Vec2(static_cast<float>(g_display.centerX) - rising->GetSize().width / 2,
                                      static_cast<float>(g_display.centerY)));
-    rising->setLocalZOrder(kRisingNumberZOrder);
+    rising->setLocalZOrder(ZOrder(Ladder::kBusyEffectTop));
     PopuAddToRoot(rising, false);
     rising->PlayAnim();
 }

@@ -103,7 +103,7 @@ void CLandlordMainJuQing::UpdateKaiGuan(bool show) {
 }
 
 void CLandlordMainJuQing::StartSaveChunTian(Widget* sender, TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kGrey)) DismissIt_NoBG_FadeOut(this);
+    if (ButtonReleased(sender, phase, Feedback::kGrey)) Close();
 }
 
 void CLandlordMainJuQing::OnPingJiaBtn(Widget* sender, TouchPhase phase) {
@@ -122,6 +122,10 @@ void CLandlordMainJuQing::OnSelectShowBtn(Widget* sender, TouchPhase phase) {
 }
 
 bool CLandlordMainJuQing::onTouchBegan(const engine::Touch& touch) {
-    if (IsTouchOutside(touch, m_bgSprite)) DismissIt_NoBG_FadeOut(this);
+    if (IsTouchOutside(touch, m_bgSprite)) Close();
     return true;
+}
+
+void CLandlordMainJuQing::Close() {
+    DismissIt_NoBG_FadeOut(this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/LayoutBuilders.h"
@@ -88,11 +89,9 @@ void CLandlordUpdateVersion::ShowMessage(const std::string& message) {
     }
 }
 
-bool CLandlordUpdateVersion::Close() {
-    if (m_closing) return false;
-    m_closing = true;
+void CLandlordUpdateVersion::Close() {
+    if (std::exchange(m_closing, true)) return;
     DismissIt(this);
-    return true;
 }
 
 void CLandlordUpdateVersion::OnSureBorad(Widget* sender, TouchPhase phase) {

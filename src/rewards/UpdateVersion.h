@@ -25,6 +25,10 @@ public:
     virtual bool init(kfSVar& info);
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// Once; the buttons can still be hit while the prompt zooms out.
+    void Close() override;
+    /// A forced update offers no way past it.
+    bool MustBeAnswered() const override { return m_forceFlag != 0; }
 
 private:
     /// Only this force flag keeps a touch beside the prompt from closing it.
@@ -34,8 +38,6 @@ private:
     void ShowMessage(const std::string& message);
     void OnSureBorad(engine::Widget* sender, engine::TouchPhase phase);
     void OnCancleBorad(engine::Widget* sender, engine::TouchPhase phase);
-    /// Once; the buttons can still be hit while the prompt zooms out.
-    bool Close();
 
     engine::Sprite* m_bgSprite = nullptr;
     engine::Node* m_centerNode = nullptr;

@@ -1,5 +1,6 @@
 // The end of a hand: the cards that were left, the money, and the result board.
 #include "app/GameConfig.h"
+#include "app/Popups.h"
 #include "foundation/Display.h"
 #include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
@@ -80,16 +81,12 @@ void CLandlordGameRoom::ShowResultBoard() {
     board->SetResultInfo(m_results.totalMultiple, m_results.bidMultiple, m_results.bombMultiple,
                          m_results.springMultiple);
     board->LoadResultBoard();
-    addChild(board, kResultBoardZOrder, kResultBoardName);
+    OpenOnLadderUnder(board, popups::kResultBoard, this);
 }
 
 void CLandlordGameRoom::OnUpLevel(kfSVar& event) {
     if (IsSpectator()) return;
     UpdateMoney();
-    if (CRoomUpLevel* popup = CRoomUpLevel::create(event)) {
-        popup->setLocalZOrder(kUpLevelZOrder);
-        popup->setName(kUpLevelBoardName);
-        ShowIt(popup);
-    }
-    RainCoins(kUpLevelCoinsZOrder);
+    OpenOnLadder(CRoomUpLevel::create(event), popups::kUpLevel);
+    RainCoins(Ladder::kPromptEffect);
 }

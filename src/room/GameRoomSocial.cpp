@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Popups.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -101,14 +102,12 @@ landlordMasterUser_t DescribeViewer(const landlordMasterItem_t& viewer) {
 void ShowPlayerCard(const landlordMasterUser_t& user, bool withEmotes) {
     CMasterUserInfo* card = CMasterUserInfo::create(user);
     if (!card) return;
-    card->setLocalZOrder(kPlayerCardZOrder);
-    card->setName(CMasterUserInfo::kName);
     if (withEmotes) {
         card->LoadFaceAmin();
     } else {
         card->LoadFaceAminS();
     }
-    ShowIt(card);
+    OpenOnLadder(card, popups::kPlayerCard);
 }
 
 }  // namespace

@@ -21,11 +21,7 @@ inline constexpr std::array kSeats{kOwnSeat, kRightSeat, kLeftSeat};
 
 inline constexpr int kBackgroundZOrder = -1;
 inline constexpr int kClockZOrder = 600;
-inline constexpr int kPlayerCardZOrder = 1000;
 inline constexpr int kMoneyChangeZOrder = 10000;
-inline constexpr int kResultBoardZOrder = 25000;
-inline constexpr int kUpLevelZOrder = 40000;
-inline constexpr int kUpLevelCoinsZOrder = 40002;
 
 inline constexpr char kResultBoardName[] = "UserResultBoard";
 inline constexpr char kUpLevelBoardName[] = "UpLevelBoard";

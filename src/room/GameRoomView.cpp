@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Popups.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -205,7 +206,8 @@ void CLandlordGameRoom::OnEventDoubleClick() {
 }
 
 void CLandlordGameRoom::OnOperMenu(engine::Widget* sender, Phase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kScale)) addChild(COperatorPannel::create(), kTablePopupZOrder);
+    if (ButtonReleased(sender, phase, Feedback::kScale))
+        OpenOnLadderUnder(COperatorPannel::create(), popups::kOperatorPanel, this);
 }
 
 void CLandlordGameRoom::OnCardSortCallBack(engine::Widget* sender, Phase phase) {
@@ -217,5 +219,5 @@ void CLandlordGameRoom::OnRankBoard(engine::Widget* sender, Phase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
     CNetSystem::instance()->RequireRankingList();
     CNetSystem::instance()->RequireXunBuSiRankingList();
-    OpenBoard(CLandRankingBoard::create(), kRankingPopupName, kTablePopupZOrder);
+    OpenOnLadder(CLandRankingBoard::create(), popups::kRankings);
 }

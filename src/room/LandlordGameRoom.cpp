@@ -1,6 +1,8 @@
 // The room's life: being built, entered, left and entered again.
 #include "room/LandlordGameRoom.h"
 
+#include "app/Popups.h"
+#include "foundation/Ladder.h"
 #include "room/overlays/TableShake.h"
 
 #include <utility>
@@ -55,8 +57,11 @@ void RestoreHostId() {
 void ShowStory(engine::Scene* scene) {
     if (std::exchange(CLandVantaMain::instance()->m_lobbyFirsts.storyOfRoom, true)) return;
     if (TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) != 1) return;
-    if (auto* story = CLandlordMainJuQing::create())
-        scene->addChild(story, kTablePopupZOrder, CLandlordMainJuQing::kName);
+    QueueOnLadder([scene]() -> engine::Node* {
+        CLandlordMainJuQing* story = CLandlordMainJuQing::create();
+        OpenOnLadderUnder(story, popups::kStory, scene);
+        return story;
+    });
 }
 
 }  // namespace
@@ -65,7 +70,7 @@ CLandlordGameRoom* CLandlordGameRoom::createLayer(engine::Scene* scene) {
     RemovePopuUpView(kTipBoardName);
     l_room = engine::create<CLandlordGameRoom>();
     if (!l_room) return nullptr;
-    scene->addChild(l_room, 1, kGameRoomTag);
+    scene->addChild(l_room, ZOrder(Ladder::kNewScreen), kGameRoomTag);
     if (IsDirectPlay()) ShowStory(scene);
     return l_room;
 }

@@ -4,6 +4,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -158,7 +159,7 @@ void COperatorPannel::OnTuoGuanRoom() {
 }
 
 void COperatorPannel::OnRewardUserRoom() {
-    CRoomReward::create()->Open();
+    CRoomReward::create()->Open(popups::kRoomPrizes);
     CloseMySelfAnim();
 }
 

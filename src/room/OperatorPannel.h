@@ -24,6 +24,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
     void CloseMySelfAnim();
+    void Close() override { CloseMySelfAnim(); }
 
 private:
     using Handler = void (COperatorPannel::*)();

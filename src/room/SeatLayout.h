@@ -31,6 +31,3 @@ CCoinNode* AddMoneyNumber(engine::Node* parent);
 CCoinNode* AddScoreNumber(engine::Node* parent);
 /// Draws the amount to the right of a node of the layout. A null number is ignored.
 void ShowAmount(CCoinNode* number, int amount, const std::string& placeName);
-
-/// The z order of the popups that open from the table.
-inline constexpr int kTablePopupZOrder = 20000;

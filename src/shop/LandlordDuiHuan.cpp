@@ -6,6 +6,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Utf8.h"
 #include "engine/ui/Button.h"
@@ -61,20 +62,22 @@ engine::Vec2 WidenToCard(engine::Button* cell) {
     return area.center() - oldCentre;
 }
 
-/// The popup that follows the choice of this item of the controller's list.
-engine::Node* CreateNextStep(const duiHuanInfo_t& item) {
+/// Opens the popup that follows the choice of this item of the controller's list.
+void OpenNextStep(const duiHuanInfo_t& item) {
     CLandVantaMain* controller = CLandVantaMain::instance();
     controller->m_duiHuanIndex = static_cast<int>(&item - controller->m_duiHuanList.data());
 
-    if (item.cost > HostPoints()) return CLandlordJiFenTip::create();
-    if (item.deliveryType != protocol::kDeliveredInGame) return CLandlordAddress::create();
+    if (item.cost > HostPoints()) return OpenOnLadder(CLandlordJiFenTip::create(), popups::kExchangeTip);
+    if (item.deliveryType != protocol::kDeliveredInGame) {
+        return OpenOnLadder(CLandlordAddress::create(), popups::kExchangeAddress);
+    }
 
     CLandlordJiFenTip* confirmation = CLandlordJiFenTip::create();
-    if (!confirmation) return nullptr;
+    if (!confirmation) return;
     confirmation->SetTipType(CLandlordJiFenTip::Type::kConfirmation);
     confirmation->SetItemId(item.id);
     confirmation->UpdateContent();
-    return confirmation;
+    OpenOnLadder(confirmation, popups::kExchangeTip);
 }
 
 }  // namespace
@@ -162,9 +165,9 @@ void CLandlordDuiHuan::OnDuiHuanGift(engine::Widget* sender, engine::TouchPhase 
 
     const duiHuanInfo_t* item = FindExchangeItem(m_itemIds[static_cast<std::size_t>(sender->getTag())]);
     if (!item) return ShowInvalidChoice(kTipSeconds);
-    ShowOverBoard(CreateNextStep(*item));
+    OpenNextStep(*item);
 }
 
 void CLandlordDuiHuan::OnQuestionBorad(engine::Widget* sender, engine::TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kGrey)) ShowOverBoard(CLandlordPolicy::create());
+    if (ButtonReleased(sender, phase, Feedback::kGrey)) OpenOnLadder(CLandlordPolicy::create(), popups::kExchangeRules);
 }

@@ -15,6 +15,8 @@ public:
     void SetBuyID(const std::string& productId) { m_productId = productId; }
 
     void onTouchEnded(const engine::Touch& touch) override;
+    /// Goes at once, as a tap beside it does.
+    void Close() override { removeFromParent(); }
     /// For a close button; the layout has none.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
 

@@ -4,6 +4,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -141,5 +142,5 @@ void CLandlordStore::BuyItemF2(const std::string& productId) {
     CLandlordPay* chooser = CLandlordPay::create();
     if (!chooser) return;
     chooser->SetBuyID(productId);
-    addChild(chooser, kOverBoardZOrder);
+    OpenOnLadderUnder(chooser, popups::kPayChooser, this);
 }

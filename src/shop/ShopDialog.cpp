@@ -26,12 +26,6 @@ void CShopDialog::Dismiss() {
     if (!std::exchange(m_closing, true)) DismissIt(this);
 }
 
-void ShowOverBoard(engine::Node* popup) {
-    if (!popup) return;
-    popup->setLocalZOrder(kOverBoardZOrder);
-    ShowIt(popup);
-}
-
 void ShowInvalidChoice(float seconds) {
     CLandVantaMain::instance()->AddTipMsg(LocalizedIt("str_error_choice_select"), seconds);
 }

@@ -10,9 +10,6 @@ namespace engine {
 class Widget;
 }
 
-/// The z order of a popup over a board.
-inline constexpr int kOverBoardZOrder = 30000;
-
 class CShopDialog : public CPopuLayer {
 public:
     void onTouchEnded(const engine::Touch& touch) override;
@@ -27,6 +24,7 @@ protected:
     /// Zooms the popup out. Its buttons can still be hit meanwhile, so they must not act once it `IsClosing`.
     void Dismiss();
     bool IsClosing() const { return m_closing; }
+    void Close() override { Dismiss(); }
 
 private:
     std::string m_pack;
@@ -34,9 +32,6 @@ private:
     const engine::Node* m_panel = nullptr;
     bool m_closing = false;
 };
-
-/// Zooms a popup in over the open board. Null is ignored.
-void ShowOverBoard(engine::Node* popup);
 
 /// Tells the player that what was chosen is not there, or no longer.
 void ShowInvalidChoice(float seconds);

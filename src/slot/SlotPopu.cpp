@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/PackTextureMgr.h"
+#include "app/Popups.h"
 #include "engine/Actions.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
@@ -15,6 +16,7 @@
 #include "foundation/ComponentBuilders.h"
 #include "foundation/Display.h"
 #include "foundation/Format.h"
+#include "foundation/Ladder.h"
 #include "foundation/Resources.h"
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
@@ -53,7 +55,6 @@ constexpr float kRiseScale = 1.8F;
 constexpr float kRiseStays = 1;
 
 constexpr char kCoinBurst[] = "Anim/particles/particle_money.plist";
-constexpr int kCoinBurstZOrder = 80002;
 constexpr int kCoinBurstBelowTop = 80;
 
 /// The button acts on release only, and every release clicks.
@@ -292,7 +293,7 @@ void CSlotPopu::onReelsStopped_(std::int64_t reward, std::int64_t userMoney, int
     if (won) {
         playBetMoneyAnim(reward);
         if (engine::ParticleSystem* coins = CreateParticle(kCoinBurst, 1)) {
-            coins->setLocalZOrder(kCoinBurstZOrder);
+            coins->setLocalZOrder(ZOrder(Ladder::kBusyEffect));
             PopuAddToRoot(coins, false, kDimAlpha);
             coins->setPosition(static_cast<float>(g_display.centerX),
                                static_cast<float>(g_display.top - kCoinBurstBelowTop));
@@ -353,7 +354,10 @@ void CSlotPopu::stopFlash() {
 // The buttons.
 
 void CSlotPopu::CloseCallBack(engine::Widget* /*sender*/, engine::TouchPhase phase) {
-    if (!Released(phase)) return;
+    if (Released(phase)) Close();
+}
+
+void CSlotPopu::Close() {
     // A closing machine places no more bets.
     stopActionByTag(kAutoRepeatTag);
     m_isAutoBet = false;
@@ -369,8 +373,7 @@ void CSlotPopu::HelpCallBack(engine::Widget* /*sender*/, engine::TouchPhase phas
     help->SetHelpTitle(m_helpTitle);
     help->SetHelpContent1(m_helpContent1);
     help->SetHelpContent2(m_helpContent2);
-    help->setLocalZOrder(kHelpZOrder);
-    PopuAddToRoot(help, false, kDimAlpha);
+    OpenOnLadder(help, popups::kSlotHelp);
 }
 
 void CSlotPopu::onMinusClicked_(engine::Widget* /*sender*/, engine::TouchPhase phase) {

@@ -24,8 +24,6 @@ class kfSVar;
 class CSlotPopu : public CPopuLayer {
 public:
     static constexpr char kName[] = "SlotMerchine";
-    /// The help stands at this z order, over the machine.
-    static constexpr int kHelpZOrder = 30000;
     static constexpr int kBetStep = 100;
 
     /// Built with its bet chosen and its lights flashing; null when that fails.
@@ -33,6 +31,8 @@ public:
     ~CSlotPopu() override = default;
     bool init() override;
     void cleanup() override;
+    /// Stops betting, and zooms out.
+    void Close() override;
 
     // For the owner, right after `create`.
 

@@ -152,10 +152,3 @@ void CBoardFrame::Close() {
     m_centreNode->runAction(
         sequence(moveBy(kCentreSlide.seconds, kCentreSlide.offset), [this] { removeFromParent(); }));
 }
-
-void OpenBoard(Node* board, const std::string& name, int zOrder) {
-    if (!board) return;
-    if (!name.empty()) board->setName(name);
-    board->setLocalZOrder(zOrder);
-    PopuAddToRoot(board);
-}

@@ -21,9 +21,6 @@ class Sprite;
 class Widget;
 }  // namespace engine
 
-/// The z order at which most boards are opened.
-inline constexpr int kBoardZOrder = 20000;
-
 /// A board is transparent, and takes every touch, until the next frame has been drawn and captured. Then it is built.
 class CBoardFrame : public CPopuLayer {
 public:
@@ -32,6 +29,8 @@ public:
 
     /// The return button's callback.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
+    /// What the return button does: slides the board out and removes it.
+    void Close() override;
 
 protected:
     /// What tells one board's frame from another's. An empty node name leaves that node out.
@@ -53,8 +52,6 @@ protected:
     virtual void BuildContent() = 0;
     /// Runs last.
     virtual void Localized() {}
-    /// What the return button does: slides the board out and removes it.
-    virtual void Close();
 
     bool IsBuilt() const { return m_backdrop != nullptr; }
     /// For a board without a top node.
@@ -85,6 +82,3 @@ private:
     std::vector<engine::Node*> m_topNodes;
     std::vector<engine::Ref<engine::Sprite>> m_largeSprites;
 };
-
-/// Puts a board on the scene's root; it brings its own dimming. An empty name leaves the board's own. Null is ignored.
-void OpenBoard(engine::Node* board, const std::string& name = {}, int zOrder = kBoardZOrder);

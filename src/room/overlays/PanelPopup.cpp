@@ -4,9 +4,8 @@
 #include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
 
-void CPanelPopup::Open() {
-    setLocalZOrder(kBoardZOrder);
-    ShowIt(this, kDimAlpha);
+void CPanelPopup::Open(const Stacking& how) {
+    OpenOnLadder(this, how);
 }
 
 bool CPanelPopup::onTouchBegan(const engine::Touch& touch) {

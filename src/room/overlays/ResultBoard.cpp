@@ -193,7 +193,10 @@ void CResultBoard::OnContinueGame(engine::Widget* sender, engine::TouchPhase pha
 }
 
 void CResultBoard::OnQuitResult(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    if (ButtonReleased(sender, phase, Feedback::kScale)) Close();
+}
+
+void CResultBoard::Close() {
     if (CLandlordGameRoom* room = Room()) {
         room->resetGameTable();
         if (g_MyUserData->getIsViewer()) {

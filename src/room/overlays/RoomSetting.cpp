@@ -4,6 +4,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -48,7 +49,7 @@ std::string UpdatePage() {
 }  // namespace
 
 void OpenRoomSetting() {
-    CRoomSetting::create()->Open();
+    CRoomSetting::create()->Open(popups::kSettings);
 }
 
 CRoomSetting* CRoomSetting::create() {

@@ -42,6 +42,10 @@ void CRoomUpLevel::cleanup() {
 }
 
 void CRoomUpLevel::onTouchEnded(const engine::Touch& /*touch*/) {
+    Close();
+}
+
+void CRoomUpLevel::Close() {
     DismissItCallBack(this);
 }
 

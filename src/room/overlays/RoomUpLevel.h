@@ -18,6 +18,8 @@ public:
     virtual bool init(kfSVar& payload);
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// Goes at once, as a tap does.
+    void Close() override;
 
 private:
     void InitView(kfSVar& payload);

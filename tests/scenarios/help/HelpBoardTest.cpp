@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/Popups.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
@@ -175,8 +176,8 @@ TEST_F(HelpBoard, BothScriptsHoldTheSameElementsWhereTheyFit) {
 TEST_F(HelpBoard, AFailedCaptureStillBuildsThePageOverAPlainBackdrop) {
     LogIn();
     // Of two boards opened in one frame only the first gets the picture of the screen.
-    OpenBoard(CLandlordHelpBoard::create());
-    OpenBoard(CLandlordHelpBoard::create());
+    OpenOnLadder(CLandlordHelpBoard::create(), popups::kHelp);
+    OpenOnLadder(CLandlordHelpBoard::create(), popups::kHelp);
     Wait(1s);
     ASSERT_THAT(FindAll(kPage), SizeIs(2));
     EXPECT_NE(dynamic_cast<engine::ColorLayer*>(Find("Backdrop")), nullptr);

@@ -1,3 +1,4 @@
+#include "app/Popups.h"
 #include "engine/ui/Button.h"
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
@@ -43,8 +44,13 @@ TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart
     Tap("Login");
     WaitForText("账号或密码错误");
     Server().Wire().Release(Reply::kLoginResult);
-    WaitUntilLoggedIn();  // As a guest, with the form still up.
+    WaitUntilLoggedIn();  // As a guest: the lobby takes the login scene's place, and its form goes with it.
+    EXPECT_FALSE(IsShown("PhoneLoginNode"));
 
+    PressBack();
+    WaitForScene(SceneType::kLogin);
+    Tap("MobileLoginBtn");
+    Type("AccountField", kSamplePhone);
     Type("PasswordField", kSamplePassword);
     Tap("Login");
     WaitUntilGone("PhoneLoginNode");
@@ -135,7 +141,7 @@ TEST_F(AccountForms, ARegistrationNeedsTheHall) {
 TEST_F(AccountForms, BindingGivesTheNumberToTheAccountInUse) {
     LogIn();
     const int guest = Host().m_userId;
-    ShowAccountForm(CRegisterScene::create(CRegisterScene::kBind));
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kBindPhone);
     FillCodeForm(kNewPhone, kSmsCode, "secret");
     EXPECT_EQ(Get<engine::Button>("Ensure")->getTitleText(), "绑 定");
     Host().m_nickName = "老王";
@@ -178,8 +184,7 @@ TEST_F(AccountForms, AnAgentIsBoundByAnIdTypedTwice) {
     LogIn();
     kfSVar unbound;
     auto* popup = CBindAgenScene::create(unbound);
-    popup->setName(CBindAgenScene::kName);
-    ShowAccountForm(popup);
+    OpenOnLadder(popup, popups::kBindAgent);
     const struct {
         const char *first, *second, *tip;
     } cases[] = {

@@ -1,3 +1,4 @@
+#include "app/Popups.h"
 #include "engine/ui/RadioButton.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/UserData.h"
@@ -22,9 +23,8 @@ protected:
 
     void OpenAsProfile() {
         CAlterScene* chooser = CAlterScene::create();
-        chooser->setLocalZOrder(10000);
         chooser->SetCallBack([this] { ++changes; });
-        ShowIt(chooser);
+        OpenOnLadder(chooser, popups::kAvatarChooser);
         Wait(0.5s);
     }
 

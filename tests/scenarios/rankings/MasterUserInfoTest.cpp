@@ -1,4 +1,5 @@
 // The player card: the record it shows, the faces thrown from it, and the masters beside it.
+#include "app/Popups.h"
 #include "base/Clock.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const char* kCard = CMasterUserInfo::kName;
 constexpr int kRightSeat = 2;
 constexpr int kLeftSeat = 3;
-constexpr int kCardZOrder = 30000;
 
 std::vector<int> TagsOf(const std::vector<engine::Node*>& nodes) {
     std::vector<int> tags;
@@ -118,10 +118,8 @@ TEST_F(PlayerCard, ShowsARecordWithTheFallbacksForWhatItCannotDraw) {
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
         CMasterUserInfo* card = CMasterUserInfo::create(one.user);
-        card->setName(kCard);
-        card->setLocalZOrder(kCardZOrder);
         card->LoadFaceAminS();
-        ShowIt(card);
+        OpenOnLadder(card, popups::kMasterCard);
         WaitFor(kCard);
 
         EXPECT_EQ(Text("GameNameLabel"), one.name);

@@ -1,4 +1,5 @@
 // The story board: when it greets the player, the box that keeps it away, the rating button and the ways out.
+#include "app/Popups.h"
 #include "foundation/UserDefault.h"
 #include "rewards/MainJuQing.h"
 #include "support/ScenarioTest.h"
@@ -110,7 +111,7 @@ TEST_F(Story, TheRatingButtonOpensTheStorePageWhereTheBuildHasOne) {
         Controller().m_kaiGuan.Set(FeatureSwitches::kExtras, one.rating);
         Controller().m_platInfo.platType = one.platType;
         CLandlordMainJuQing* board = CLandlordMainJuQing::create();
-        GetGlobalScene()->addChild(board, 20000, kBoard);
+        OpenOnLadderUnder(board, popups::kStory, GetGlobalScene());
         Wait(1s);
         EXPECT_EQ(IsShown("MainJuQing/WuXingHaoPing"), one.shown);
         if (one.shown) {

@@ -1,4 +1,5 @@
 // The quit question that the back key asks on the login scene, and which of its buttons quits.
+#include "app/Popups.h"
 #include "engine/Director.h"
 #include "rewards/SubDialog.h"
 #include "support/ScenarioTest.h"
@@ -76,8 +77,7 @@ TEST_F(QuitQuestion, AnUnfilledDialogShowsItsOwnTextsAndRunsTheLastFunctionSet) 
     CSubDialog* dialog = CSubDialog::create();
     dialog->SetSureCallBack([&] { answers.push_back("first"); });
     dialog->SetSureCallBack([&] { answers.push_back("second"); });
-    dialog->setLocalZOrder(20000);
-    PopuAddToRoot(dialog);
+    OpenOnLadder(dialog, popups::kQuitQuestion);
     Wait(1s);
     EXPECT_EQ(TextOf("DialogTitle"), "提示");
     EXPECT_EQ(TextOf("CancleBtn"), "取 消");

@@ -1,4 +1,5 @@
 // The update prompt: when it comes, what it says, and which ways lead past it.
+#include "app/Popups.h"
 #include "engine/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/SVar.h"
@@ -131,8 +132,7 @@ TEST_F(UpdatePrompt, TheTextAreaGrowsPastFiveLines) {
         kfSVar info;
         info["AndroidMsg"] = one.message;
         auto* prompt = CLandlordUpdateVersion::create(info);
-        prompt->setLocalZOrder(40000);
-        PopuAddToRoot(prompt);
+        OpenOnLadder(prompt, popups::kUpdatePrompt);
         Step();
         EXPECT_EQ(TextOf("UpdateText"), one.text);
         EXPECT_EQ(Get<engine::ScrollView>("UpdateScrollView")->getInnerContainerSize(), engine::Size(618, one.height));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Popups.h"
 #include "app/platform/JavaMethods.h"
 #include "desktop/DesktopJava.h"
 #include "engine/Json.h"
@@ -195,7 +196,7 @@ TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
 TEST_F(Store, TheWebPayPopupShowsAWebPageAndNothingElse) {
     LogIn();
     CFuncWebPayPopu* popup = CFuncWebPayPopu::create();
-    ShowIt(popup);
+    OpenOnLadder(popup, popups::kWebPay);
     for (const char* address : {"javascript:pay()", "file:///sdcard/pay.html", "intent://pay#Intent;end"}) {
         popup->ShowPanel(address);
         Step();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Popups.h"
 #include "engine/BitmapLabel.h"
 #include "engine/Sprite.h"
 #include "engine/audio/Audio.h"
@@ -28,7 +29,6 @@ using testing::IsEmpty;
 
 namespace {
 
-constexpr int kMachineZOrder = 20000;
 constexpr Seconds kOpening = 0.5s;
 /// From a result until the right reel rests.
 constexpr Seconds kReelsTurn = 5.5s;
@@ -78,8 +78,7 @@ protected:
         m_machine->setRewardMap(FullPaytable());
         m_machine->SetTouJiangFormat("jackpot %d at %d");
         m_machine->setUserMoney(coins);
-        m_machine->setLocalZOrder(kMachineZOrder);
-        ShowIt(m_machine);
+        OpenOnLadder(m_machine, popups::kSlotMachine);
         Wait(kOpening);
         return m_machine;
     }
@@ -366,8 +365,7 @@ TEST_F(SlotMachine, TheMiniGameSoundsPlayByNumberAndTheLoopStopsByItsId) {
 
     // The web-pay popup closes with the mini-game's click.
     CFuncWebPayPopu* pay = CFuncWebPayPopu::create();
-    pay->setLocalZOrder(kMachineZOrder);
-    ShowIt(pay);
+    OpenOnLadder(pay, popups::kWebPay);
     Wait(kOpening);
     Tap("CloseBtn");
     EXPECT_TRUE(Heard("Sound/effect/onclick.mp3"));

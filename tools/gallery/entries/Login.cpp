@@ -1,4 +1,5 @@
 // The login scene and the account popups.
+#include "app/Popups.h"
 #include "foundation/SVar.h"
 #include "gallery/Gallery.h"
 #include "login/BindAgenScene.h"
@@ -31,7 +32,7 @@ void OpenChooser(support::Scenario& game) {
 // Not by its button, which only the mainland has.
 void OpenPhoneLogin(support::Scenario& game) {
     OpenChoices(game);
-    ShowAccountForm(CPhoneLogin::create());
+    OpenOnLadder(CPhoneLogin::create(), popups::kPhoneLogin);
     game.Wait(0.5s);
 }
 
@@ -39,7 +40,7 @@ void OpenAgentBinding(support::Scenario& game, int agentId) {
     game.LogIn();
     kfSVar data;
     data["AgenID"] = agentId;
-    ShowAccountForm(CBindAgenScene::create(data));
+    OpenOnLadder(CBindAgenScene::create(data), popups::kBindAgent);
     game.Wait(0.5s);
 }
 
@@ -98,7 +99,7 @@ GALLERY(login, reset) {
 
 GALLERY(login, bind_phone) {
     game.LogIn();
-    ShowAccountForm(CRegisterScene::create(CRegisterScene::kBind));
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kBindPhone);
     game.Wait(0.5s);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
@@ -88,7 +89,7 @@ void ShowResult(Scenario& game, const Outcome& outcome, std::array<std::string, 
     }
     board->SetResultInfo(6 * (outcome.spring > 1 ? outcome.spring : 1), 3, 2, outcome.spring);
     board->LoadResultBoard();
-    l_room->addChild(board, 25000, "UserResultBoard");
+    OpenOnLadderUnder(board, popups::kResultBoard, l_room);
     game.Wait(1.5s);
 }
 
@@ -107,7 +108,7 @@ kfSVar CardOf(int userId, const std::string& name, int money, int level) {
 
 void ShowCard(kfSVar payload) {
     if (CRoomPlayerInfo* card = CRoomPlayerInfo::create(payload)) {
-        card->Open();
+        card->Open(popups::kSeatProfile);
     }
 }
 

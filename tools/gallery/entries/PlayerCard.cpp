@@ -1,6 +1,7 @@
 // The master ranking, and the player card in each of its forms: beside the masters, at the table and for spectators.
 #include <limits>
 
+#include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "foundation/PopuLayer.h"
 #include "gallery/Gallery.h"
@@ -64,10 +65,8 @@ landlordMasterUser_t LongestRecord() {
 
 void ShowCompact(const landlordMasterUser_t& record) {
     CMasterUserInfo* card = CMasterUserInfo::create(record);
-    card->setLocalZOrder(kBoardZOrder);
-    card->setName(CMasterUserInfo::kName);
     card->LoadFaceAminS();
-    ShowIt(card);
+    OpenOnLadder(card, popups::kPlayerCard);
 }
 
 void PlayHand(Scenario& game) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "app/Popups.h"
 #include "engine/Actions.h"
 #include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
@@ -25,7 +26,6 @@ using Symbols = std::array<int, 3>;
 
 /// Under the machine, which stands over a dimming layer, and under its help.
 constexpr int kStageZOrder = 10000;
-constexpr int kMachineZOrder = 20000;
 /// How long the pretended server takes to answer a bet.
 constexpr float kAnswerSeconds = 0.4F;
 /// A popup takes this long to zoom in.
@@ -126,8 +126,7 @@ CSlotPopu* OpenMachine(Scenario& game, const Opening& opening) {
     machine->setHelpContent2(InScript("当前头奖：%s 金币", "當前頭獎：%s 金幣"));
     machine->SetTouJiangFormat(InScript("头奖最高可赢 %d 金币", "頭獎最高可贏 %d 金幣"));
     machine->setUserMoney(opening.coins);
-    machine->setLocalZOrder(kMachineZOrder);
-    ShowIt(machine);
+    OpenOnLadder(machine, popups::kSlotMachine);
     game.Wait(kOpening);
     return machine;
 }

@@ -1,0 +1,342 @@
+#include "app/Popups.h"
+
+#include "app/MainTypes.h"
+#include "foundation/SVar.h"
+#include "halls/MatchInfo.h"
+#include "halls/RoomDesc.h"
+#include "help/LandlordHelpBoard.h"
+#include "login/AlterScene.h"
+#include "login/BindAgenScene.h"
+#include "login/ForgetPassWordScene.h"
+#include "login/PhoneLogin.h"
+#include "login/RegisterScene.h"
+#include "login/SureHeaderScene.h"
+#include "login/VisitorFirstLogin.h"
+#include "protocol/PlayerRecords.h"
+#include "rankings/LandRankingMaster.h"
+#include "rankings/LandlordLevelBoard.h"
+#include "rankings/LandlordUserInfo.h"
+#include "rankings/MasterUserInfo.h"
+#include "rankings/RankingBoard.h"
+#include "rewards/GetReward.h"
+#include "rewards/GongGao.h"
+#include "rewards/HuoDong.h"
+#include "rewards/LandlordZhouKa.h"
+#include "rewards/LoginReward.h"
+#include "rewards/LuckTurn.h"
+#include "rewards/MainJuQing.h"
+#include "rewards/SubDialog.h"
+#include "rewards/TipBoard.h"
+#include "rewards/UpdateVersion.h"
+#include "room/GameRoomSupport.h"
+#include "room/OperatorPannel.h"
+#include "room/overlays/ResultBoard.h"
+#include "room/overlays/RoomReward.h"
+#include "room/overlays/RoomSetting.h"
+#include "room/overlays/RoomUpLevel.h"
+#include "shop/FuncWebPayPopu.h"
+#include "shop/LandlordAddress.h"
+#include "shop/LandlordDuiHuan.h"
+#include "shop/LandlordJiFenTip.h"
+#include "shop/LandlordPay.h"
+#include "shop/LandlordPolicy.h"
+#include "shop/LandlordShouChong.h"
+#include "shop/LandlordStore.h"
+#include "slot/SlotHelpPopu.h"
+#include "slot/SlotPopu.h"
+
+namespace popups {
+
+namespace {
+
+/// For the popups whose `create` reads a record: one with nothing in it.
+template <typename Popup>
+CPopuLayer* MakeEmpty() {
+    kfSVar nothing;
+    return Popup::create(nothing);
+}
+
+constexpr std::uint8_t kBoardItself = 0;  // A board brings its own backdrop and dimming.
+
+}  // namespace
+
+// The login scene.
+
+const Stacking kQuitQuestion{.name = "SubDialog",
+                             .entrance = Entrance::kAtOnce,
+                             .back = OnBack::kStays,
+                             .over = kOverLogin,
+                             .make = []() -> CPopuLayer* { return CSubDialog::create(); }};
+const Stacking kGuestBoard{
+    .name = "VisitorBoard", .entrance = Entrance::kAtOnce, .over = kOverLogin, .make = []() -> CPopuLayer* {
+        return CVisitorFirstLogin::create();
+    }};
+const Stacking kGuestAvatarChooser{.name = "CAlterScene",
+                                   .layer = Ladder::kOverBoard,
+                                   .dimming = kDimAlpha,
+                                   .over = kOverLogin,
+                                   .make = []() -> CPopuLayer* { return CAlterScene::create(); }};
+const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
+                                   .layer = Ladder::kConfirmation,
+                                   .entrance = Entrance::kAtOnce,
+                                   .over = kOverLogin | kOverLobby,
+                                   .make = []() -> CPopuLayer* { return CSureHeaderScene::create(); }};
+const Stacking kPhoneLogin{.name = "CPhoneLogin",
+                           .layer = Ladder::kForm,
+                           .dimming = kDimAlpha,
+                           .over = kOverLogin,
+                           .make = []() -> CPopuLayer* { return CPhoneLogin::create(); }};
+const Stacking kRegister{.name = CRegisterScene::kName,
+                         .layer = Ladder::kForm,
+                         .dimming = kDimAlpha,
+                         .over = kOverLogin,
+                         .make = []() -> CPopuLayer* { return CRegisterScene::create(CRegisterScene::kRegister); }};
+const Stacking kForgotPassword{.name = "CForgetPassWordScene",
+                               .layer = Ladder::kForm,
+                               .dimming = kDimAlpha,
+                               .over = kOverLogin,
+                               .make = []() -> CPopuLayer* { return CForgetPassWordScene::create(kfSVar()); }};
+
+// The lobby.
+
+const Stacking kProfile{.name = CLandlordUserInfo::kName,
+                        .layer = Ladder::kProfile,
+                        .dimming = kBoardItself,
+                        .entrance = Entrance::kAtOnce,
+                        .over = kOverLobby,
+                        .make = []() -> CPopuLayer* { return CLandlordUserInfo::create(); }};
+const Stacking kAvatarChooser{.name = "CAlterScene",
+                              .layer = Ladder::kForm,
+                              .dimming = kDimAlpha,
+                              .over = kOverLobby,
+                              .make = []() -> CPopuLayer* { return CAlterScene::create(); }};
+const Stacking kBindPhone{.name = CRegisterScene::kName,
+                          .layer = Ladder::kForm,
+                          .dimming = kDimAlpha,
+                          .over = kOverLobby,
+                          .make = []() -> CPopuLayer* { return CRegisterScene::create(CRegisterScene::kBind); }};
+const Stacking kBindAgent{
+    .name = CBindAgenScene::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = MakeEmpty<CBindAgenScene>};
+const Stacking kLevelBoard{.name = "CLandlordLevelBoard",
+                           .dimming = kBoardItself,
+                           .entrance = Entrance::kAtOnce,
+                           .over = kOverLobby,
+                           .make = []() -> CPopuLayer* { return CLandlordLevelBoard::create(); }};
+const Stacking kMasterRanking{.name = CLandRankingMaster::kName,
+                              .dimming = kBoardItself,
+                              .entrance = Entrance::kAtOnce,
+                              .over = kOverLobby,
+                              .make = []() -> CPopuLayer* { return CLandRankingMaster::create(); }};
+const Stacking kExchange{.name = "CLandlordDuiHuan",
+                         .dimming = kBoardItself,
+                         .entrance = Entrance::kAtOnce,
+                         .over = kOverLobby,
+                         .make = []() -> CPopuLayer* { return CLandlordDuiHuan::create(); }};
+const Stacking kExchangeTip{.name = "CLandlordJiFenTip",
+                            .layer = Ladder::kOverBoard,
+                            .dimming = kDimAlpha,
+                            .over = kOverLobby,
+                            .make = []() -> CPopuLayer* { return CLandlordJiFenTip::create(); }};
+const Stacking kExchangeAddress{.name = "CLandlordAddress",
+                                .layer = Ladder::kOverBoard,
+                                .dimming = kDimAlpha,
+                                .over = kOverLobby,
+                                .make = []() -> CPopuLayer* { return CLandlordAddress::create(); }};
+const Stacking kExchangeRules{.name = "CLandlordPolicy",
+                              .layer = Ladder::kOverBoard,
+                              .dimming = kDimAlpha,
+                              .over = kOverLobby,
+                              .make = []() -> CPopuLayer* { return CLandlordPolicy::create(); }};
+const Stacking kFirstRecharge{
+    .name = "CLandlordShouChong", .dimming = kDimAlpha, .over = kOverLobby, .make = []() -> CPopuLayer* {
+        return CLandlordShouChong::create();
+    }};
+const Stacking kNotices{.name = "CLandlordGongGao",
+                        .layer = Ladder::kForm,
+                        .dimming = kDimAlpha,
+                        .over = kOverLobby,
+                        .make = []() -> CPopuLayer* { return CLandlordGongGao::create(); }};
+const Stacking kActivity{.name = "CLandlordHuoDong",
+                         .layer = Ladder::kForm,
+                         .dimming = kDimAlpha,
+                         .over = kOverLobby,
+                         .make = []() -> CPopuLayer* { return CLandlordHuoDong::create(); }};
+const Stacking kHelp{.name = "CLandlordHelpBoard",
+                     .dimming = kBoardItself,
+                     .entrance = Entrance::kAtOnce,
+                     .over = kOverLobby,
+                     .make = []() -> CPopuLayer* { return CLandlordHelpBoard::create(); }};
+const Stacking kAnniversary{
+    .name = CLandlordZhouKa::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = []() -> CPopuLayer* {
+        return CLandlordZhouKa::create();
+    }};
+const Stacking kLuckyWheel{.name = CLuckTurn::kName,
+                           .dimming = kDimAlpha,
+                           .entrance = Entrance::kAtOnce,
+                           .over = kOverLobby,
+                           .make = []() -> CPopuLayer* { return CLuckTurn::create(); }};
+// The slot machine and the web pay have no way in from the screens yet.
+const Stacking kSlotMachine{.name = CSlotPopu::kName, .dimming = kDimAlpha, .over = 0};
+const Stacking kSlotHelp{
+    .name = "CSlotHelpPopu", .layer = Ladder::kOverBoard, .entrance = Entrance::kAtOnce, .over = 0};
+const Stacking kWebPay{.name = "CFuncWebPayPopu", .dimming = kDimAlpha, .over = 0};
+
+// The halls.
+
+const Stacking kStore{.name = kStorePopupName,
+                      .dimming = kBoardItself,
+                      .entrance = Entrance::kAtOnce,
+                      .over = kOverHalls | kOverTable,
+                      .make = []() -> CPopuLayer* { return CLandlordStore::create(); }};
+const Stacking kPayChooser{.name = "LandlordPay",
+                           .layer = Ladder::kOverBoard,
+                           .entrance = Entrance::kAtOnce,
+                           .over = kOverHalls | kOverTable,
+                           .make = []() -> CPopuLayer* { return CLandlordPay::create(); }};
+const Stacking kRankings{.name = kRankingPopupName,
+                         .dimming = kBoardItself,
+                         .entrance = Entrance::kAtOnce,
+                         .over = kOverHalls | kOverTable,
+                         .make = []() -> CPopuLayer* { return CLandRankingBoard::create(); }};
+const Stacking kSettings{
+    .name = "CRoomSetting", .dimming = kDimAlpha, .over = kOverHalls | kOverTable, .make = []() -> CPopuLayer* {
+        return CRoomSetting::create();
+    }};
+const Stacking kTipBoard{.name = CLandlordTipBoard::kName,
+                         .dimming = kDimAlpha,
+                         .over = kOverHalls | kOverTable,
+                         .make = []() -> CPopuLayer* { return CLandlordTipBoard::create(); }};
+const Stacking kRoomDesc{.name = "HelpBoard",
+                         .dimming = kBoardItself,
+                         .entrance = Entrance::kAtOnce,
+                         .over = kOverRoomHall,
+                         .make = []() -> CPopuLayer* { return CLandRoomDesc::create(); }};
+const Stacking kMatchInfo{
+    .name = "CLandlordMatchInfo", .dimming = kDimAlpha, .over = kOverMatchHall, .make = []() -> CPopuLayer* {
+        return CLandlordMatchInfo::create();
+    }};
+const Stacking kPrizeAddress{.name = "CLandlordAddress",
+                             .layer = Ladder::kForm,
+                             .dimming = kDimAlpha,
+                             .over = kOverMatchHall,
+                             .make = []() -> CPopuLayer* { return CLandlordAddress::create(); }};
+
+// The table.
+
+const Stacking kPlayerCard{.name = CMasterUserInfo::kName,
+                           .layer = Ladder::kPlayerCard,
+                           .dimming = kDimAlpha,
+                           .over = kOverTable,
+                           .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
+// A seat's own card, which the table does not open yet.
+const Stacking kSeatProfile{.name = "CRoomPlayerInfo", .dimming = kDimAlpha, .over = 0};
+const Stacking kMasterCard{.name = CMasterUserInfo::kName,
+                           .layer = Ladder::kOverBoard,
+                           .dimming = kDimAlpha,
+                           .over = kOverLobby,
+                           .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
+const Stacking kOperatorPanel{
+    .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = []() -> CPopuLayer* {
+        return COperatorPannel::create();
+    }};
+const Stacking kRoomPrizes{
+    .name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = []() -> CPopuLayer* {
+        return CRoomReward::create();
+    }};
+const Stacking kResultBoard{.name = room::kResultBoardName,
+                            .layer = Ladder::kResult,
+                            .entrance = Entrance::kAtOnce,
+                            .over = kOverTable,
+                            .make = []() -> CPopuLayer* {
+                                CResultBoard* board = CResultBoard::create({});
+                                if (board) board->LoadResultBoard();
+                                return board;
+                            }};
+const Stacking kUpLevel{.name = room::kUpLevelBoardName,
+                        .layer = Ladder::kPrompt,
+                        .dimming = kDimAlpha,
+                        .over = kOverTable,
+                        .make = MakeEmpty<CRoomUpLevel>};
+
+// What opens by itself.
+
+const Stacking kStory{.name = CLandlordMainJuQing::kName,
+                      .entrance = Entrance::kAtOnce,
+                      .over = kOverLobby | kOverTable,
+                      .opensByItself = true,
+                      .make = []() -> CPopuLayer* { return CLandlordMainJuQing::create(); }};
+const Stacking kDailyReward{.name = CLoginReward::kName,
+                            .dimming = kDimAlpha,
+                            .over = kOverHalls | kOverTable,
+                            .opensByItself = true,
+                            .make = MakeEmpty<CLoginReward>};
+const Stacking kUpdatePrompt{.name = "CLandlordUpdateVersion",
+                             .layer = Ladder::kPrompt,
+                             .dimming = kDimAlpha,
+                             .over = kOverAny,
+                             .opensByItself = true,
+                             .make = MakeEmpty<CLandlordUpdateVersion>};
+const Stacking kMatchPrize{.name = "CLandlordGetReward",
+                           .dimming = kDimAlpha,
+                           .over = kOverHalls | kOverTable,
+                           .opensByItself = true,
+                           .make = MakeEmpty<CLandlordGetReward>};
+
+// Tips.
+
+const Stacking kTopTip{
+    .name = kTopTipName, .layer = Ladder::kTopTip, .entrance = Entrance::kAtOnce, .back = OnBack::kPasses};
+
+std::span<const Stacking* const> All() {
+    static constexpr const Stacking* kAll[] = {
+        &kQuitQuestion,
+        &kGuestBoard,
+        &kGuestAvatarChooser,
+        &kAvatarConfirmation,
+        &kPhoneLogin,
+        &kRegister,
+        &kForgotPassword,
+        &kProfile,
+        &kAvatarChooser,
+        &kBindPhone,
+        &kBindAgent,
+        &kLevelBoard,
+        &kMasterRanking,
+        &kExchange,
+        &kExchangeTip,
+        &kExchangeAddress,
+        &kExchangeRules,
+        &kFirstRecharge,
+        &kNotices,
+        &kActivity,
+        &kHelp,
+        &kAnniversary,
+        &kLuckyWheel,
+        &kSlotMachine,
+        &kSlotHelp,
+        &kWebPay,
+        &kStore,
+        &kPayChooser,
+        &kRankings,
+        &kSettings,
+        &kTipBoard,
+        &kRoomDesc,
+        &kMatchInfo,
+        &kPrizeAddress,
+        &kPlayerCard,
+        &kSeatProfile,
+        &kMasterCard,
+        &kOperatorPanel,
+        &kRoomPrizes,
+        &kResultBoard,
+        &kUpLevel,
+        &kStory,
+        &kDailyReward,
+        &kUpdatePrompt,
+        &kMatchPrize,
+        &kTopTip,
+    };
+    return kAll;
+}
+
+}  // namespace popups

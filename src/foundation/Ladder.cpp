@@ -1,0 +1,136 @@
+#include "foundation/Ladder.h"
+
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Ref.h"
+#include "foundation/PopuLayer.h"
+
+using engine::Node;
+
+namespace {
+
+std::vector<const Stacking*> g_declarations;
+
+struct Queue {
+    std::deque<std::function<Node*()>> waiting;
+    engine::Ref<Node> open;  ///< What the queue opened last, until it has left the scene.
+};
+
+Queue& TheQueue() {
+    static Queue queue;
+    return queue;
+}
+
+bool IsGone(const Node* node) {
+    return !node || !node->getParent();
+}
+
+void OpenNextWaiting() {
+    Queue& queue = TheQueue();
+    while (IsGone(queue.open) && !queue.waiting.empty()) {
+        const std::function<Node*()> open = std::move(queue.waiting.front());
+        queue.waiting.pop_front();
+        queue.open = open();
+    }
+    if (IsGone(queue.open)) queue.open.reset();
+}
+
+/// The declared popup that is drawn last among the node's shown descendants; never one inside another.
+CPopuLayer* TopUnder(const Node& node) {
+    const std::vector<Node*> children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible()) continue;
+        auto* popup = dynamic_cast<CPopuLayer*>(*child);
+        if (const Stacking* how = popup ? FindStacking(popup->getName()) : nullptr) {
+            if (how->back != OnBack::kPasses && !popup->IsClosingByBackKey()) return popup;
+            continue;
+        }
+        if (CPopuLayer* found = TopUnder(**child)) return found;
+    }
+    return nullptr;
+}
+
+void CollectOpen(const Node& node, std::vector<engine::Ref<CPopuLayer>>& open) {
+    for (Node* child : node.getChildren()) {
+        auto* popup = dynamic_cast<CPopuLayer*>(child);
+        if (const Stacking* how = popup ? FindStacking(popup->getName()) : nullptr) {
+            if (how->back != OnBack::kPasses) open.emplace_back(popup);
+            continue;
+        }
+        CollectOpen(*child, open);
+    }
+}
+
+}  // namespace
+
+void OpenOnLadder(Node* popup, const Stacking& how) {
+    if (!popup) return;
+    popup->setName(std::string(how.name));
+    popup->setLocalZOrder(ZOrder(how.layer));
+    if (how.entrance == Entrance::kZoom) {
+        ShowIt(popup, how.dimming);
+    } else {
+        PopuAddToRoot(popup, how.dimming != 0, how.dimming);
+    }
+}
+
+void OpenOnLadderUnder(Node* popup, const Stacking& how, Node* parent) {
+    if (!popup || !parent) return;
+    parent->addChild(popup, ZOrder(how.layer), std::string(how.name));
+}
+
+void QueueOnLadder(std::function<Node*()> open) {
+    TheQueue().waiting.push_back(std::move(open));
+    OpenNextWaiting();
+}
+
+void PumpLadderQueue() {
+    if (!TheQueue().waiting.empty()) OpenNextWaiting();
+}
+
+void ClearLadderQueue() {
+    Queue& queue = TheQueue();
+    queue.waiting.clear();
+    queue.open.reset();
+}
+
+void DeclareOnLadder(std::span<const Stacking* const> declarations) {
+    g_declarations.assign(declarations.begin(), declarations.end());
+}
+
+const Stacking* FindStacking(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const Stacking* how : g_declarations) {
+        if (how->name == name) return how;
+    }
+    return nullptr;
+}
+
+std::span<const Stacking* const> AllStackings() {
+    return g_declarations;
+}
+
+CPopuLayer* TopOfLadder() {
+    const Node* root = GetGlobalScene();
+    return root ? TopUnder(*root) : nullptr;
+}
+
+bool BackKeyToLadder() {
+    CPopuLayer* top = TopOfLadder();
+    if (!top) return false;
+    if (FindStacking(top->getName())->back == OnBack::kClose && !top->MustBeAnswered()) top->CloseByBackKey();
+    return true;
+}
+
+void CloseAllOnLadder(const Node* closing) {
+    const Node* root = GetGlobalScene();
+    if (!root) return;
+    std::vector<engine::Ref<CPopuLayer>> open;
+    CollectOpen(*root, open);
+    for (CPopuLayer* popup : open) {
+        if (popup != closing) DismissItCallBack(popup);
+    }
+}
