@@ -113,6 +113,24 @@ TEST_F(Session, PurchaseReportsWaitForTheLoginAndKeepTheirOrder) {
               std::find(all.begin(), all.end(), Request::kPurchaseReport));
 }
 
+TEST_F(Session, RepliesFromTheWrongConnectionAreDropped) {
+    LogIn();
+    ConnectRoom();
+    ForgetHistory();
+    // A login result on the room line, just as the hall goes, must not pass for the hall's.
+    Server().Cut(Channel::kHall);
+    Push(Message(Reply::kAccountData), Channel::kRoom);
+    WaitUntil([this] { return IsLoggedIn() && !Requests(Request::kGuestLogin).empty(); }, "a new login to the hall",
+              10s);
+
+    // Nor the end of a hand on the hall line for the room's.
+    Hand().m_gamePhase = GamePhase::kPlaying;
+    Push(Message(Reply::kGameOver), Channel::kHall);
+    EXPECT_EQ(Hand().m_gamePhase, GamePhase::kPlaying);
+    Push(Message(Reply::kGameOver), Channel::kRoom);
+    EXPECT_EQ(Hand().m_gamePhase, GamePhase::kOver);
+}
+
 TEST_F(Session, LoginElsewhereStopsEverythingUntilTheNextLogin) {
     LogIn();
     ConnectRoom();
