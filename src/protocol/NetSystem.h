@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,9 @@ private:
 
     protocol::NetType m_netType = protocol::NetType::kRouter;
     LoginType m_deferredLoginType = LoginType::kNone;
+    /// The balance of a level-up that came before its hand's result. The server rewards a level after it has settled
+    /// the hand, so this figure is the newer one, and the result must not set the balance back.
+    std::optional<int> m_levelUpMoney;
 
     // When each throttled request last went out.
     std::time_t m_lastOnlineNumsTime = 0;
