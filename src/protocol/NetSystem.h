@@ -64,6 +64,10 @@ public:
     void OnDisconnect(int reason);
     void OnConnect_Room();
     void OnDisconnect_Room(int reason);
+    /// Whether the room server has taken the player's login on the room connection that is up now.
+    bool IsRoomLoggedIn() const { return m_roomLoggedIn; }
+    /// A new table is asked for: no hand is left to return to.
+    void ForgetHandToResume() { m_handToResume = false; }
     void OnHallOnconnectedUI();
     void OnHallDisconnectedUI();
     void FacebookOnconnected();
@@ -308,6 +312,8 @@ private:
     void SendHeldReports();
     /// Finishes an avatar change that was waiting for the login, and gives the head URL that holds from now on.
     std::string SettleAvatar(std::string headUrl);
+    /// The room server has lost the table, as a server that restarts does: the player goes to the room-level hall.
+    void LeaveLostTable();
 
     static std::unique_ptr<CNetSystem> sInstance;
 
@@ -320,6 +326,9 @@ private:
     /// The balance of a level-up that came before its hand's result. The server rewards a level after it has settled
     /// the hand, so this figure is the newer one, and the result must not set the balance back.
     std::optional<int> m_levelUpMoney;
+    bool m_roomLoggedIn = false;
+    /// The room connection went down in the middle of a hand, to which the next room login should return.
+    bool m_handToResume = false;
 
     // When each throttled request last went out.
     std::time_t m_lastOnlineNumsTime = 0;
