@@ -215,6 +215,8 @@ constexpr Carrier CarrierOf(Reply reply) {
         case Reply::kKick:
         case Reply::kRoomMatchOver:  // A prize goes to the table when the player sits at one, else to the hall.
         case Reply::kChat:
+        case Reply::kRoomAddress:  // Asked for in the hall, and a refusal of the room may come to a table.
+        case Reply::kViewerLeave:  // Also when a viewer asks the hall for a room of their own.
             return Carrier::kEither;
 
         case Reply::kRoomLogin:
@@ -227,7 +229,6 @@ constexpr Carrier CarrierOf(Reply reply) {
         case Reply::kUserLeave:
         case Reply::kViewerList:
         case Reply::kViewerEnter:
-        case Reply::kViewerLeave:
         case Reply::kPlayAck:
         case Reply::kPassAck:
         case Reply::kGrabTurn:

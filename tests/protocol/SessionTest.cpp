@@ -129,6 +129,11 @@ TEST_F(Session, RepliesFromTheWrongConnectionAreDropped) {
     EXPECT_EQ(Hand().m_gamePhase, GamePhase::kPlaying);
     Push(Message(Reply::kGameOver), Channel::kRoom);
     EXPECT_EQ(Hand().m_gamePhase, GamePhase::kOver);
+
+    // A room is refused in the hall, and also at a table whose player no longer has the coins for it.
+    g_RoomConfig.m_roomAddress = "old.example";
+    Push(Message(Reply::kRoomAddress).Int(100).Text(""), Channel::kRoom);
+    EXPECT_EQ(g_RoomConfig.m_roomAddress, "");
 }
 
 TEST_F(Session, LoginElsewhereStopsEverythingUntilTheNextLogin) {
