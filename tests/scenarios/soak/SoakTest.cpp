@@ -158,11 +158,14 @@ protected:
 
     void Heal() { Server().Wire().Release(m_reply); }
 
-    /// The hands, of `hands`, at which the server restarts.
+    /// The hands, of `hands`, at which the server restarts. A hand that ends before its restart hands it on to the
+    /// next, so the last few hands are left for that.
     std::set<int> ChooseRestarts(int hands, int restarts) {
+        constexpr int kSpareHands = 5;
+        const int last = std::max(1, hands - kSpareHands);
         std::set<int> chosen;
-        std::uniform_int_distribution<int> hand(1, hands);
-        while (static_cast<int>(chosen.size()) < std::min(restarts, hands)) chosen.insert(hand(m_restartRandom));
+        std::uniform_int_distribution<int> hand(1, last);
+        while (static_cast<int>(chosen.size()) < std::min(restarts, last)) chosen.insert(hand(m_restartRandom));
         return chosen;
     }
 
@@ -176,6 +179,8 @@ protected:
         Wait(away);
         StartServer();
         ++m_restarts;
+        // The new server has no table: the player must be out of the old one in a few seconds.
+        WaitUntil([this] { return !AtTable(); }, "the way out of a table that the new server does not know", 10s);
     }
 
     /// The client shows what the referee knows, and the player has the turn only when the referee says so.
@@ -211,13 +216,16 @@ protected:
     }
 
     /// Bids and plays as a robot would until the result is up, striking the fault at the chosen move.
-    void PlayHand(bool restart) {
+    void PlayHand() {
         TablePlayer player(*this);
         const int strikeAt = Below(10);
-        const int restartAt = restart ? std::uniform_int_distribution<int>(0, 12)(m_restartRandom) : -1;
+        const int restartAt = m_restartsDue > 0 ? std::uniform_int_distribution<int>(0, 4)(m_restartRandom) : -1;
         for (int move = 0;; ++move) {
             if (move == strikeAt) Strike();
-            if (move == restartAt) RestartServer();
+            if (move == restartAt) {
+                --m_restartsDue;
+                RestartServer();
+            }
             if (move > kMostMoves) {
                 throw ScenarioError("the hand does not end in " + Where() + "; " + ServerView() +
                                     "\n\nOn the screen:\n" + DescribeScreen());
@@ -338,6 +346,7 @@ protected:
     std::mt19937 m_random;
     std::mt19937 m_restartRandom;
     bool m_restarted = false;  ///< In this hand.
+    int m_restartsDue = 0;
     int m_restarts = 0;
     Fault m_fault = Fault::kNone;
     Reply m_reply = Reply::kPlay;
@@ -356,8 +365,9 @@ TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
     for (m_hand = 1; m_hand <= hands; ++m_hand) {
         m_fault = ChooseFault();
         m_restarted = false;
+        if (restarts.contains(m_hand)) ++m_restartsDue;
         GetReady();
-        PlayHand(restarts.contains(m_hand));
+        PlayHand();
         Heal();
         if (Over()) {
             ++results;
