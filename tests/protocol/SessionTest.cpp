@@ -136,6 +136,27 @@ TEST_F(Session, RepliesFromTheWrongConnectionAreDropped) {
     EXPECT_EQ(g_RoomConfig.m_roomAddress, "");
 }
 
+TEST_F(Session, HallRequestsWaitForTheLoginAndGoOnce) {
+    LogIn();
+    Server().Wire().Withhold(Reply::kHallAddress);
+    Server().Cut(Channel::kHall);
+    ForgetHistory();
+    // Back on the router, which knows nothing of versions.
+    WaitUntil([this] { return !Requests(Request::kHallAddress).empty(); }, "the router step");
+    Net().RequireUpdateVersion();
+    Net().RequireUpdateVersion();
+    Settle();
+    EXPECT_THAT(Requests(Request::kVersion), IsEmpty());
+
+    Server().Wire().Release(Reply::kHallAddress);
+    WaitUntil(IsLoggedIn);
+    Settle();
+    ASSERT_THAT(Requests(Request::kVersion), SizeIs(1));
+    const auto all = Requests();
+    EXPECT_LT(std::find(all.begin(), all.end(), Request::kGuestLogin),
+              std::find(all.begin(), all.end(), Request::kVersion));
+}
+
 TEST_F(Session, LoginElsewhereStopsEverythingUntilTheNextLogin) {
     LogIn();
     ConnectRoom();
