@@ -64,6 +64,21 @@ TEST_F(ServerRestart, WhileTheServerIsAwayTheTableSaysSoAndTakesNoPlay) {
     EXPECT_FALSE(ShowsText(LocalizedIt("str_net_have_problem")));
 }
 
+TEST_F(ServerRestart, ARoomServerThatRestartedAloneHasThePlayerAtNoTable) {
+    TablePlayer player(*this);
+    player.BecomeLandlord({});
+    player.WaitForTurn();
+    // It takes the login from the hall's records, but its tables are gone.
+    Server().Intercept(Request::kRoomLogin, Message(Reply::kRoomUserData).Int(0).Text("").Int(0).Int(0).Short(0));
+    Server().Cut(Channel::kRoom);
+    WaitForScene(SceneType::kGameHall, 10s);
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_hand_lost_with_server")));
+    EXPECT_EQ(Controller().GetHallLoginStatus(), HallStatus::kLoggedIn);
+    Server().StopIntercepting(Request::kRoomLogin);
+    SitDown();
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameRoom);
+}
+
 TEST_F(ServerRestart, APlayerCutOffFromAServerThatKeptTheHandReturnsToIt) {
     TablePlayer player(*this);
     player.BecomeLandlord({});
