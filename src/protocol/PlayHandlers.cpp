@@ -89,6 +89,7 @@ int CNetSystem::ProcessGameStart(BodyReader& in) {
     Hand().m_outCardTime = in.Int();
     MapUsersToSeats();
     Hand().m_gamePhase = GamePhase::kStarted;
+    m_levelUpMoney.reset();
     if (IsSpectator()) ProcessSendCardViewer();
     return 0;
 }

@@ -327,6 +327,23 @@ TEST_F(TableReplies, TheResultSettlesEverySeat) {
     EXPECT_EQ(hand.m_gamePhase, GamePhase::kOver);
 }
 
+TEST_F(TableReplies, ALevelUpThatOvertakesItsResultKeepsTheNewerBalance) {
+    const auto result = [](int money) {
+        Message result = ResultHead(1);
+        result.Int(Me()).Int(500).Int(0).Int(5).Int(money).Int(71).Int(81).Short(0);
+        return result.Byte(0).Short(0).Int(0).Short(0).Int(0).Int(0).Byte(0);
+    };
+    StartPlaying(kNext);
+    Feed(Message(Reply::kLevelUp).Int(5).Int(100).Int(7100));
+    Feed(result(7000));
+    EXPECT_EQ(std::tie(Seat(0).m_userMoney, Host().m_userMoney), std::tuple(7100, 7100));
+
+    // The next hand's result, with no level-up before it, is the newest figure again.
+    StartPlaying(kNext);
+    Feed(result(6500));
+    EXPECT_EQ(Seat(0).m_userMoney, 6500);
+}
+
 TEST_F(TableReplies, ReconnectionDuringTheBidding) {
     const auto state = [](int mode) {
         Message bidding = Message(Reply::kReconnectState).Short(2);
