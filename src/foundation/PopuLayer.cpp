@@ -1,5 +1,6 @@
 #include "foundation/PopuLayer.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/Actions.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kZoomSeconds = 0.25F;
 constexpr float kZoomedOutScale = 0.5F;
+constexpr char kClosingShieldName[] = "ClosingShield";
 
 engine::Ref<engine::Scene> g_curRunningScene;
 
@@ -41,7 +43,8 @@ void ZoomIn(Node* popup, Node* parent, std::uint8_t alpha) {
 }
 
 void ZoomOut(Node* popup, void (*then)(Node*)) {
-    if (!popup) return;
+    if (!popup || IsClosing(popup)) return;
+    SwallowTouchesUntilGone(popup);
     popup->setScale(1);
     popup->runAction(sequence(easeBackIn(scaleTo(kZoomSeconds, kZoomedOutScale)), callWithTarget(then)));
 }
@@ -121,7 +124,9 @@ void DismissIt_NoBG(Node* popup) {
 }
 
 void DismissIt_NoBG_FadeOut(Node* popup) {
-    if (popup) popup->runAction(sequence(fadeOut(kZoomSeconds), callWithTarget(DismissItCallBack_NoBG)));
+    if (!popup || IsClosing(popup)) return;
+    SwallowTouchesUntilGone(popup);
+    popup->runAction(sequence(fadeOut(kZoomSeconds), callWithTarget(DismissItCallBack_NoBG)));
 }
 
 void DismissItCallBack(Node* popup) {
@@ -133,6 +138,18 @@ void DismissItCallBack(Node* popup) {
 
 void DismissItCallBack_NoBG(Node* popup) {
     if (popup) popup->removeFromParent();
+}
+
+// Above every child, and hit wherever the touch lands: the popup's buttons hear nothing more, and neither does what
+// lies beneath, since a popup lies over the whole screen.
+void SwallowTouchesUntilGone(Node* popup) {
+    if (!popup || IsClosing(popup)) return;
+    CPopuLayer* shield = CPopuLayer::create({engine::color::kBlack, 0});
+    popup->addChild(shield, std::numeric_limits<int>::max(), kClosingShieldName);
+}
+
+bool IsClosing(const Node* popup) {
+    return popup && popup->getChildByName(kClosingShieldName) != nullptr;
 }
 
 void RemovePopuUpView(std::string_view name) {

@@ -69,7 +69,8 @@ void ShowItParent(engine::Node* popup, engine::Node* parent);
 /// Shows it at once.
 void PopuAddToRoot(engine::Node* popup, bool withDimming = false, std::uint8_t alpha = kDimAlpha);
 
-// Closing. The "_NoBG" forms leave the dimming layer where it is.
+// Closing. The "_NoBG" forms leave the dimming layer where it is. A popup that is closing takes every touch, and
+// passes none to its own buttons, until it is gone; closing it again changes nothing.
 
 /// Zooms the popup out, then removes it.
 void DismissIt(engine::Node* popup);
@@ -78,6 +79,11 @@ void DismissIt_NoBG_FadeOut(engine::Node* popup);
 /// Removes it at once.
 void DismissItCallBack(engine::Node* popup);
 void DismissItCallBack_NoBG(engine::Node* popup);
+
+/// For a popup or board that closes in a way of its own: from now until its removal it takes every touch that
+/// reaches it or its children. Null is ignored.
+void SwallowTouchesUntilGone(engine::Node* popup);
+bool IsClosing(const engine::Node* popup);
 
 /// These do nothing when there is no popup of that name. The "Im" forms skip the animation.
 void RemovePopuUpView(std::string_view name);

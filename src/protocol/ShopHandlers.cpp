@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "engine/platform/OpenUrl.h"
+#include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
 #include "shop/LandlordDuiHuan.h"
+#include "shop/LandlordStore.h"
 
 using namespace protocol;
 
@@ -41,6 +43,7 @@ int CNetSystem::ProcessDuiHuanInfo(BodyReader& in) {
 }
 
 int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
+    EndIntention(Intention::kExchange);
     if (in.Byte() != kSuccess) {
         ShowTip("str_notice_get_gift_failed");
         return 0;
@@ -57,6 +60,7 @@ int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
 }
 
 int CNetSystem::ProcessRechangeCoin(BodyReader& in) {
+    EndIntention(Intention::kBuy);
     if (in.Int() != kSuccess) {
         ShowTip("str_rechange_failed");
         return 0;
@@ -70,6 +74,7 @@ int CNetSystem::ProcessRechangeCoin(BodyReader& in) {
 }
 
 int CNetSystem::ProcessServerPay(BodyReader& in) {
+    EndIntention(Intention::kPay);
     const int status = in.Int();
     const std::string message = in.Text();
     if (status == kSuccess) {
@@ -97,6 +102,7 @@ int CNetSystem::ProcessLandlordZengSong(BodyReader& in) {
 int CNetSystem::ProcessLandlordShouChong(BodyReader& in) {
     const bool taken = in.Byte() != 0;
     Controller().m_zengSong.firstRechargeOpen = !taken;
+    if (auto* store = GetChildFromRoot<CLandlordStore>(kStorePopupName)) store->UpdateOffers();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "protocol/NetSystem.h"
 #include "shop/ExchangeItems.h"
 #include "widgets/ButtonFeedback.h"
@@ -130,10 +131,17 @@ bool CLandlordAddress::SendPrizeClaim() {
 }
 
 void CLandlordAddress::OnDuiHuan(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, kFormFeedback) || IsClosing() || !CheckFields()) return;
-    const bool sent = m_type == AddressType::kMatchPrize ? SendPrizeClaim() : SendExchange();
-    if (!sent) return ShowInvalidChoice(kTipSeconds);
-    DismissItCallBack(this);
+    if (!ButtonReleased(sender, phase, kFormFeedback) || !CheckFields()) return;
+    const bool prize = m_type == AddressType::kMatchPrize;
+    const Intention intention = prize ? Intention::kClaim : Intention::kExchange;
+    if (!BeginIntention(intention)) return;
+    if (!(prize ? SendPrizeClaim() : SendExchange())) {
+        EndIntention(intention);
+        return ShowInvalidChoice(kTipSeconds);
+    }
+    // Zoomed out rather than removed at once: the second tap of a double tap finds the closing form, which takes it,
+    // and not the board beneath.
+    Dismiss();
 }
 
 void CLandlordAddress::OnClose(engine::Widget* sender, engine::TouchPhase phase) {

@@ -8,6 +8,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "foundation/Ladder.h"
 #include "halls/HallActions.h"
 #include "protocol/NetSystem.h"
@@ -46,11 +47,14 @@ void CLandlordJiFenTip::UpdateContent() {
 }
 
 void CLandlordJiFenTip::OnSure(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsClosing()) return;
+    if (!RequestReleased(sender, phase, Feedback::kGrey, Intention::kExchange)) return;
     Dismiss();
 
     const duiHuanInfo_t* item = FindExchangeItem(m_itemId);
-    if (!item) return ShowInvalidChoice(kTipSeconds);
+    if (!item) {
+        EndIntention(Intention::kExchange);
+        return ShowInvalidChoice(kTipSeconds);
+    }
     CNetSystem::instance()->RequireDuiHuanItem({.id = item->id,
                                                 .deliveryType = item->deliveryType,
                                                 .count = 1,
@@ -58,7 +62,7 @@ void CLandlordJiFenTip::OnSure(engine::Widget* sender, engine::TouchPhase phase)
 }
 
 void CLandlordJiFenTip::OnPlayGame(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsClosing()) return;
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     Dismiss();
     // The table is about to come up under the boards, the exchange's among them.
     CloseAllOnLadder(this);

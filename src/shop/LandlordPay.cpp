@@ -5,6 +5,7 @@
 #include "app/LayoutBuilders.h"
 #include "app/VantaMain.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "shop/Purchase.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -47,31 +48,38 @@ void CLandlordPay::AddChoice(const char* name, Handler handler, const char* fram
 
 void CLandlordPay::BuyWith(void (*pay)(const std::string& productId)) {
     if (m_productId.empty()) {
+        EndIntention(Intention::kBuy);
         ShowInvalidChoice(kInvalidChoiceSeconds);
     } else {
         pay(m_productId);
     }
-    removeFromParent();
+    Close();
+}
+
+// It fades, and takes every touch meanwhile: the second tap of a double tap must not reach the pack beneath.
+void CLandlordPay::Close() {
+    setCascadeOpacityEnabled(true);
+    DismissIt_NoBG_FadeOut(this);
 }
 
 void CLandlordPay::OnWeChatPay(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    if (!RequestReleased(sender, phase, Feedback::kGrey, Intention::kPay)) return;
     WePayURL();
-    removeFromParent();
+    Close();
 }
 
 void CLandlordPay::OnApplePay(engine::Widget* sender, engine::TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kGrey)) BuyWith(ApplePay);
+    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kBuy)) BuyWith(ApplePay);
 }
 
 void CLandlordPay::OnGooglePay(engine::Widget* sender, engine::TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kGrey)) BuyWith(GooglePay);
+    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kBuy)) BuyWith(GooglePay);
 }
 
 void CLandlordPay::OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kClick)) removeFromParent();
+    if (ButtonReleased(sender, phase, Feedback::kClick)) Close();
 }
 
 void CLandlordPay::onTouchEnded(const engine::Touch& /*touch*/) {
-    removeFromParent();
+    Close();
 }

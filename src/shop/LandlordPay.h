@@ -6,7 +6,7 @@
 
 #include "shop/ShopDialog.h"
 
-/// Any choice, and any touch beside the choices, removes it at once.
+/// Any choice, and any touch beside the choices, fades it out.
 class CLandlordPay : public CShopDialog {
 public:
     static CLandlordPay* create();
@@ -15,8 +15,8 @@ public:
     void SetBuyID(const std::string& productId) { m_productId = productId; }
 
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Goes at once, as a tap beside it does.
-    void Close() override { removeFromParent(); }
+    /// Fades, as a tap beside it does, taking every touch meanwhile.
+    void Close() override;
     /// For a close button; the layout has none.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
 

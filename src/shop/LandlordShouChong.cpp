@@ -8,6 +8,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "shop/Purchase.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -30,9 +31,11 @@ void CLandlordShouChong::cleanup() {
     CShopDialog::cleanup();
 }
 
+// An offer that has been taken offers nothing to buy: the title says so.
 void CLandlordShouChong::BuildPayButtons() {
     const CLandVantaMain* controller = CLandVantaMain::instance();
     const int platType = controller->m_platInfo.platType;
+    const bool open = controller->m_zengSong.firstRechargeOpen;
 
     int tag = 0;
     std::vector<engine::Button*> shown;
@@ -41,8 +44,8 @@ void CLandlordShouChong::BuildPayButtons() {
         ++tag;
         if (!button) return;
         button->setTag(tag);
-        button->setVisible(offered);
-        if (offered) shown.push_back(button);
+        button->setVisible(offered && open);
+        if (button->isVisible()) shown.push_back(button);
     };
     add("GooglePayBtn", &CLandlordShouChong::OnBtnCallBack1, platType == kPlatTypeGooglePlay);
     add("ApplePayBtn", &CLandlordShouChong::OnBtnCallBack2, platType == kPlatTypeAppStore);
@@ -65,7 +68,8 @@ void CLandlordShouChong::BuildOffer() {
 }
 
 bool CLandlordShouChong::TakeOffer(engine::Widget* sender, engine::TouchPhase phase, int payType) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsClosing()) return false;
+    const Intention intention = payType == PendingPay::kWeb ? Intention::kPay : Intention::kBuy;
+    if (!RequestReleased(sender, phase, Feedback::kGrey, intention)) return false;
     RecordPurchase(payType, kFirstRechargeProduct);
     Dismiss();
     return true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Format.h"
+#include "foundation/Intentions.h"
 #include "halls/HeaderAmounts.h"
 #include "shop/LandlordPay.h"
 #include "shop/Products.h"
@@ -21,6 +22,9 @@
 namespace {
 
 constexpr char kNoticeName[] = "HuoDongShuoMing";
+constexpr char kRateLineName[] = "StoreSaleText2";
+constexpr char kFirstRechargeMarkName[] = "ShouChongTip";
+constexpr char kBonusMarkName[] = "ZengLogo";
 /// The notice stands still, so it waits for the top bar to arrive under it.
 constexpr float kNoticeDelay = 0.3F;
 
@@ -104,19 +108,32 @@ void CLandlordStore::AddPack(int number, engine::Node* list) {
         price->setString(std::to_string(product.yuan) + "元");
     }
     LocalizedIt(AddLabelCom(layout::kStore, "StoreSaleText1", pack), Numbered("Key_Rechange_Title", number, "_1"));
-    engine::Label* rateLine = AddLabelCom(layout::kStore, "StoreSaleText2", pack);
-    LocalizedIt(rateLine, Numbered("Key_Rechange_Title", number, "_2"));
+    AddLabelCom(layout::kStore, kRateLineName, pack);
+    m_packs.push_back(pack);
+    ShowOffer(pack);
+}
+
+void CLandlordStore::UpdateOffers() {
+    for (engine::Button* pack : m_packs) ShowOffer(pack);
+}
+
+void CLandlordStore::ShowOffer(engine::Button* pack) {
+    for (const char* mark : {kFirstRechargeMarkName, kBonusMarkName}) {
+        if (engine::Node* shown = pack->getChildByName(mark)) shown->removeFromParent();
+    }
+    auto* rateLine = dynamic_cast<engine::Label*>(pack->getChildByName(kRateLineName));
+    LocalizedIt(rateLine, Numbered("Key_Rechange_Title", pack->getTag(), "_2"));
 
     if (pack->getName() == kFirstRechargeProduct && CLandVantaMain::instance()->m_zengSong.firstRechargeOpen) {
-        AddSpriteCom(layout::kStore, "ShouChongTip", pack);
+        AddSpriteCom(layout::kStore, kFirstRechargeMarkName, pack);
     }
-    AddZengSong(pack, rateLine, product.id);
+    AddZengSong(pack, rateLine, pack->getName());
 }
 
 void CLandlordStore::AddZengSong(engine::Button* pack, engine::Label* rateLine, const std::string& productId) {
     const int bonus = CLandVantaMain::instance()->GetZengSongMoney(productId);
     if (bonus == 0) return;
-    AddSpriteCom(layout::kStore, "ZengLogo", pack);
+    AddSpriteCom(layout::kStore, kBonusMarkName, pack);
     if (!rateLine) return;
     std::string text = "送:";
     rateLine->setString(
@@ -133,6 +150,7 @@ void CLandlordStore::OnBuyCoin(engine::Widget* sender, engine::TouchPhase phase)
 }
 
 void CLandlordStore::BuyItemF1(const std::string& productId) {
+    if (!BeginIntention(Intention::kBuy)) return;
     RecordPurchase(m_channel, productId);
     ApplePay(productId);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "widgets/BoardFrame.h"
 
@@ -13,7 +14,8 @@ class Label;
 
 class CCoinNode;
 
-/// The bonuses and the notice are those of the moment when it is built; only the balance follows the server.
+/// The bonuses and the notice are those of the moment when it is built; the balance follows the server, and so does
+/// the first-recharge offer, which goes once taken.
 class CLandlordStore : public CBoardFrame {
 public:
     /// What a tap on a pack does.
@@ -24,6 +26,8 @@ public:
 
     /// Does nothing before the board is built.
     void UpdateMoney();
+    /// Shows each pack's bonus as the controller now has it.
+    void UpdateOffers();
     void SetBuyItem(BuyMode mode);
 
 private:
@@ -36,6 +40,8 @@ private:
     void AddNotice();
     /// `number` counts from 1.
     void AddPack(int number, engine::Node* list);
+    /// The first-recharge mark and the bonus, or the rate line.
+    void ShowOffer(engine::Button* pack);
     void AddZengSong(engine::Button* pack, engine::Label* rateLine, const std::string& productId);
 
     void OnBuyCoin(engine::Widget* sender, engine::TouchPhase phase);
@@ -43,6 +49,7 @@ private:
     void BuyItemF2(const std::string& productId);
 
     CCoinNode* m_coinNode = nullptr;
-    int m_channel = 0;  ///< The pay type of this build's store.
+    std::vector<engine::Button*> m_packs;  ///< Borrowed from the list.
+    int m_channel = 0;                     ///< The pay type of this build's store.
     std::function<void(const std::string& productId)> m_buyItem;
 };

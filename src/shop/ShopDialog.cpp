@@ -22,10 +22,6 @@ void CShopDialog::onTouchEnded(const engine::Touch& touch) {
     if (m_panel && IsTouchOutside(touch, m_panel)) Dismiss();
 }
 
-void CShopDialog::Dismiss() {
-    if (!std::exchange(m_closing, true)) DismissIt(this);
-}
-
 void ShowInvalidChoice(float seconds) {
     CLandVantaMain::instance()->AddTipMsg(LocalizedIt("str_error_choice_select"), seconds);
 }

@@ -1,5 +1,5 @@
 // What the shop's small popups share: a texture pack for as long as they are up, closing on a touch beside their panel,
-// and a close that counts only once. Their parent owns them.
+// and an animated close. Their parent owns them.
 #pragma once
 
 #include <string>
@@ -21,16 +21,15 @@ protected:
 
     void CloseOnTouchOutside(const engine::Node* panel) { m_panel = panel; }
 
-    /// Zooms the popup out. Its buttons can still be hit meanwhile, so they must not act once it `IsClosing`.
-    void Dismiss();
-    bool IsClosing() const { return m_closing; }
+    /// Zooms the popup out; meanwhile it takes every touch and its buttons hear none.
+    void Dismiss() { DismissIt(this); }
+    bool IsClosing() const { return ::IsClosing(this); }
     void Close() override { Dismiss(); }
 
 private:
     std::string m_pack;
     std::string m_packFolder;
     const engine::Node* m_panel = nullptr;
-    bool m_closing = false;
 };
 
 /// Tells the player that what was chosen is not there, or no longer.

@@ -29,7 +29,7 @@ public:
 
     /// The return button's callback.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
-    /// What the return button does: slides the board out and removes it.
+    /// What the return button does: slides the board out and removes it, taking every touch meanwhile. Once.
     void Close() override;
 
 protected:

@@ -24,6 +24,10 @@ bool ButtonReleased(engine::Node* sender, TouchPhase phase, const Feedback& feed
     return true;
 }
 
+bool RequestReleased(engine::Node* sender, TouchPhase phase, const Feedback& feedback, Intention intention) {
+    return ButtonReleased(sender, phase, feedback) && BeginIntention(intention);
+}
+
 void ShowPress(engine::Node* node, TouchPhase phase, const Feedback& feedback) {
     if (!node || phase == TouchPhase::kMoved) return;
     const bool pressed = phase == TouchPhase::kBegan;

@@ -8,6 +8,7 @@
 
 #include "engine/Color.h"
 #include "engine/Touch.h"
+#include "foundation/Intentions.h"
 
 namespace engine {
 class Node;
@@ -64,6 +65,11 @@ inline constexpr Feedback Feedback::kLogin = kGrey.Scaled(1.05F, 0.1F, 0.1F, 0.1
 
 /// Gives the feedback for this phase of a touch, and tells whether the button is now to act.
 bool ButtonReleased(engine::Node* sender, engine::TouchPhase phase, const Feedback& feedback);
+
+/// The same for a button whose tap sends a request that spends, pays or changes the table: it acts only when no
+/// request of its intention awaits an answer, and its request then awaits one (see `foundation/Intentions.h`).
+/// Meanwhile it still gives its feedback, so that the player sees the tap taken, and does nothing.
+bool RequestReleased(engine::Node* sender, engine::TouchPhase phase, const Feedback& feedback, Intention intention);
 
 /// The visible part alone, for a node that goes with the button, such as the avatar under it. Null is ignored.
 void ShowPress(engine::Node* node, engine::TouchPhase phase, const Feedback& feedback);

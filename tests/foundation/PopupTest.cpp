@@ -107,3 +107,28 @@ TEST_F(Tip, LeavesOnTime) {
         EXPECT_EQ(scene()->getChildByName("Tip"), nullptr) << c.asked;
     }
 }
+
+// A closing popup takes every touch, also those of its own buttons and of a popup that would let them through, until
+// it is gone; a second close changes nothing.
+TEST_F(Popup, WhileClosingTakesEveryTouchAndHearsNone) {
+    auto* popup = NewPopup();
+    int tapsOnButton = 0;
+    auto* button = Node::create();
+    popup->addChild(button);
+    button->addTouchListener()->onBegan = [&tapsOnButton](const Touch&) { return ++tapsOnButton > 0; };
+    PopuAddToRoot(popup, true);
+    popup->DisableSwallowTouches();
+    input().tap({5, 5});
+    EXPECT_EQ(tapsOnButton, 1);
+    EXPECT_FALSE(IsClosing(popup));
+
+    DismissIt(popup);
+    Wait(0.1F);
+    DismissIt(popup);  // Would start the zoom anew.
+    EXPECT_TRUE(IsClosing(popup));
+    EXPECT_FALSE(TapReachesScreen());
+    EXPECT_EQ(tapsOnButton, 1);
+    Wait(0.2F);
+    EXPECT_EQ(NodesOnScreen(), 0U);
+    EXPECT_TRUE(TapReachesScreen());
+}

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -157,6 +158,9 @@ public:
     /// These two tap at once.
     void Tap(const engine::Node* node);
     void Tap(engine::Vec2 point);
+    /// Waits as `Tap` does, then taps twice: within one frame, or that many frames apart.
+    void DoubleTap(std::string_view path, int framesApart = 0);
+    void DoubleTap(engine::Vec2 point, int framesApart = 0);
     /// The world position of the node's middle.
     engine::Vec2 CenterOf(std::string_view path) const;
     static engine::Vec2 CenterOf(const engine::Node* node);
@@ -198,7 +202,9 @@ private:
     [[noreturn]] void Fail(const std::string& problem) const;
     void StepOneFrame();
     void DeliverRequests();
-    void TapWhenAtRest(const std::function<engine::Node*()>& find, const std::string& what);
+    /// With `secondTapAfter`, taps twice, that many frames apart.
+    void TapWhenAtRest(const std::function<engine::Node*()>& find, const std::string& what,
+                       std::optional<int> secondTapAfter = {});
 
     std::unique_ptr<State> m_state;
 };

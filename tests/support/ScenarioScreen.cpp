@@ -171,7 +171,8 @@ Vec2 Scenario::CenterOf(std::string_view path) const {
     return CenterOf(Get(path));
 }
 
-void Scenario::TapWhenAtRest(const std::function<Node*()>& find, const std::string& what) {
+void Scenario::TapWhenAtRest(const std::function<Node*()>& find, const std::string& what,
+                             std::optional<int> secondTapAfter) {
     // Some buttons bob for ever; they are tapped in mid-air once whatever brought them in must be over.
     constexpr int kMostFramesInMotion = 3 * kFramesPerSecond / 2;
     const engine::Rect screen(Vec2(), engine::visibleSize());
@@ -187,6 +188,7 @@ void Scenario::TapWhenAtRest(const std::function<Node*()>& find, const std::stri
         return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion);
     };
     WaitUntil(canBeTapped, what + " to come within reach");
+    if (secondTapAfter) return DoubleTap(CenterOf(find()), *secondTapAfter);
     Tap(find());
 }
 
@@ -206,6 +208,16 @@ void Scenario::Tap(const Node* node) {
 void Scenario::Tap(Vec2 point) {
     engine::input().tap(point);
     Step();
+}
+
+void Scenario::DoubleTap(std::string_view path, int framesApart) {
+    TapWhenAtRest([&] { return Find(path); }, Quoted(path), framesApart);
+}
+
+void Scenario::DoubleTap(Vec2 point, int framesApart) {
+    engine::input().tap(point);
+    Step(framesApart);
+    Tap(point);
 }
 
 void Scenario::TouchDown(Vec2 point) {

@@ -1,5 +1,7 @@
 #include "shop/billing/PaymentMgr.h"
 
+#include "foundation/Intentions.h"
+
 #include "app/OperatorValues.h"
 #include "app/platform/SysPublic.h"
 #include "engine/Json.h"
@@ -69,6 +71,7 @@ void PaymentMgr::OnRestore(const std::string& productId, const std::string& purc
 }
 
 void PaymentMgr::OnFailed(const std::string& productId, const PluginText& /*message*/) {
+    EndIntention(Intention::kBuy);  // Nothing will be credited, so the player may try again.
     PayEnd(productId);
 }
 

@@ -157,7 +157,7 @@ TEST_F(Exchange, TheAddressFormRefusesEachMissingFieldInTurnThenSendsAndCloses) 
         EXPECT_TRUE(IsShown("AddressNode"));
         EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
     }
-    EXPECT_FALSE(IsShown("AddressNode"));  // At once, without the zoom.
+    WaitUntilGone("AddressNode", 1s);  // With the zoom, which takes a second tap.
 
     const std::vector<ExchangeRequest> sent = Exchanges();
     ASSERT_THAT(sent, SizeIs(1));
@@ -166,6 +166,30 @@ TEST_F(Exchange, TheAddressFormRefusesEachMissingFieldInTurnThenSendsAndCloses) 
     EXPECT_EQ(sent.front().count, 1);
     EXPECT_EQ(sent.front().texts,
               (std::vector<std::string>{"欧阳修远", "13800138000", "", "", "ouyang@landlord.example", " "}));
+}
+
+// The form closes over the board: the second tap of a double tap on its button must neither send again nor reach
+// the reward beneath, whose confirmation one more tap would spend.
+TEST_F(Exchange, ADoubleTapOnTheAddressFormSendsOnceAndReachesNothingBeneath) {
+    Open(3 * Good(kPhoneId).cost);
+    for (const int framesApart : {0, 3}) {
+        SCOPED_TRACE(framesApart);
+        ForgetHistory();
+        TapText(kPhone);
+        WaitFor("AddressNode");
+        for (const char* field : {"NameField", "PhoneField", "EmailField", "AddressField"}) Type(field, "1");
+        Wait(1s);
+        // Left of the button's middle, where a reward lies beneath.
+        const engine::Rect button = Get("AddressNode/DuiHuanBtn")->getWorldBoundingBox();
+        DoubleTap(engine::Vec2(button.minX() + button.size.width / 4, button.center().y), framesApart);
+        WaitForText(LocalizedIt("str_notice_get_gift"));
+        WaitUntilGone("AddressNode", 1s);
+        Settle();
+        EXPECT_THAT(Exchanges(), SizeIs(1));
+        EXPECT_FALSE(IsShown("ComDiaBg"));
+        EXPECT_FALSE(IsShown("AddressNode"));
+    }
+    EXPECT_EQ(Server().Player()->points, Good(kPhoneId).cost);
 }
 
 TEST_F(Exchange, TheAddressFormOfARewardThatIsGoneSendsNothingAndStaysOpen) {

@@ -10,6 +10,7 @@
 #include "engine/Json.h"
 #include "engine/ui/Button.h"
 #include "foundation/Format.h"
+#include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
 #include "shop/FuncWebPayPopu.h"
 #include "shop/Products.h"
@@ -117,6 +118,7 @@ TEST_F(Store, PurchasesMadeWithoutTheHallAreAllReportedAfterTheNextLogin) {
     const CoinProduct& first = kCoinProducts.front();
     const CoinProduct& last = kCoinProducts.back();
     Tap(first.id);
+    Wait(std::chrono::milliseconds(kAnswerPatienceMs));  // No credit can come: the pack lets go.
     Tap(last.id);  // Before the first has been reported: the purchase in progress now names this one.
     Wait(2s);
     EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
@@ -168,7 +170,7 @@ TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
     Tap(pack.id);
     Tap("LandlordPay/WeChatPay");
     Settle();
-    EXPECT_FALSE(IsShown("LandlordPay"));
+    WaitUntilGone("LandlordPay", 1s);
 
     const std::vector<Json::Value> asked = Sent(Request::kWebPayUrl);
     ASSERT_THAT(asked, SizeIs(1));
@@ -205,6 +207,68 @@ TEST_F(Store, TheWebPayPopupShowsAWebPageAndNothingElse) {
     popup->ShowPanel("https://pay.landlord.example/orders/1");
     Step();
     EXPECT_EQ(Get("ViewInter/Page")->getContentSize(), Get("ViewInter")->getContentSize());
+}
+
+// One tap, one purchase. Until the server has credited or refused a purchase, the pack and the ways to pay send
+// nothing more; then they buy again.
+TEST_F(Store, ADoubleTapOnAPackBuysItOnce) {
+    Open(false);
+    const CoinProduct& pack = kCoinProducts[4];
+    const int credit = CoinsFor(pack.id, Server().GetLobby().products.at(pack.id).bonus);
+    for (const int framesApart : {1, 0}) {
+        SCOPED_TRACE(framesApart);
+        ForgetHistory();
+        DoubleTap(pack.id, framesApart);
+        WaitForText(LocalizedIt("str_rechange_success"));
+        Wait(6s);  // Longer than the tip that says the purchase is on its way.
+        EXPECT_THAT(Requests(Request::kPurchaseReport), SizeIs(1));
+    }
+    EXPECT_EQ(Server().Player()->coins, coinsBefore + 2 * credit);
+    EXPECT_EQ(Balance(), Shows(coinsBefore + 2 * credit));
+}
+
+TEST_F(Store, ADoubleTapOnAWayToPayBuysOnceAndClosesTheChooser) {
+    Open(true);
+    const CoinProduct& pack = kCoinProducts[2];
+    Tap(pack.id);
+    DoubleTap("LandlordPay/ApplePay");  // The Google Play purchase on this build.
+    WaitForText(LocalizedIt("str_rechange_success"));
+    WaitUntilGone("LandlordPay", 1s);
+    Wait(1s);
+    EXPECT_FALSE(IsShown("LandlordPay"));  // The second tap reached no pack beneath.
+    EXPECT_THAT(Requests(Request::kPurchaseReport), SizeIs(1));
+
+    Tap(pack.id);
+    DoubleTap("LandlordPay/WeChatPay");
+    Settle();
+    EXPECT_THAT(Requests(Request::kWebPayUrl), SizeIs(1));
+    EXPECT_THAT(OpenedUrls(), SizeIs(1));
+}
+
+// Once the offer has been taken, the store's first pack and the offer's board both say so, and sell it no more.
+TEST_F(Store, TheFirstRechargeOfferGoesOnceTaken) {
+    Open(true);
+    const CoinProduct& first = kCoinProducts.front();
+    const std::string rateLine = std::string("LandlordStore/") + first.id + "/StoreSaleText2";
+    ASSERT_TRUE(IsShown("LandlordStore/ShouChongTip"));
+    const int offerBonus = Server().GetLobby().firstRechargeBonus;
+    EXPECT_EQ(TextOf(rateLine), "送:" + formatMoney(std::to_string(offerBonus)) + "金币");
+
+    Tap(first.id);
+    Tap("LandlordPay/ApplePay");
+    WaitForText(LocalizedIt("str_rechange_success"));
+    Settle();
+    EXPECT_FALSE(IsShown("LandlordStore/ShouChongTip"));
+    const int bonus = Server().GetLobby().products.at(first.id).bonus;
+    EXPECT_EQ(TextOf(rateLine),
+              bonus ? "送:" + formatMoney(std::to_string(bonus)) + "金币" : LocalizedIt("Key_Rechange_Title1_2"));
+
+    Tap("LandlordStore/ReturnBtn");
+    WaitUntilGone("LandlordStore");
+    Tap("ShouChongBtn");
+    WaitForText(LocalizedIt("KEY_ShouChong_Title_Font2"));
+    Wait(1s);
+    for (const char* button : {"GooglePayBtn", "ApplePayBtn", "WePayBtn"}) EXPECT_FALSE(IsShown(button)) << button;
 }
 
 struct ChooserCase {
@@ -246,7 +310,7 @@ TEST_P(PayChooser, OffersTheBuildsWaysToPayInTheCountrysPictures) {
         EXPECT_EQ(Picture("ApplePay"), build.storePay);
     }
     Tap(engine::Vec2(20, 20));  // Beside the choices.
-    EXPECT_FALSE(IsShown("LandlordPay"));
+    WaitUntilGone("LandlordPay", 1s);
     EXPECT_THAT(Requests(Request::kWebPayUrl), IsEmpty());
     EXPECT_EQ(Tips(), std::vector<std::string>{});
 }

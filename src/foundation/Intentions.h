@@ -1,0 +1,29 @@
+// One request per intention. A tap that spends, pays or changes the table sends its request once; until the answer,
+// a failure or a time-out, a further tap of the same intention sends nothing. The buttons ask here before they send,
+// and the handlers of the answers and the failures end the wait. Process-wide, on the engine's thread.
+#pragma once
+
+#include <cstdint>
+
+enum class Intention {
+    kBuy,          ///< A purchase in the device's store, until the server credits or refuses it, or the store fails.
+    kPay,          ///< The web-pay request, until its page comes.
+    kExchange,     ///< Points for a prize.
+    kClaim,        ///< A prize, a reward or a gift.
+    kSignUp,       ///< A match's sign-up, or its withdrawal.
+    kSpin,         ///< The lucky wheel.
+    kQuickStart,   ///< A seat at any table.
+    kChangeTable,  ///< Another table.
+    kReady,        ///< The next hand.
+};
+
+/// How long a request without an answer holds back the next of its intention.
+inline constexpr std::int64_t kAnswerPatienceMs = 10'000;
+
+/// True when nothing of this intention awaits its answer; the intention then awaits one from now on.
+[[nodiscard]] bool BeginIntention(Intention intention, std::int64_t patienceMs = kAnswerPatienceMs);
+/// The answer or the failure has come: the next tap may send again. Nothing awaited is no fault.
+void EndIntention(Intention intention);
+bool IsAwaited(Intention intention);
+/// Forgets every wait, as when the player logs in anew.
+void EndAllIntentions();
