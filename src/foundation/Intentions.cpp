@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::size_t kIntentions = static_cast<std::size_t>(Intention::kReady) + 1;
+constexpr std::size_t kIntentions = static_cast<std::size_t>(Intention::kSmsCode) + 1;
 
 /// When each wait ends by itself; 0 for none.
 std::array<std::int64_t, kIntentions> s_deadlines{};

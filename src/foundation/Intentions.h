@@ -12,9 +12,11 @@ enum class Intention {
     kClaim,        ///< A prize, a reward or a gift.
     kSignUp,       ///< A match's sign-up, or its withdrawal.
     kSpin,         ///< The lucky wheel.
-    kQuickStart,   ///< A seat at any table.
+    kTakeSeat,     ///< A seat at a table: the quick start, or a room of a level.
     kChangeTable,  ///< Another table.
     kReady,        ///< The next hand.
+    kAutoPlay,     ///< The robot's play for the player, or the player's own again.
+    kSmsCode,      ///< A code by text message, which has no answer but the message.
 };
 
 /// How long a request without an answer holds back the next of its intention.

@@ -12,6 +12,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "halls/HallActions.h"
@@ -160,7 +161,7 @@ void CLandGameHall::StartAnimQuickBtn() {
 }
 
 void CLandGameHall::OnQuickStart(Widget* sender, TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kCard)) return;
+    if (!RequestReleased(sender, phase, Feedback::kCard, Intention::kTakeSeat)) return;
     CLandVantaMain::instance()->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kTipSeconds);
     RequestQuickStart();
 }

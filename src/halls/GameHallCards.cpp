@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Format.h"
+#include "foundation/Intentions.h"
 #include "halls/GameHall.h"
 #include "halls/HallActions.h"
 #include "rewards/TipBoard.h"
@@ -91,7 +92,7 @@ void TryToEnter(int level) {
         CLandlordTipBoard::ShowTooFewCoins();
     } else if (hasCeiling && HostCoins() > row->maxMoney) {
         CLandlordTipBoard::ShowTooManyCoins();
-    } else {
+    } else if (BeginIntention(Intention::kTakeSeat)) {
         RequestRoom(level);
     }
 }

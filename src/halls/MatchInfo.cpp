@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Intentions.h"
 #include "foundation/Text.h"
 #include "halls/HallActions.h"
 #include "protocol/NetSystem.h"
@@ -141,7 +142,7 @@ void CLandlordMatchInfo::UpdateCancleBaoMing() {
 void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     if (m_touchCode != TouchCode::kEnter) {
-        CNetSystem::instance()->RequireMatchBaoMing();
+        if (BeginIntention(Intention::kSignUp)) CNetSystem::instance()->RequireMatchBaoMing();
         return;
     }
     if (const int roomLevel = CLandVantaMain::instance()->m_hallMatchState; roomLevel > 0) RequestRoom(roomLevel);
@@ -149,7 +150,9 @@ void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
 }
 
 void CLandlordMatchInfo::OnCancleMatchBaoMingBorad(Widget* sender, TouchPhase phase) {
-    if (ButtonReleased(sender, phase, Feedback::kGrey)) CNetSystem::instance()->RequireCancleMatchBaoMing();
+    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kSignUp)) {
+        CNetSystem::instance()->RequireCancleMatchBaoMing();
+    }
 }
 
 void CLandlordMatchInfo::onTouchEnded(const engine::Touch& touch) {

@@ -6,6 +6,7 @@
 #include "app/platform/SysPublic.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
 #include "halls/SumHall.h"
@@ -39,7 +40,7 @@ constexpr Feedback kLevelFeedback = Feedback::kLight.Scaled(1.06F, 0.05F, 0.1F, 
 // The ways to a table
 
 void CLandSumHall::OnEnterRoomButton(Widget* sender, TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    if (!RequestReleased(sender, phase, Feedback::kScale, Intention::kTakeSeat)) return;
     CLandVantaMain::instance()->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kTipSeconds);
     RequestQuickStart();
 }

@@ -2,6 +2,7 @@
 
 #include "app/VantaMain.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -67,7 +68,7 @@ void CPhoneCodeForm::ShowCountdown() {
 void CPhoneCodeForm::OnGetCode(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kGetCodeFeedback)) return;
     if (m_phone.empty()) return CLandVantaMain::instance()->AddTipMsg(kNoPhoneTip, kShortTipSeconds);
-    CNetSystem::instance()->RequireSendCode(m_phone);
+    if (BeginIntention(Intention::kSmsCode)) CNetSystem::instance()->RequireSendCode(m_phone);
 }
 
 void CPhoneCodeForm::OnConfirm(Widget* sender, TouchPhase phase) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/Intentions.h"
 #include "halls/BiSai.h"
 #include "halls/MatchInfo.h"
 #include "protocol/HandlerSupport.h"
@@ -111,6 +112,7 @@ int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
 }
 
 int CNetSystem::ProcessMatchBaoMing(BodyReader& in) {
+    EndIntention(Intention::kSignUp);
     if (!ChangeSignUp(in, true, "str_join_match_failed")) return 0;
     if (g_baoMingBoard) g_baoMingBoard->UpdateBaoMingSuccess();
     if (auto* hall = MatchHall()) hall->UpdateSignUp();
@@ -118,6 +120,7 @@ int CNetSystem::ProcessMatchBaoMing(BodyReader& in) {
 }
 
 int CNetSystem::ProcessMatchCancleBaoMing(BodyReader& in) {
+    EndIntention(Intention::kSignUp);
     if (!ChangeSignUp(in, false, "str_quit_match_failed")) return 0;
     if (g_baoMingBoard) g_baoMingBoard->UpdateCancleBaoMing();
     if (auto* hall = MatchHall()) hall->UpdateSignUp();

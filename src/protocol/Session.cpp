@@ -3,6 +3,7 @@
 
 #include "app/OperatorValues.h"
 #include "base/Clock.h"
+#include "foundation/Intentions.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
@@ -173,6 +174,7 @@ int CNetSystem::ProcessHallIPAddress(BodyReader& in) {
 }
 
 int CNetSystem::ProcessLandlordAddress(BodyReader& in) {
+    EndIntention(Intention::kTakeSeat);
     const int status = in.Int();
     in.Text();
     if (status == kSuccess) {

@@ -141,7 +141,7 @@ void CLandRankingMaster::OnTouchEnterRoomBtn(engine::Widget* sender, engine::Tou
     g_RoomConfig.m_roomPort = master->roomPort;
     g_RoomConfig.m_enterRoomId = master->tableID;
     CLandVantaMain::instance()->JugleEnterGameRoom(true);
-    removeFromParent();
+    Close();  // It slides out over the lobby and takes every touch until the table comes.
 }
 
 void CLandRankingMaster::onTouchEnded(const engine::Touch& touch) {

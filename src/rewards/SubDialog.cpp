@@ -67,9 +67,10 @@ void CSubDialog::SureCallBack(Widget* sender, TouchPhase phase) {
 }
 
 void CSubDialog::Answer(CallBack& callBack) {
-    // Removal may release the dialog's last reference, so the function leaves it first.
+    // The dialog zooms out, taking the second tap of a double tap, while the answer acts at once. Taken out first, the
+    // answer runs once whatever it does to the dialog.
     const CallBack answer = std::exchange(callBack, nullptr);
-    DismissItCallBack(this);
+    DismissIt(this);
     if (answer) answer();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "foundation/ProcessHUD.h"
 #include "foundation/SVar.h"
 #include "foundation/SpriteHelpers.h"
@@ -255,8 +256,10 @@ void CLandlordGameRoom::onUserPass() {
 
 // Auto-play. The room only asks; it changes what it shows when the server has agreed.
 
+// Until the server has agreed, the own state is the old one: a second request would ask for the same again.
 void CLandlordGameRoom::RoomTuoGuan() {
-    if (!IsSpectator()) CNetSystem::instance()->OnUserRequireAI(PlayerAt(kOwnSeat).m_autoPlay == 0 ? 1 : 0);
+    if (IsSpectator() || !BeginIntention(Intention::kAutoPlay)) return;
+    CNetSystem::instance()->OnUserRequireAI(PlayerAt(kOwnSeat).m_autoPlay == 0 ? 1 : 0);
 }
 
 void CLandlordGameRoom::OnCancleAIBtn(engine::Widget* sender, Phase phase) {

@@ -41,12 +41,13 @@ void CRoomUpLevel::cleanup() {
     CPopuLayer::cleanup();
 }
 
+// Zoomed out rather than removed at once, so that the second tap of a double tap reaches nothing at the table.
 void CRoomUpLevel::onTouchEnded(const engine::Touch& /*touch*/) {
     Close();
 }
 
 void CRoomUpLevel::Close() {
-    DismissItCallBack(this);
+    DismissIt(this);
 }
 
 void CRoomUpLevel::InitView(kfSVar& payload) {

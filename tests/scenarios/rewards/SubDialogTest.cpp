@@ -37,25 +37,20 @@ TEST_F(QuitQuestion, TheBackKeyAsksOnceAndTheReluctantAnswerQuits) {
     EXPECT_THAT(FindAll(kDialog), SizeIs(1));
 
     Tap("CancleBtn");
-    EXPECT_FALSE(IsShown(kDialog)) << "it leaves at once";
-    EXPECT_TRUE(Quitting());
+    EXPECT_TRUE(Quitting());  // At once, while the dialog zooms out and takes any second tap.
+    WaitUntilGone(kDialog, 1s);
 }
 
 TEST_F(QuitQuestion, EveryOtherWayOutQuitsNothing) {
-    struct Case {
-        const char* how;
-        bool atOnce;
-    };
-    for (const Case& one : {Case{"SureBtn", true}, Case{"CloseBtn", false}, Case{"beside", false}}) {
-        SCOPED_TRACE(one.how);
+    for (const std::string_view how : {"SureBtn", "CloseBtn", "beside"}) {
+        SCOPED_TRACE(how);
         Ask();
-        if (std::string_view(one.how) == "beside") {
+        if (how == "beside") {
             Tap(engine::Vec2(20, 360));
         } else {
-            Tap(std::string("SubDialog/") + one.how);
+            Tap("SubDialog/" + std::string(how));
         }
-        EXPECT_EQ(IsShown(kDialog), !one.atOnce);
-        WaitUntilGone(kDialog);
+        WaitUntilGone(kDialog, 1s);
         EXPECT_TRUE(IsShown("ClientLoginBtn"));
         EXPECT_FALSE(Quitting());
     }

@@ -48,6 +48,12 @@ GALLERY(shop, store) {
     Open(game, "DDZStore");
 }
 
+/// Without the server's switch a tap on a pack buys at once, with no chooser between.
+GALLERY(shop, store_buying_at_once) {
+    game.Server().GetLobby().switches[FeatureSwitches::kExtras] = 0;
+    Open(game, "DDZStore");
+}
+
 GALLERY(shop, store_without_offers) {
     standin::Lobby& lobby = game.Server().GetLobby();
     lobby.newAccount.coins = 0;

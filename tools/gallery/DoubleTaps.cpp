@@ -1,0 +1,294 @@
+// The double-tap sweep: on the last frame of each entry, every visible button is tapped twice within one frame. No
+// request may then go out twice, and no touch may reach a node beneath the topmost popup. What the taps open is closed
+// again; a button whose taps close or switch the screen leaves the rest of its entry to a fresh process, which plays
+// the entry again.
+#include "gallery/DoubleTaps.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <system_error>
+
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "foundation/PopuLayer.h"
+#include "gallery/Gallery.h"
+
+namespace gallery {
+namespace {
+
+using engine::Node;
+
+/// In real time; only an entry that hangs gets there.
+constexpr unsigned kJobTimeoutSeconds = 240;
+/// What follows a double tap before it is judged: long enough for a popup to open or close, and for a purchase to
+/// be reported.
+constexpr Seconds kAftermath = 1s;
+
+std::string PathOf(const Node* node) {
+    std::string path;
+    for (; node && node->getParent(); node = node->getParent()) {
+        path.insert(0, "/" + (node->getName().empty() ? std::string("?") : node->getName()));
+    }
+    return path;
+}
+
+bool IsUnder(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// The buttons that a player could try, in drawing order.
+std::vector<engine::Ref<Node>> VisibleButtons() {
+    std::vector<engine::Ref<Node>> buttons;
+    const engine::Rect screen(engine::Vec2(), engine::visibleSize());
+    engine::director().getRunningScene()->forEachVisible([&](Node& node) {
+        auto* button = dynamic_cast<engine::Button*>(&node);
+        if (button && button->isTouchEnabled() && screen.contains(Scenario::CenterOf(button))) {
+            buttons.emplace_back(button);
+        }
+    });
+    return buttons;
+}
+
+/// Whether one of the popup's own buttons lies at the button's middle: a tap there is that one's, tried on its own.
+bool IsCoveredWithin(const Node* popup, const Node* button) {
+    if (!popup || IsUnder(button, popup)) return false;
+    const engine::Vec2 point = Scenario::CenterOf(button);
+    return std::ranges::any_of(VisibleButtons(), [&](const engine::Ref<Node>& other) {
+        return IsUnder(other.get(), popup) && other->getWorldBoundingBox().contains(point);
+    });
+}
+
+/// The popup that lies over everything else and keeps touches from what lies beneath; null over a bare screen.
+const Node* TopmostPopup() {
+    const Node* topmost = nullptr;
+    for (const Node* child : engine::director().getRunningScene()->getChildren()) {
+        if (!child->isShown() || !dynamic_cast<const CPopuLayer*>(child)) continue;
+        const auto& listeners = child->getTouchListeners();
+        if (std::ranges::any_of(listeners,
+                                [](const auto& listener) { return listener->enabled && listener->swallows; }))
+            topmost = child;  // The children are in drawing order.
+    }
+    return topmost;
+}
+
+/// Notes every node beneath the popup whose listener is asked about a touch, for as long as it lives.
+class TouchesBeneath {
+public:
+    explicit TouchesBeneath(const Node* popup) {
+        if (!popup) return;
+        const void* dimming = popup->getUserData();
+        engine::director().getRunningScene()->forEachVisible([&](Node& node) {
+            if (IsUnder(&node, popup) || &node == dimming) return;
+            for (engine::TouchListener* listener : node.getTouchListeners()) Watch(node, *listener);
+        });
+    }
+    ~TouchesBeneath() {
+        for (auto& [listener, onBegan] : m_watched) listener->onBegan = onBegan;
+    }
+    TouchesBeneath(const TouchesBeneath&) = delete;
+    TouchesBeneath& operator=(const TouchesBeneath&) = delete;
+
+    const std::set<std::string>& Reached() const { return m_reached; }
+
+private:
+    void Watch(Node& node, engine::TouchListener& listener) {
+        auto onBegan = listener.onBegan;
+        m_watched.emplace_back(&listener, onBegan);
+        listener.onBegan = [this, onBegan, path = PathOf(&node)](const engine::Touch& touch) {
+            m_reached.insert(path);
+            return onBegan && onBegan(touch);
+        };
+    }
+
+    std::vector<std::pair<engine::Ref<engine::TouchListener>, std::function<bool(const engine::Touch&)>>> m_watched;
+    std::set<std::string> m_reached;
+};
+
+/// The screens and the popups, at any depth, that are shown. What a tap opens is closed again; a tap that closes or
+/// switches them leaves the next buttons to a fresh process, so that an entry costs few launches.
+std::vector<const Node*> Outline() {
+    std::vector<const Node*> shown;
+    Node* scene = engine::director().getRunningScene();
+    scene->forEachVisible([&](Node& node) {
+        if (node.getParent() == scene || dynamic_cast<const CPopuLayer*>(&node)) shown.push_back(&node);
+    });
+    return shown;
+}
+
+/// Closes the popups that the taps opened, and tells whether the screen is then as it was.
+bool Restore(Scenario& game, const std::vector<const Node*>& outline) {
+    std::vector<engine::Ref<Node>> opened;
+    for (const Node* shown : Outline()) {
+        const bool isPopup = dynamic_cast<const CPopuLayer*>(shown) != nullptr;
+        if (isPopup && std::ranges::find(outline, shown) == outline.end())
+            opened.emplace_back(const_cast<Node*>(shown));
+    }
+    for (const engine::Ref<Node>& node : opened) node->removeFromParent();
+    game.Step();
+    return Outline() == outline;
+}
+
+std::size_t RequestCount(Scenario& game) {
+    return game.Requests().size();
+}
+
+/// Taps the button twice and tells what went wrong, if anything.
+std::vector<std::string> DoubleTap(Scenario& game, Node* button, bool& changed) {
+    std::vector<std::string> faults;
+    const std::string name = PathOf(button);
+    const std::size_t sentBefore = RequestCount(game);
+    const auto outline = Outline();
+    {
+        const Node* popup = TopmostPopup();
+        const std::string popupName = PathOf(popup);
+        const TouchesBeneath beneath(popup);
+        const engine::Vec2 point = Scenario::CenterOf(button);
+        engine::input().tap(point);
+        engine::input().tap(point);
+        for (const std::string& reached : beneath.Reached()) {
+            faults.push_back(name + ": a touch reached " + reached + " beneath " + popupName);
+        }
+    }
+    game.Wait(kAftermath);
+
+    const std::vector<Request> sent = game.Requests();
+    std::map<Request, int> counts;
+    for (auto request = sent.begin() + static_cast<std::ptrdiff_t>(sentBefore); request != sent.end(); ++request)
+        ++counts[*request];
+    for (const auto& [request, count] : counts) {
+        if (count > 1) {
+            faults.push_back(name + ": request " + std::to_string(static_cast<int>(request)) + " went out " +
+                             std::to_string(count) + " times");
+        }
+    }
+    changed = !Restore(game, outline);
+    return faults;
+}
+
+/// Where a process goes on with an entry.
+struct Job {
+    std::string entry;
+    std::size_t first = 0;  ///< The button, in drawing order.
+    /// Whether a button beneath the topmost popup has closed it. All such taps go to the popup, which then has
+    /// shown what it does with them: the others are left out, each of which would cost a launch.
+    bool closedFromBeneath = false;
+};
+
+/// Plays the entry and taps its buttons from the job's first; writes to `report` the job that is to go on, if any.
+int SweepFrom(const Job& job, const Device& device, int report) {
+    Scenario game;
+    game.GetDevice() = device;
+    try {
+        Entries().at(job.entry)(game);
+    } catch (const std::exception& error) {
+        std::cerr << job.entry << ": the entry failed, so its buttons were not tried: " << error.what() << '\n';
+        return EXIT_SUCCESS;  // The pictures' run reports it.
+    }
+    if (!game.IsLaunched()) return EXIT_SUCCESS;
+
+    bool clean = true;
+    const std::vector<engine::Ref<Node>> buttons = VisibleButtons();
+    for (std::size_t index = job.first; index < buttons.size(); ++index) {
+        Node* button = buttons[index].get();
+        const Node* popup = TopmostPopup();
+        const bool beneath = popup && !IsUnder(button, popup);
+        if (!button->isRunning() || !button->isShown() || (beneath && job.closedFromBeneath) ||
+            IsCoveredWithin(popup, button)) {
+            continue;
+        }
+        bool changed = false;
+        try {
+            for (const std::string& fault : DoubleTap(game, button, changed)) {
+                std::cerr << job.entry << ": " << fault << '\n';
+                clean = false;
+            }
+        } catch (const std::exception& error) {
+            std::cerr << job.entry << ": " << PathOf(button) << ": " << error.what() << '\n';
+            clean = false;
+            changed = true;
+        }
+        if (changed && index + 1 < buttons.size()) {
+            const std::array<std::size_t, 2> next{index + 1, job.closedFromBeneath || beneath};
+            if (::write(report, next.data(), sizeof next) != sizeof next) return EXIT_FAILURE;
+            break;
+        }
+    }
+    return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+struct Running {
+    Job job;
+    int report = -1;
+};
+
+pid_t Start(const Job& job, const Device& device, int& report) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+    std::cout.flush();
+    const pid_t child = ::fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child > 0) {
+        ::close(ends[1]);
+        report = ends[0];
+        return child;
+    }
+    ::close(ends[0]);
+    ::alarm(kJobTimeoutSeconds);
+    std::exit(SweepFrom(job, device, ends[1]));
+}
+
+}  // namespace
+
+bool SweepDoubleTaps(const std::vector<std::string>& names, const Device& device, unsigned jobs) {
+    std::deque<Job> waiting;
+    for (const std::string& name : names) waiting.push_back({name});
+    std::map<pid_t, Running> running;
+    std::set<std::string> failed;
+    std::size_t launches = 0;
+
+    while (!waiting.empty() || !running.empty()) {
+        if (!waiting.empty() && running.size() < jobs) {
+            Running started{waiting.front(), -1};
+            waiting.pop_front();
+            const pid_t child = Start(started.job, device, started.report);
+            ++launches;
+            running[child] = started;
+            continue;
+        }
+        int status = 0;
+        const pid_t child = ::wait(&status);
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "wait");
+        const Running finished = running[child];
+        running.erase(child);
+
+        std::array<std::size_t, 2> next{};
+        if (::read(finished.report, next.data(), sizeof next) == sizeof next) {
+            waiting.push_front({finished.job.entry, next[0], next[1] != 0});
+        }
+        ::close(finished.report);
+        if (status != 0) {
+            failed.insert(finished.job.entry);
+            std::cout << "FAILED  " << finished.job.entry;
+            if (WIFSIGNALED(status)) std::cout << " (" << ::strsignal(WTERMSIG(status)) << ')';
+            std::cout << std::endl;
+        }
+    }
+    std::cout << names.size() - failed.size() << " of " << names.size() << " entries took every double tap once, in "
+              << launches << " launches\n";
+    return failed.empty();
+}
+
+}  // namespace gallery
