@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "foundation/SpriteHelpers.h"
 #include "protocol/NetSystem.h"
 #include "room/CardManager.h"
@@ -209,7 +210,7 @@ void CLandVantaPlayer::requestReady() {
 }
 
 void CLandVantaPlayer::OnUserReadyBtn(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    if (!RequestReleased(sender, phase, Feedback::kGrey, Intention::kReady)) return;
     if (CLandlordGameRoom* room = getRoom()) room->ClearUserCard();
     requestReady();
 }

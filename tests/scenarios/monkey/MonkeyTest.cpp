@@ -1,6 +1,6 @@
 // A player who taps, drags, presses back and types anything, anywhere, on whatever screen is up: every widget that
-// is shown is a target, so a new screen is covered as soon as a button leads to it. After each burst the back key and
-// the visible close and return buttons must lead back to the lobby within a bound.
+// is shown is a target, so a new screen is covered as soon as a button leads to it, and some taps come in pairs. After
+// each burst the back key and the visible close and return buttons must lead back to the lobby within a bound.
 //
 // A short run makes 3,000 events. For the long one, or another seed:
 //
@@ -103,8 +103,15 @@ protected:
             const auto widgets = Widgets();
             if (widgets.empty()) return Step();
             engine::Widget* widget = widgets[static_cast<std::size_t>(Below(static_cast<int>(widgets.size())))];
-            Note("tap " + (widget->getName().empty() ? std::string("a widget") : widget->getName()));
-            Tap(widget);
+            const std::string name = widget->getName().empty() ? std::string("a widget") : widget->getName();
+            // One widget tap in four is a double tap: within one frame, or one frame apart.
+            if (const int framesApart = Below(8); framesApart < 2) {
+                Note("double tap " + name + ", " + std::to_string(framesApart) + " frames apart");
+                DoubleTap(CenterOf(widget), framesApart);
+            } else {
+                Note("tap " + name);
+                Tap(widget);
+            }
         } else if (choice < 70) {
             const Vec2 point = AnyPoint();
             Note("tap at " + std::to_string(int(point.x)) + ", " + std::to_string(int(point.y)));
