@@ -31,7 +31,3 @@ bool IsAwaited(Intention intention) {
     const std::int64_t deadline = DeadlineOf(intention);
     return deadline != 0 && base::TickMilliseconds() < deadline;
 }
-
-void EndAllIntentions() {
-    s_deadlines.fill(0);
-}

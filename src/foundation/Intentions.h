@@ -6,17 +6,15 @@
 #include <cstdint>
 
 enum class Intention {
-    kBuy,          ///< A purchase in the device's store, until the server credits or refuses it, or the store fails.
-    kPay,          ///< The web-pay request, until its page comes.
-    kExchange,     ///< Points for a prize.
-    kClaim,        ///< A prize, a reward or a gift.
-    kSignUp,       ///< A match's sign-up, or its withdrawal.
-    kSpin,         ///< The lucky wheel.
-    kTakeSeat,     ///< A seat at a table: the quick start, or a room of a level.
-    kChangeTable,  ///< Another table.
-    kReady,        ///< The next hand.
-    kAutoPlay,     ///< The robot's play for the player, or the player's own again.
-    kSmsCode,      ///< A code by text message, which has no answer but the message.
+    kBuy,       ///< A purchase in the device's store, until the server credits or refuses it, or the store fails.
+    kPay,       ///< The web-pay request, until its page comes.
+    kExchange,  ///< Points for a prize.
+    kClaim,     ///< A match prize, sent with an address.
+    kSignUp,    ///< A match's sign-up, or its withdrawal.
+    kTakeSeat,  ///< A seat at a table: the quick start, or a room of a level.
+    kReady,     ///< The next hand.
+    kAutoPlay,  ///< The robot's play for the player, or the player's own again.
+    kSmsCode,   ///< A code by text message, which has no answer but the message.
 };
 
 /// How long a request without an answer holds back the next of its intention.
@@ -27,5 +25,3 @@ inline constexpr std::int64_t kAnswerPatienceMs = 10'000;
 /// The answer or the failure has come: the next tap may send again. Nothing awaited is no fault.
 void EndIntention(Intention intention);
 bool IsAwaited(Intention intention);
-/// Forgets every wait, as when the player logs in anew.
-void EndAllIntentions();

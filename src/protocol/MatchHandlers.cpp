@@ -98,6 +98,7 @@ int CNetSystem::ProcessMatchGetGiftList(BodyReader& in) {
 }
 
 int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
+    EndIntention(Intention::kClaim);
     const bool granted = in.Byte() == kSuccess;
     const int prizeId = in.Int();
     const int kind = in.Int();
