@@ -14,7 +14,6 @@
 #include "support/TablePlayer.h"
 
 using namespace support;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
