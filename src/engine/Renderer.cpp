@@ -54,6 +54,8 @@ constexpr GLuint kAllStencilBits = 0xFF;
 constexpr double kMostChangedShare = 0.5;
 /// The changed parts of a frame are drawn as at most this many rectangles.
 constexpr std::size_t kMostChangedBoxes = 6;
+/// OpenGL keeps at most one error of each kind.
+constexpr int kMostEarlierErrors = 8;
 
 /// Whole pixels of the window, from its bottom left corner.
 struct Box {
@@ -480,6 +482,9 @@ struct Renderer::State {
             toKeep = {box};
         }
         glBindTexture(GL_TEXTURE_2D, canvas.get());
+        // Only the copies' own errors count.
+        for (int earlier = 0; earlier < kMostEarlierErrors && glGetError() != GL_NO_ERROR; ++earlier) {
+        }
         for (const Box& kept : toKeep) {
             const Box part = kept.intersection(box);
             if (part.isEmpty()) continue;
@@ -491,6 +496,7 @@ struct Renderer::State {
         if (glGetError() != GL_NO_ERROR) {
             canvas.reset();
             canvasSize = {};
+            canvasViewport.reset();
             return;
         }
         canvasViewport = target.viewport;
