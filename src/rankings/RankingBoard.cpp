@@ -17,7 +17,6 @@
 #include "foundation/Format.h"
 #include "foundation/LayoutNodeMap.h"
 #include "foundation/SpriteHelpers.h"
-#include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -133,20 +132,6 @@ void AddRankDigits(engine::Node* row, int rank) {
         return;
     }
     SetInLine(sprites, (first->getPositionX() + sprites[1]->getPositionX()) / 2);
-}
-
-void AddAvatar(engine::Node* row, const rankingItem_t& item) {
-    engine::Sprite* placeHolder = AddSpriteCom(layout::kRankingBoard, "RankingHeader", row);
-    if (!placeHolder) return;
-    CUserData user;
-    user.SetHeadUrl(item.headUrl);
-    user.setHeaderID(item.headerID);
-    const engine::Size size = placeHolder->getContentSize();
-    const engine::Size shown(size.width * placeHolder->getScaleX(), size.height * placeHolder->getScaleY());
-    if (CCirSprite* avatar = CreateUserHeader(user, placeHolder->getPosition(), shown, row)) {
-        avatar->setLocalZOrder(kAvatarZOrder);
-    }
-    placeHolder->setVisible(false);
 }
 
 void AddScore(engine::Node* row, const rankingItem_t& item, int type) {
@@ -301,7 +286,8 @@ void CLandRankingBoard::AddRow(const rankingItem_t& item, int type, float y) {
     row->setPosition(engine::Vec2(kRowX, y));
 
     AddRankDigits(row, item.rank);
-    AddAvatar(row, item);
+    PlaceUserHeader(AddSpriteCom(layout::kRankingBoard, "RankingHeader", row), item.headUrl, item.headerID,
+                    kAvatarZOrder);
     if (engine::Label* name = AddLabelCom(layout::kRankingBoard, "RankingUserName", row)) {
         name->setString(getSubName(item.nickName, kShownNameLength));
     }
