@@ -1,4 +1,5 @@
-// The names of the layout files, as the controller and the layout builders take them.
+// The names of the layout files, as the controller and the layout builders take them, and which of them the
+// controller loads at start-up.
 #pragma once
 
 namespace layout {
@@ -27,6 +28,12 @@ inline constexpr char kGetReward[] = "GetRewardScene.json";
 inline constexpr char kRoomUpLevel[] = "RoomUpLevel.json";
 inline constexpr char kBindAgent[] = "BingAgenScene.json";
 inline constexpr char kEnterRoomTip[] = "EnterRoomTip.json";
+
+inline constexpr const char* kStartupLayouts[] = {
+    kGameResult,  kBiSai,   kGameHall,      kGameRoom,  kLoginBoard,  kRoomPlayerInfo, kSumHall,      kJuQing,
+    kRoomSetting, kGongGao, kHelpBoard,     kStore,     kUserInfo,    kRankingBoard,   kLevelBoard,   kPay,
+    kUpdateTip,   kDuiHuan, kAddressRegist, kGetReward, kRoomUpLevel, kBindAgent,      kEnterRoomTip,
+};
 
 /// Loaded at start-up only before the first login.
 inline constexpr char kVisitorLogin[] = "VisitorLoginBoard.json";

@@ -188,7 +188,11 @@ const Stacking kStore{.name = kStorePopupName,
                       .entrance = Entrance::kAtOnce,
                       .over = kOverHalls | kOverTable,
                       .make = []() -> CPopuLayer* { return CLandlordStore::create(); }};
-const Stacking kPayChooser{.name = "LandlordPay", .layer = Ladder::kOverBoard, .over = kOverHalls | kOverTable};
+const Stacking kPayChooser{.name = "LandlordPay",
+                           .layer = Ladder::kOverBoard,
+                           .entrance = Entrance::kAtOnce,
+                           .over = kOverHalls | kOverTable,
+                           .make = []() -> CPopuLayer* { return CLandlordPay::create(); }};
 const Stacking kRankings{.name = kRankingPopupName,
                          .dimming = kBoardItself,
                          .entrance = Entrance::kAtOnce,
@@ -231,12 +235,23 @@ const Stacking kMasterCard{.name = CMasterUserInfo::kName,
                            .dimming = kDimAlpha,
                            .over = kOverLobby,
                            .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
-const Stacking kOperatorPanel{.name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable};
+const Stacking kOperatorPanel{
+    .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = []() -> CPopuLayer* {
+        return COperatorPannel::create();
+    }};
 const Stacking kRoomPrizes{
     .name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = []() -> CPopuLayer* {
         return CRoomReward::create();
     }};
-const Stacking kResultBoard{.name = room::kResultBoardName, .layer = Ladder::kResult, .over = kOverTable};
+const Stacking kResultBoard{.name = room::kResultBoardName,
+                            .layer = Ladder::kResult,
+                            .entrance = Entrance::kAtOnce,
+                            .over = kOverTable,
+                            .make = []() -> CPopuLayer* {
+                                CResultBoard* board = CResultBoard::create({});
+                                if (board) board->LoadResultBoard();
+                                return board;
+                            }};
 const Stacking kUpLevel{.name = room::kUpLevelBoardName,
                         .layer = Ladder::kPrompt,
                         .dimming = kDimAlpha,

@@ -2,21 +2,13 @@
 #include "app/LayoutFiles.h"
 #include "app/VantaMain.h"
 #include "engine/FileUtils.h"
+#include "engine/Misses.h"
 #include "foundation/ComponentBuilders.h"
 #include "foundation/GameEngine.h"
 
 namespace {
 
 constexpr char kLayoutFolder[] = "res_land/Assert/ZConfig/SD1B1D7/";
-
-constexpr const char* kStartupLayouts[] = {
-    layout::kGameResult,  layout::kBiSai,          layout::kGameHall,      layout::kGameRoom,
-    layout::kLoginBoard,  layout::kRoomPlayerInfo, layout::kSumHall,       layout::kJuQing,
-    layout::kRoomSetting, layout::kGongGao,        layout::kHelpBoard,     layout::kStore,
-    layout::kUserInfo,    layout::kRankingBoard,   layout::kLevelBoard,    layout::kPay,
-    layout::kUpdateTip,   layout::kDuiHuan,        layout::kAddressRegist, layout::kGetReward,
-    layout::kRoomUpLevel, layout::kBindAgent,      layout::kEnterRoomTip,
-};
 
 /// A layout may have a twin in traditional characters, "Name_f.json".
 std::string PathInPlayersScript(const std::string& fileName) {
@@ -30,7 +22,7 @@ std::string PathInPlayersScript(const std::string& fileName) {
 
 void CLandVantaMain::LoadStartupLayouts() {
     SetJsonPrePath(kLayoutFolder);  // The components that load their own layouts find them there too.
-    for (const char* file : kStartupLayouts) LoadPosMapFile(file);
+    for (const char* file : layout::kStartupLayouts) LoadPosMapFile(file);
     if (m_firstVisitor) LoadPosMapFile(layout::kVisitorLogin);
 }
 
@@ -39,9 +31,12 @@ void CLandVantaMain::LoadPosMapFile(const std::string& fileName) {
     if (isNew) LoadJsonFileToMap(PathInPlayersScript(fileName), entry->second);
 }
 
+// A layout that was never loaded is noted once, not once for each node looked up in it.
 const LayoutNodeMap& CLandVantaMain::GetJsonValueByName(const std::string& fileName) const {
     const auto entry = m_layoutMaps.find(fileName);
-    return entry != m_layoutMaps.end() ? entry->second : m_emptyLayoutMap;
+    if (entry != m_layoutMaps.end()) return entry->second;
+    engine::recordMiss(engine::MissKind::kLayout, fileName + " (never loaded)");
+    return m_emptyLayoutMap;
 }
 
 const LayoutNodeMap& CLandVantaMain::GetSumHallJsonValue() const {

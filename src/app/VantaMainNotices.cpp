@@ -20,7 +20,9 @@ constexpr int kMatchOver = -1;
 
 }  // namespace
 
+// The back key goes to the topmost popup first; the screen hears it only when none is open.
 void CLandVantaMain::ExitGame(int code) {
+    if (BackKeyToLadder()) return;
     if (m_curScene) m_curScene->OnReturnCallBack(code);
 }
 
@@ -62,8 +64,12 @@ void CLandVantaMain::ShowLoginReward() {
     const int money = m_loginReward.reward["Money"].ToInt();
     CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
     g_MyUserData->SetMoney(money);
-    OpenOnLadder(CLoginReward::create(m_loginReward.reward), popups::kDailyReward);
-    RainCoins();
+    QueueOnLadder([reward = m_loginReward.reward]() mutable -> engine::Node* {
+        CLoginReward* popup = CLoginReward::create(reward);
+        OpenOnLadder(popup, popups::kDailyReward);
+        RainCoins();
+        return popup;
+    });
 }
 
 int UserOutCardOnRelease(int action) {

@@ -76,10 +76,12 @@ CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
 }
 
 // The current screen and its type change last and together: a screen that is being built or shown still sees where the
-// player comes from, and the getters never take one screen for another.
+// player comes from, and the getters never take one screen for another. The boards of the screen that is left go
+// with it, before the next screen opens its own.
 void CLandVantaMain::ShowLayer(SceneType type) {
     engine::Scene* scene = g_pGameEngine->GetScene();
     CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
+    if (m_curScene && (!screen || screen != m_curScene)) CloseAllOnLadder();
     if (!screen) screen = CreateScreen(type, scene);
     // The player stays where they are rather than facing an empty window.
     if (!screen) return engine::logError("cannot build screen ", static_cast<int>(type));

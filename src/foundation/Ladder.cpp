@@ -125,10 +125,12 @@ bool BackKeyToLadder() {
     return true;
 }
 
-void CloseAllOnLadder() {
+void CloseAllOnLadder(const Node* closing) {
     const Node* root = GetGlobalScene();
     if (!root) return;
     std::vector<engine::Ref<CPopuLayer>> open;
     CollectOpen(*root, open);
-    for (CPopuLayer* popup : open) DismissItCallBack(popup);
+    for (CPopuLayer* popup : open) {
+        if (popup != closing) DismissItCallBack(popup);
+    }
 }

@@ -106,6 +106,6 @@ CPopuLayer* TopOfLadder();
 /// The back key: the topmost open popup closes, or declines, and the key is used up; false when none is open, and
 /// the screen should act.
 bool BackKeyToLadder();
-/// Removes at once every declared popup that is open, and forgets what waits; for leaving a screen, or an action
-/// that changes the screen from under its boards.
-void CloseAllOnLadder();
+/// Removes at once every declared popup that is open but `closing`, which goes its own way; for leaving a screen,
+/// or an action that changes the screen from under its boards. What waits in the queue comes after.
+void CloseAllOnLadder(const engine::Node* closing = nullptr);

@@ -77,8 +77,10 @@ void ParseNodeFromJson(const Json::Value& children, LayoutNodeMap& map) {
     }
 }
 
+// Nothing is found in an empty map, the one of a layout that never loaded, which was noted where it failed.
 const Json::Value& FindJsonFromMap(const std::string& name, const LayoutNodeMap& map) {
     if (const auto found = map.find(name); found != map.end()) return found->second;
+    if (map.empty()) return emptyNodeVale;
     engine::recordMiss(engine::MissKind::kLayoutNode, name);
     return emptyNodeVale;
 }

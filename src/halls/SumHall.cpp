@@ -92,7 +92,11 @@ CLandSumHall* AddLobby(engine::Scene* scene, bool& storyOffered) {
     if (lobby) scene->addChild(lobby, ZOrder(Ladder::kNewScreen), kSumHallTag);
     if (!std::exchange(storyOffered, true) &&
         TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) == 1) {
-        OpenOnLadderUnder(CLandlordMainJuQing::create(), popups::kStory, scene);
+        QueueOnLadder([scene]() -> engine::Node* {
+            CLandlordMainJuQing* story = CLandlordMainJuQing::create();
+            OpenOnLadderUnder(story, popups::kStory, scene);
+            return story;
+        });
     }
     return lobby;
 }

@@ -91,6 +91,10 @@ int CNetSystem::ProcessUpdateVersion(BodyReader& in) {
     const int today = GetTimeDateNum();
     if (today == m_updatePromptDay) return 0;
     m_updatePromptDay = today;
-    OpenOnLadder(CLandlordUpdateVersion::create(info), popups::kUpdatePrompt);
+    QueueOnLadder([info]() mutable -> engine::Node* {
+        CLandlordUpdateVersion* prompt = CLandlordUpdateVersion::create(info);
+        OpenOnLadder(prompt, popups::kUpdatePrompt);
+        return prompt;
+    });
     return 0;
 }

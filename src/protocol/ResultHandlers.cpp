@@ -141,7 +141,12 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     payload["ItemNum"] = prize.itemNum;
     payload["ItemName"] = prize.itemName;
     payload["ItemURL"] = prize.itemUrl;
-    OpenOnLadder(CLandlordGetReward::create(payload), popups::kMatchPrize);
+    // One prize at a time, however many the server sends.
+    QueueOnLadder([payload]() mutable -> engine::Node* {
+        CLandlordGetReward* popup = CLandlordGetReward::create(payload);
+        OpenOnLadder(popup, popups::kMatchPrize);
+        return popup;
+    });
     if (auto* room = GameRoom()) room->onMatchOver();
     return 0;
 }

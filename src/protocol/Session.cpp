@@ -1,6 +1,7 @@
 // The life cycle of the two connections: router, hall, login, room, loss and kick-out.
 #include "app/OperatorValues.h"
 #include "base/Clock.h"
+#include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
@@ -195,6 +196,8 @@ int CNetSystem::ProcessRedirectAddress(BodyReader& in) {
 int CNetSystem::ProcessKickLogout(BodyReader& in) {
     const int reason = in.Int();
     CloseRoom();
+    // Whatever was open belongs to a game that has ended here.
+    CloseAllOnLadder();
     if (reason == kLoggedInElsewhere) {
         Controller().m_kickedOut = true;
         CloseHallConnection();

@@ -9,6 +9,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Ladder.h"
 #include "halls/HallActions.h"
 #include "widgets/BoardFrame.h"
 #include "widgets/ButtonFeedback.h"
@@ -75,7 +76,11 @@ void CLandlordTipBoard::OnSureButton(engine::Widget* sender, engine::TouchPhase 
     // The button can be hit again while the board zooms out.
     const TipType type = std::exchange(m_tipType, TipType::kNone);
     if (type == TipType::kTooFewCoins) OpenStore();
-    if (type == TipType::kTooManyCoins) RequestQuickStart();
+    if (type == TipType::kTooManyCoins) {
+        // A table comes up: nothing else may stay over it.
+        CloseAllOnLadder(this);
+        RequestQuickStart();
+    }
 }
 
 void CLandlordTipBoard::onTouchEnded(const engine::Touch& touch) {

@@ -57,7 +57,11 @@ void RestoreHostId() {
 void ShowStory(engine::Scene* scene) {
     if (std::exchange(CLandVantaMain::instance()->m_lobbyFirsts.storyOfRoom, true)) return;
     if (TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) != 1) return;
-    OpenOnLadderUnder(CLandlordMainJuQing::create(), popups::kStory, scene);
+    QueueOnLadder([scene]() -> engine::Node* {
+        CLandlordMainJuQing* story = CLandlordMainJuQing::create();
+        OpenOnLadderUnder(story, popups::kStory, scene);
+        return story;
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Ladder.h"
 #include "halls/HallActions.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
@@ -59,6 +60,8 @@ void CLandlordJiFenTip::OnSure(engine::Widget* sender, engine::TouchPhase phase)
 void CLandlordJiFenTip::OnPlayGame(engine::Widget* sender, engine::TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsClosing()) return;
     Dismiss();
+    // The table is about to come up under the boards, the exchange's among them.
+    CloseAllOnLadder(this);
 
     CLandVantaMain::instance()->AddTipMsgInprocess(LocalizedIt("str_match_game_room"), kTipSeconds);
     RequestQuickStart();

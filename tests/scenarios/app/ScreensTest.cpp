@@ -123,7 +123,9 @@ TEST_F(Resources, BuildersFindNodesByFileNameAndIndexAndReportWhatIsMissing) {
     engine::Node* parent = engine::Node::create();
     EXPECT_NE(AddNodeCom(layout::kLoginBoard, "TipNode", parent), nullptr);
     EXPECT_NE(AddControlSwitch({}, parent), nullptr);
+    // A layout that was never loaded is noted once, whatever is looked for in it.
     EXPECT_EQ(AddNodeCom("NeverLoaded.json", "TipNode", parent), nullptr);
+    EXPECT_EQ(AddSpriteCom("NeverLoaded.json", "Other", parent), nullptr);
     for (const int index : {kNoIndex, 0, -2}) EXPECT_EQ(AddSpriteRoom(index, "NoSuch", parent), nullptr);
     EXPECT_EQ(parent->getChildren().size(), 3U);
 
@@ -133,7 +135,7 @@ TEST_F(Resources, BuildersFindNodesByFileNameAndIndexAndReportWhatIsMissing) {
 
     std::vector<std::string> missed;
     for (const engine::Miss& miss : UnexpectedMisses()) missed.push_back(miss.name);
-    EXPECT_THAT(missed, ElementsAre("TipNode", "NoSuch", "NoSuch0", "NoSuch-2", "no_such_key"));
+    EXPECT_THAT(missed, ElementsAre("NeverLoaded.json (never loaded)", "NoSuch", "NoSuch0", "NoSuch-2", "no_such_key"));
     for (const std::string& name : missed) AllowMiss(name);
 }
 

@@ -103,8 +103,11 @@ TEST_F(MatchHall, ItsBoardGoesWithIt) {
     TapSignUp(1);
     WaitFor("SureBtn");
     PressBack();
+    WaitUntilGone("UpdateCenterNode");
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kBiSai);
+
+    PressBack();
     WaitForScene(SceneType::kSumHall);
-    EXPECT_FALSE(IsShown("UpdateCenterNode"));
 }
 
 TEST_F(MatchHall, OnlyTheTimedMatchCanBeEnteredAndOnlyWhileItRuns) {

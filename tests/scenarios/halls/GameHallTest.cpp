@@ -228,8 +228,11 @@ TEST_F(RoomHall, ItsBoardGoesWithIt) {
     Tap("RoomInfoBtn");
     WaitFor("HelpBoard");
     PressBack();
+    WaitUntilGone("HelpBoard");
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameHall);
+
+    PressBack();
     WaitForScene(SceneType::kSumHall);
-    EXPECT_FALSE(IsShown("HelpBoard"));
 }
 
 TEST_F(RoomHall, TheHeaderOpensItsPopups) {

@@ -44,8 +44,13 @@ TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart
     Tap("Login");
     WaitForText("账号或密码错误");
     Server().Wire().Release(Reply::kLoginResult);
-    WaitUntilLoggedIn();  // As a guest, with the form still up.
+    WaitUntilLoggedIn();  // As a guest: the lobby takes the login scene's place, and its form goes with it.
+    EXPECT_FALSE(IsShown("PhoneLoginNode"));
 
+    PressBack();
+    WaitForScene(SceneType::kLogin);
+    Tap("MobileLoginBtn");
+    Type("AccountField", kSamplePhone);
     Type("PasswordField", kSamplePassword);
     Tap("Login");
     WaitUntilGone("PhoneLoginNode");

@@ -1,0 +1,235 @@
+// What stands over what: the back key goes to the topmost popup or board before the screen hears it, leaving a
+// screen takes its boards along, and what opens by itself waits until what opened before it has closed.
+#include <string>
+#include <vector>
+
+#include "app/Popups.h"
+#include "foundation/Ladder.h"
+#include "foundation/PopuLayer.h"
+#include "foundation/UserDefault.h"
+#include "rewards/LoginReward.h"
+#include "rewards/MainJuQing.h"
+#include "rules/CardText.h"
+#include "support/ScenarioTest.h"
+#include "support/TablePlayer.h"
+
+using namespace support;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+/// The five screens, each with its bit of `Over`.
+struct Screen {
+    const char* name;
+    SceneType type;
+    std::uint8_t bit;
+};
+constexpr Screen kScreens[] = {
+    {"Login", SceneType::kLogin, kOverLogin},          {"Lobby", SceneType::kSumHall, kOverLobby},
+    {"RoomHall", SceneType::kGameHall, kOverRoomHall}, {"MatchHall", SceneType::kBiSai, kOverMatchHall},
+    {"Table", SceneType::kGameRoom, kOverTable},
+};
+
+class Boards : public ScenarioTest {
+protected:
+    void GoTo(SceneType scene) {
+        switch (scene) {
+            case SceneType::kLogin:
+                Launch();
+                WaitFor("ClientLoginBtn");
+                break;
+            case SceneType::kGameHall:
+            case SceneType::kBiSai:
+                LogIn();
+                Controller().DirectNextScene(scene == SceneType::kGameHall ? NextScene::kGameHall : NextScene::kBiSai);
+                break;
+            case SceneType::kGameRoom:
+                SitDown();
+                break;
+            default:
+                LogIn();
+        }
+        WaitForScene(scene);
+        Wait(1s);
+    }
+
+    /// What the screen does with the back key when nothing stands over it.
+    void ExpectTheScreensOwnBackAction(SceneType scene) {
+        PressBack();
+        switch (scene) {
+            case SceneType::kLogin:
+                WaitFor(popups::kQuitQuestion.name);
+                break;
+            case SceneType::kSumHall:
+                WaitForScene(SceneType::kLogin);
+                break;
+            case SceneType::kGameHall:
+            case SceneType::kBiSai:
+                WaitForScene(SceneType::kSumHall);
+                break;
+            default:
+                // Between hands it leaves the table; during one it says why it cannot.
+                WaitUntil([&] { return Controller().GetSceneType() != scene || IsShown(kTopTipName); },
+                          "the table's answer to the back key");
+        }
+    }
+};
+
+// Every declaration over every screen where it can be open, taken from the declarations themselves.
+struct Case {
+    const Stacking* how;
+    Screen screen;
+};
+
+std::vector<Case> EveryCase() {
+    std::vector<Case> cases;
+    for (const Stacking* how : popups::All()) {
+        if (how->back == OnBack::kPasses) continue;
+        for (const Screen& screen : kScreens) {
+            if ((how->over & screen.bit) != 0) cases.push_back({how, screen});
+        }
+    }
+    return cases;
+}
+
+class EveryBoard : public Boards, public testing::WithParamInterface<Case> {};
+
+INSTANTIATE_TEST_SUITE_P(OverEachScreen, EveryBoard, testing::ValuesIn(EveryCase()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name = std::string(info.param.screen.name) + "_";
+                             for (const char c : info.param.how->name) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+TEST_P(EveryBoard, TheBackKeyClosesItOrIsDeclinedAndThenReachesTheScreen) {
+    const Stacking& how = *GetParam().how;
+    const SceneType scene = GetParam().screen.type;
+    ASSERT_NE(how.make, nullptr) << how.name << " can be open over a screen but cannot be made";
+    GoTo(scene);
+
+    const engine::Ref<CPopuLayer> popup = how.make();
+    ASSERT_NE(popup.get(), nullptr);
+    OpenOnLadder(popup, how);
+    Wait(1s);
+    ASSERT_EQ(TopOfLadder(), popup.get());
+
+    PressBack();
+    Wait(1s);
+    EXPECT_EQ(Controller().GetSceneType(), scene);
+    if (how.back == OnBack::kStays || popup->MustBeAnswered()) {
+        EXPECT_EQ(TopOfLadder(), popup.get()) << "declined, as declared";
+        DismissItCallBack(popup);
+    } else {
+        EXPECT_EQ(popup->getParent(), nullptr) << "closed through its own way out";
+    }
+    EXPECT_EQ(TopOfLadder(), nullptr);
+    ExpectTheScreensOwnBackAction(scene);
+}
+
+// What a player met before: each board over the lobby stayed open over the login scene that the back key brought.
+TEST_F(Boards, TheBackKeyClosesABoardOfTheLobbyBeforeItLeavesTheLobby) {
+    LogIn();
+    Tap("HelpBtn");
+    WaitFor("HelpBoardBG");
+    PressBack();
+    WaitUntilGone("HelpBoardBG");
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+
+    PressBack();
+    WaitForScene(SceneType::kLogin);
+    EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+TEST_F(Boards, OnTheGuestBoardTheBackKeyClosesTheAvatarChooserAndAsksNothing) {
+    Launch();
+    Tap("ClientLoginBtn");
+    Tap("ChangeHeaderBtn");
+    WaitFor(popups::kGuestAvatarChooser.name);
+    Wait(1s);
+
+    PressBack();
+    WaitUntilGone(popups::kGuestAvatarChooser.name);
+    EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
+    EXPECT_TRUE(IsShown(popups::kGuestBoard.name));
+
+    PressBack();
+    WaitUntilGone(popups::kGuestBoard.name);
+    EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
+    PressBack();
+    WaitFor(popups::kQuitQuestion.name);
+}
+
+TEST_F(Boards, ASeatsCardClosesBeforeTheTableIsLeftAndNeverOutlivesIt) {
+    TablePlayer(*this).BecomeLandlord({.hands = {Cards("2AAKQQJT988765543")}});
+    Tap("GameRolePeopleBtn2");
+    WaitFor(popups::kPlayerCard.name);
+    Wait(0.5s);
+    PressBack();
+    WaitUntilGone(popups::kPlayerCard.name);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameRoom);
+
+    Tap("GameRolePeopleBtn2");
+    WaitFor(popups::kPlayerCard.name);
+    Controller().DirectNextScene(NextScene::kGameHall);
+    WaitForScene(SceneType::kGameHall);
+    EXPECT_FALSE(IsShown(popups::kPlayerCard.name));
+    EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+TEST_F(Boards, PlayingForPointsFromTheExchangeLeavesNoBoardOverTheTable) {
+    Server().GetLobby().newAccount.points = 0;
+    LogIn();
+    Tap("DuiHuanBtn");
+    WaitFor("LevelScrollView/GiftItem");
+    TapText("50000金币");
+    Tap("BtnPayGame");
+    Step();
+    EXPECT_FALSE(IsShown("LevelScrollView"));
+    WaitForScene(SceneType::kGameRoom);
+    Wait(1s);
+    EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+TEST_F(Boards, TheDailyRewardWaitsUntilTheStoryHasClosed) {
+    Server().GetLobby().dailyReward = 1000;
+    SetSetting(setting::kIsFirstLogin, 0);
+    SetSetting(setting::kLoginType, static_cast<int>(LoginType::kGuest));
+    Launch();
+    WaitForScene(SceneType::kSumHall);
+    WaitFor(CLandlordMainJuQing::kName);
+    Settle();
+    Wait(1s);
+    EXPECT_FALSE(IsShown(CLoginReward::kName));
+
+    PressBack();
+    WaitFor(CLoginReward::kName);
+    EXPECT_FALSE(IsShown(CLandlordMainJuQing::kName));
+}
+
+// Each match prize used to open another full-screen dimmed board over the last.
+TEST_F(Boards, PrizesComeOneAtATime) {
+    SitDown();
+    constexpr int kPrizes = 5;
+    for (int rank = 1; rank <= kPrizes; ++rank) {
+        Push(Message(Reply::kRoomMatchOver).Int(90).Int(1).Int(rank).Int(7).Int(1).Text("茶壶").Text(""),
+             Channel::kRoom);
+    }
+    std::vector<std::string> ranks;
+    for (int shown = 0; shown < kPrizes; ++shown) {
+        const engine::Ref<engine::Node> prize = WaitFor(popups::kMatchPrize.name);
+        Wait(1s);
+        EXPECT_THAT(FindAll("UpdateCenterNode"), SizeIs(1));
+        ranks.push_back(TextOf("GiftDesc"));
+        Tap(engine::Vec2(30, 360));
+        WaitUntil([&] { return prize->getParent() == nullptr; }, "the prize to close");
+    }
+    EXPECT_EQ(ranks.front(), "当前排名: 第1名, 奖品如下:");
+    EXPECT_EQ(ranks.back(), "当前排名: 第5名, 奖品如下:");
+    Wait(1s);
+    EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+}  // namespace
