@@ -8,7 +8,6 @@
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
 #include "app/VantaMain.h"
-#include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -28,8 +27,6 @@ constexpr char kTabBlue[] = "RankingBoard/btn_blue.png";
 constexpr char kTabYellow[] = "RankingBoard/btn_yellow.png";
 constexpr char kCoinIcon[] = "LittleSprite/icon_coin_xiao.png";
 constexpr std::array<const char*, 4> kOwnPlace = {"RankingDate", "RankingUser", "RankingSelfScore", "RankingSelfLogo"};
-
-constexpr float kArrowSeconds = 0.3F;
 
 // The list's inner container: a row's height, what the rows leave free, and the least size.
 constexpr float kListWidth = 834;
@@ -165,12 +162,7 @@ bool CLandRankingBoard::init() {
 void CLandRankingBoard::BuildContent() {
     BuildTabs();
 
-    m_arrowNode = AddNodeCom(layout::kRankingBoard, "ArrowNode", m_centreNode);
-    if (m_arrowNode) {
-        AddSpriteCom(layout::kRankingBoard, "ArrowSprite1", m_arrowNode);
-        AddSpriteCom(layout::kRankingBoard, "ArrowSprite2", m_arrowNode);
-        m_arrowX = static_cast<int>(m_arrowNode->getPositionX());
-    }
+    m_tabMarker.Build(layout::kRankingBoard, m_centreNode);
 
     m_scrollView = AddScrollViewCom(layout::kRankingBoard, "RankingScrollView", m_centreNode);
     if (m_scrollView) m_scrollView->setScrollBarEnabled(false);
@@ -213,10 +205,7 @@ void CLandRankingBoard::OnTouchRankingBtn(engine::Widget* sender, engine::TouchP
 void CLandRankingBoard::LoadRankingView(engine::Widget* tab) {
     if (!tab) return;
     const int type = tab->getTag();
-    if (m_arrowNode) {
-        m_arrowNode->stopAllActions();
-        m_arrowNode->runAction(engine::act::moveTo(kArrowSeconds, engine::Vec2(m_arrowX, tab->getPositionY())));
-    }
+    m_tabMarker.SlideTo(*tab);
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         if (!m_tabs[i]) continue;
         const bool chosen = m_tabs[i] == tab;
