@@ -8,13 +8,20 @@ set -euo pipefail
 
 programs=${LANDLORD_PROGRAMS:-$(cd "$(dirname "$(readlink -f "$0")")" && pwd)}
 
+# The stand-in keeps its accounts in the game's data folder, beside the id that names the player's device.
+data_dir=()
+previous=
 for option; do
     case $option in
     --server | --server=* | --help | -h) exec "$programs/landlord" "$@" ;;
+    --data-dir=*) data_dir=(--data-dir "${option#--data-dir=}") ;;
     esac
+    [[ $previous != --data-dir ]] || data_dir=(--data-dir "$option")
+    previous=$option
 done
 
 read -ra standin_options <<<"${STANDIN_OPTIONS:-}"
+standin_options+=("${data_dir[@]}")
 standin=
 game=
 trap 'kill $game $standin 2>/dev/null || true; wait' EXIT

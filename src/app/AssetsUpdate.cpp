@@ -18,6 +18,7 @@ CAssetsUpdate* CAssetsUpdate::create(const std::string& name) {
 }
 
 bool CAssetsUpdate::init(const std::string& name) {
+    if (!Node::init()) return false;
     m_setName = name;
     m_delegate = nullptr;
     m_updater.reset();

@@ -39,5 +39,5 @@ private:
     std::function<void()> m_delegate;
 };
 
-/// Null: this build ships its resources whole.
+/// The update that the login scene starts as it loads; null in this build, which ships its resources whole.
 extern CAssetsUpdate* g_pAssetsUpdate;

@@ -99,7 +99,8 @@ struct StoreBonuses {
 struct LuckTurnInfo {
     std::int16_t freeSpins = 0;
     std::int16_t dailySpins = 0;
-    kfSVar gifts;  ///< Under "Gifts": tables of "GiftID", "GiftType", "GiftNum" and "GiftURL".
+    int spinsInFlight = 0;  ///< Spins asked for and not answered yet; the answers come in the order of the asking.
+    kfSVar gifts;           ///< Under "Gifts": tables of "GiftID", "GiftType", "GiftNum" and "GiftURL".
 };
 
 struct PendingLoginReward {

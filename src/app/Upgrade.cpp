@@ -2,10 +2,10 @@
 
 #include "app/OperatorValues.h"
 #include "engine/FileUtils.h"
+#include "engine/FrameCache.h"
 #include "engine/Json.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
-#include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/View.h"
 #include "foundation/GameEngine.h"
@@ -28,7 +28,8 @@ constexpr char kBarNode[] = R"({
     "AnchorPoint": {"ScaleX": 0.5, "ScaleY": 0.5}, "Scale": {"ScaleX": 1, "ScaleY": 1},
     "BlendFunc": {"Src": 1, "Dst": 771}})";
 
-constexpr char kBackgroundPicture[] = "UI/UISmall/Image/loadingbg.jpg";  // As in the node below.
+constexpr char kBackgroundSheet[] = "LoadingBG.pvr.ccz";
+constexpr char kBarSheet[] = "LoadingProcess.pvr.ccz";
 constexpr std::uint8_t kBackgroundOpacity = 173;
 constexpr int kBackgroundZOrder = -1;
 constexpr int kBarZOrder = 2;
@@ -60,46 +61,43 @@ Upgrade::Upgrade() {
 Upgrade::~Upgrade() = default;
 
 bool Upgrade::init() {
-    LoadTexture("LoadingBG.plist", "LoadingBG.pvr.ccz");
-    LoadTexture("LoadingProcess.plist", "LoadingProcess.pvr.ccz");
-    const engine::Vec2 barPlace = engine::visibleSize().at({0.5F, 0.25F});
+    if (!Layer::init()) return false;
+    initDownloadDir();
 
-    // The first frame shows the bar at once. The picture behind it is decoded from the step after that frame, since a
-    // decoding beside the first frame slows it down, and joins once it is ready, unless the layer has gone by then.
-    const auto addBackground = [self = engine::Ref<Upgrade>(this)](engine::Texture* picture) {
-        if (!self->isRunning()) {
-            if (picture && picture->getReferenceCount() == 1) engine::textureCache().remove(picture);
-            return;
-        }
-        self->m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), self.get());
-        if (!self->m_background) return;
-        self->m_background->setOpacity(kBackgroundOpacity);
-        self->m_background->setLocalZOrder(kBackgroundZOrder);
-    };
-    engine::scheduler().post([addBackground] {
-        engine::scheduler().post(
-            [addBackground] { engine::textureCache().addImageAsync(kBackgroundPicture, addBackground); });
-    });
+    // The first frame shows this line alone, before the string table is filled. The pictures wait for an update to
+    // check, since the game goes on at once without one, and decoding them would only slow that frame down.
+    const bool simplified = g_pGameEngine && g_pGameEngine->GetLaguageCode() == kLanguageSimplified;
+    m_label = engine::Label::create(simplified ? "正在检查更新" : "正在檢查更新", kLabelSize);
+    m_label->setBold();
+    m_label->setPosition(BarPlace() + kLabelFromBar);
+    addChild(m_label);
+    return true;
+}
+
+engine::Vec2 Upgrade::BarPlace() {
+    return engine::visibleSize().at({0.5F, 0.25F});
+}
+
+void Upgrade::AddPictures() {
+    if (m_bar) return;
+    LoadTexture("LoadingBG.plist", kBackgroundSheet);
+    LoadTexture("LoadingProcess.plist", kBarSheet);
+    m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), this);
+    if (m_background) {
+        m_background->setOpacity(kBackgroundOpacity);
+        m_background->setLocalZOrder(kBackgroundZOrder);
+    }
     m_barFrame = AddBarSprite("bar_1_0.png", this);
-    m_barFrame->setPosition(barPlace);
+    m_barFrame->setPosition(BarPlace());
 
     m_barFill = AddBarSprite("bar_1_1.png", nullptr);
     m_bar = engine::ProgressTimer::create(m_barFill);
     m_bar->setType(engine::ProgressTimer::Type::kBar);
     m_bar->setBarChangeRate({1, 0});
     m_bar->setMidpoint({0, 1});
-    m_bar->setPosition(barPlace);
+    m_bar->setPosition(BarPlace());
     addChild(m_bar, kBarZOrder);
-
-    initDownloadDir();
-
-    m_label = engine::Label::create("正在检查更新", kLabelSize);
-    m_label->setBold();
-    m_label->setPosition(barPlace + kLabelFromBar);
-    addChild(m_label);
-
     ShowProgress(false);
-    return true;
 }
 
 void Upgrade::cleanup() {
@@ -107,6 +105,12 @@ void Upgrade::cleanup() {
         if (!sprite) continue;
         sprite->removeFromParent();
         engine::textureCache().remove(sprite->getTexture());
+    }
+    for (const char* sheet : {kBackgroundSheet, kBarSheet}) {
+        if (engine::Texture* picture = engine::textureCache().find(sheet)) {
+            engine::frameCache().removeFramesOf(picture);
+            engine::textureCache().remove(picture);
+        }
     }
     Layer::cleanup();
 }
@@ -122,6 +126,7 @@ void Upgrade::SetUrl(const std::string& packageUrl, const std::string& versionUr
 
 engine::ZipUpdater* Upgrade::getAssetManager() {
     if (!m_updater) {
+        AddPictures();  // The layer stays up for the check and the download.
         m_updater = std::make_unique<engine::ZipUpdater>(m_packageUrl, m_versionUrl, m_storagePath);
         m_updater->setDelegate(this);
         m_updater->setConnectionTimeout(kConnectionTimeout);
@@ -141,12 +146,14 @@ void Upgrade::reset(engine::Node*) {
 }
 
 void Upgrade::ShowProgress(bool shown) {
+    if (!m_bar) return;
     m_barFrame->setVisible(shown);
     m_bar->setVisible(shown);
 }
 
 void Upgrade::onProgress(int percent) {
     if (percent < 0) return;
+    AddPictures();
     ShowProgress(true);
     m_label->setVisible(true);
     m_label->setString("更新 " + std::to_string(percent) + "%");

@@ -1,5 +1,5 @@
-// The launch layer, which can download a newer resource package behind a progress bar. Launch goes straight on to the
-// game without starting that, and the scene, which owns the layer, drops it before the first frame.
+// The launch layer, which can download a newer resource package behind a progress bar. Launch shows it for the first
+// frame and goes straight on to the game without starting that; the scene, which owns the layer, then drops it.
 #pragma once
 
 #include <memory>
@@ -40,6 +40,9 @@ public:
     void onError(int code) override;
 
 private:
+    static engine::Vec2 BarPlace();
+    /// The background and the progress bar, once an update is to be checked.
+    void AddPictures();
     void ShowProgress(bool shown);
 
     std::string m_storagePath;

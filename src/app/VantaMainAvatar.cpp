@@ -83,7 +83,9 @@ void CLandVantaMain::onPostCompleted(engine::HttpClient*, const engine::HttpResp
     if (!response || !response->succeeded) return;
     const Json::Value reply = engine::json::parse(engine::asText(response->body));
     const std::string url = JsonToString(reply, "data");
-    if (JsonToInt(reply, "ret") != 0 || !engine::isWebUrl(url)) return;
+    // Only the number 0 is success: a text, such as "failed", is not.
+    const bool succeeded = !engine::json::member(reply, "ret").isString() && JsonToInt(reply, "ret") == 0;
+    if (!succeeded || !engine::isWebUrl(url)) return;
 
     AdoptAvatar(url);
     if (CLandSumHall* lobby = GetSumHallScene()) lobby->UpdateUserHeader();

@@ -11,6 +11,7 @@
 #include "halls/GameHall.h"
 #include "halls/SumHall.h"
 #include "login/LoginScene.h"
+#include "protocol/NetSystem.h"
 #include "protocol/Transport.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
@@ -184,6 +185,7 @@ void CLandVantaMain::enterNextScene() {
 
 void CLandVantaMain::ConnectToRoom() {
     if (g_RoomConfig.m_roomAddress.empty()) return;
+    CNetSystem::instance()->ForgetHandToResume();
     ChangeServer_Room(g_RoomConfig.m_roomAddress, static_cast<std::uint16_t>(g_RoomConfig.m_roomPort));
     SetRoomLoginStatus(RoomStatus::kConnecting);
 }

@@ -179,10 +179,13 @@ void EventLoop::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             return engine::view().onResized();
+        case SDL_WINDOWEVENT_EXPOSED:
+            return engine::view().redrawNextFrame();
         case SDL_WINDOWEVENT_MINIMIZED:
             return SetInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            engine::view().redrawNextFrame();
             return SetInBackground(false);
         default:
             return;

@@ -93,18 +93,26 @@ void Director::collect() {
 }
 
 void Director::draw() {
+    // A listener may read the frame back, which only a frame just drawn has for sure.
+    drawFrame(events().hasListener(kAfterDrawEvent));
+}
+
+void Director::drawFrame(bool always) {
     Renderer* renderer = view().getRenderer();
     if (!renderer) return;
     const base::WorkTime start = base::ReadWorkClocks();
-    renderer->beginFrame(view().getViewport(), view().getVisibleSize());
-    if (m_scene) m_scene->visit(*renderer, {});
-    renderer->flush();
+    renderer->drawFrame(
+        view().getViewport(), view().getVisibleSize(),
+        [&] {
+            if (m_scene) m_scene->visit(*renderer, {});
+        },
+        always);
     m_lastDrawTime = base::ReadWorkClocks() - start;
     events().dispatch(kAfterDrawEvent);
 }
 
 Image Director::capture() {
-    draw();
+    drawFrame(true);
     return view().isOpen() ? view().getRenderer()->readFrame() : Image();
 }
 

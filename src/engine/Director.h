@@ -23,7 +23,8 @@ public:
     void step();
     /// One frame's work without drawing: actions, timers, posted functions, finished loads, then freeing.
     void step(float seconds);
-    /// Draws the scene and fires `kAfterDrawEvent`; `View::present` shows it. Nothing without a window.
+    /// Draws the scene and fires `kAfterDrawEvent`; `View::present` shows it. Nothing without a window. A frame that
+    /// would show just what the last one showed is not drawn, unless a listener of the event may read it back.
     void draw();
     /// Draws the scene and reads it back. Empty without a window.
     Image capture();
@@ -54,6 +55,7 @@ private:
 
     static constexpr double kDefaultFrameInterval = 1.0 / 30;
 
+    void drawFrame(bool always);
     void advanceNodes(float seconds);
     void collect();
 

@@ -15,6 +15,8 @@ namespace {
 
 using FilePair = std::pair<std::string, std::string>;
 
+std::uint64_t s_lastId = 0;
+
 std::map<FilePair, Ref<Program>>& loadedPrograms() {
     static std::map<FilePair, Ref<Program>> programs;
     return programs;
@@ -73,7 +75,7 @@ void Program::clearCache() {
 }
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
-    : m_vertexSource(std::move(vertexSource)), m_fragmentSource(std::move(fragmentSource)) {}
+    : m_vertexSource(std::move(vertexSource)), m_fragmentSource(std::move(fragmentSource)), m_id(++s_lastId) {}
 
 unsigned Program::use() {
     if (m_name.get() == 0 && !m_broken) build();

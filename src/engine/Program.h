@@ -1,6 +1,7 @@
 // A shader program for sprites and other textured nodes. The nodes that use it share it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
 
     /// Makes this the current OpenGL program and gives its name, or 0 when it does not compile.
     unsigned use();
+    /// Different for every program that has been made.
+    std::uint64_t getId() const { return m_id; }
 
 private:
     void build();
@@ -32,6 +35,7 @@ private:
     std::string m_vertexSource;
     std::string m_fragmentSource;
     GlName m_name;
+    std::uint64_t m_id;
     bool m_broken = false;
 };
 

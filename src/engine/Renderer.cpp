@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -38,7 +41,50 @@ constexpr const char* kAlphaTestShader = R"(
         gl_FragColor = vec4(1.0);
     })";
 
+// Puts back pixels that were taken from the window, as they were.
+constexpr const char* kCopyShader = R"(
+    precision highp float;
+    uniform highp sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
 constexpr GLuint kAllStencilBits = 0xFF;
+
+/// A frame whose changes cover more of it than this is drawn whole.
+constexpr double kMostChangedShare = 0.5;
+/// The changed parts of a frame are drawn as at most this many rectangles.
+constexpr std::size_t kMostChangedBoxes = 6;
+
+/// Whole pixels of the window, from its bottom left corner.
+struct Box {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    /// The pixels that anything drawn inside that rectangle of pixels can touch, and one more all round.
+    static Box around(const Rect& pixels) {
+        return {static_cast<int>(std::floor(pixels.minX())) - 1, static_cast<int>(std::floor(pixels.minY())) - 1,
+                static_cast<int>(std::ceil(pixels.maxX())) + 1, static_cast<int>(std::ceil(pixels.maxY())) + 1};
+    }
+
+    int width() const { return right - left; }
+    int height() const { return top - bottom; }
+    bool isEmpty() const { return right <= left || top <= bottom; }
+    std::int64_t area() const { return isEmpty() ? 0 : std::int64_t{width()} * height(); }
+    bool intersects(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    Box united(const Box& other) const {
+        return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                std::max(top, other.top)};
+    }
+    Box intersection(const Box& other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
+    bool operator==(const Box&) const = default;
+};
 
 /// What is being drawn to: the window or a texture.
 struct Target {
@@ -48,6 +94,8 @@ struct Target {
     std::optional<Rect> clip;
     int maskDepth = 0;
     bool stencilIsClear = false;
+    /// When not empty, only these pixels are drawn: the rest already shows the right picture.
+    std::vector<Box> damage;
 
     Rect visibleArea() const { return clip.value_or(Rect({}, world)); }
 
@@ -69,6 +117,8 @@ struct PixelBox {
           y(static_cast<GLint>(std::lround(rect.minY()))),
           width(static_cast<GLsizei>(std::lround(rect.maxX()) - x)),
           height(static_cast<GLsizei>(std::lround(rect.maxY()) - y)) {}
+
+    Box box() const { return {x, y, x + width, y + height}; }
 
     GLint x;
     GLint y;
@@ -101,6 +151,122 @@ bool keepsOpaque(const Material& material) {
     return material.blend == blend::kNormal || material.blend.destination == BlendFactor::kOne;
 }
 
+/// Of one piece of what a frame draws.
+class Fingerprint {
+public:
+    void add(std::span<const std::byte> bytes) {
+        std::size_t offset = 0;
+        for (; offset + sizeof(std::uint64_t) <= bytes.size(); offset += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + offset, sizeof word);
+            mix(word);
+        }
+        std::uint64_t rest = 0;
+        if (offset < bytes.size()) std::memcpy(&rest, bytes.data() + offset, bytes.size() - offset);
+        mix(rest ^ bytes.size());
+    }
+
+    template <typename Value>
+    void add(const Value& value) {
+        add(std::as_bytes(std::span(&value, 1)));
+    }
+
+    std::uint64_t value() const { return m_value; }
+
+private:
+    void mix(std::uint64_t word) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+        constexpr int kShift = 29;
+        word *= kMultiplier;
+        word ^= word >> kShift;
+        m_value = (m_value ^ word) * kMultiplier;
+        m_value ^= m_value >> kShift;
+    }
+
+    std::uint64_t m_value = 0;
+};
+
+/// One piece of what a frame draws, and the pixels that it can touch. Two frames of the same pieces show the same
+/// picture: the textures and programs are known by ids that change with their content.
+struct Piece {
+    std::uint64_t fingerprint;
+    Box pixels;
+
+    bool operator==(const Piece&) const = default;
+};
+
+/// All that a frame draws.
+struct FrameRecord {
+    Rect viewport;
+    Size world;
+    std::vector<Piece> pieces;
+    bool spoilt = false;  ///< It ran a command whose drawing cannot be told.
+
+    bool showsAs(const FrameRecord& other) const {
+        return !spoilt && !other.spoilt && viewport == other.viewport && world == other.world && pieces == other.pieces;
+    }
+};
+
+/// The pixels where two frames of the same viewport may differ.
+std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vector<Piece>& after) {
+    std::vector<Box> changed;
+    const auto add = [&](const Piece& piece) {
+        if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
+    };
+    if (before.size() == after.size()) {
+        // Mostly the same pieces, some of which have moved or changed.
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (before[i] != after[i]) add(before[i]), add(after[i]);
+        }
+        return changed;
+    }
+    // Pieces have come or gone: all between the first and the last difference count.
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t first = 0;
+    while (first < shorter && before[first] == after[first]) ++first;
+    std::size_t last = 0;
+    while (last < shorter - first && before[before.size() - 1 - last] == after[after.size() - 1 - last]) ++last;
+    for (std::size_t i = first; i < before.size() - last; ++i) add(before[i]);
+    for (std::size_t i = first; i < after.size() - last; ++i) add(after[i]);
+    return changed;
+}
+
+/// Makes the boxes few and apart, so that each pixel is drawn at most once, and keeps them inside `frame`. Empty when
+/// so much has changed that the whole frame had better be drawn.
+std::vector<Box> fewSeparateBoxes(std::vector<Box> boxes, const Box& frame) {
+    for (Box& box : boxes) box = box.intersection(frame);
+    std::erase_if(boxes, [](const Box& box) { return box.isEmpty(); });
+    const auto join = [&](std::size_t into, std::size_t from) {
+        boxes[into] = boxes[into].united(boxes[from]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(from));
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < boxes.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+                if (boxes[i].intersects(boxes[j])) join(i, j), joined = true;
+            }
+        }
+        if (joined || boxes.size() <= kMostChangedBoxes) continue;
+        // Too many: the two that cost least to join are joined.
+        std::size_t cheapestI = 0;
+        std::size_t cheapestJ = 1;
+        std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const std::int64_t growth = boxes[i].united(boxes[j]).area() - boxes[i].area() - boxes[j].area();
+                if (growth < leastGrowth) leastGrowth = growth, cheapestI = i, cheapestJ = j;
+            }
+        }
+        join(cheapestI, cheapestJ);
+        joined = true;
+    }
+    std::int64_t area = 0;
+    for (const Box& box : boxes) area += box.area();
+    if (static_cast<double>(area) > kMostChangedShare * static_cast<double>(frame.area())) return {};
+    return boxes;
+}
+
 Rect boundsOf(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().position;
     Vec2 high = low;
@@ -116,19 +282,34 @@ Rect boundsOf(std::span<const Vertex> vertices) {
 struct Renderer::State {
     /// Brings OpenGL in line with `target`.
     void applyTarget() const {
+        if (recording) return;
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         const PixelBox viewport(target.viewport);
         glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
         const PixelBox clip(target.toPixels(target.visibleArea()));
         glScissor(clip.x, clip.y, clip.width, clip.height);
-        setEnabled(GL_SCISSOR_TEST, target.clip.has_value());
+        setEnabled(GL_SCISSOR_TEST, target.clip.has_value() || !target.damage.empty());
         setEnabled(GL_STENCIL_TEST, target.maskDepth > 0);
         glStencilFunc(GL_EQUAL, target.maskDepth, kAllStencilBits);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
+    /// Runs `draw` once for each part of the damage inside the clip, with the scissor around it, or once for all.
+    template <typename Draw>
+    void inEachDamagedPart(const Draw& draw) const {
+        if (target.damage.empty()) return draw();
+        const Box clip = PixelBox(target.toPixels(target.visibleArea())).box();
+        for (const Box& damaged : target.damage) {
+            const Box part = damaged.intersection(clip);
+            if (part.isEmpty()) continue;
+            glScissor(part.left, part.bottom, part.width(), part.height());
+            draw();
+        }
+    }
+
     /// Few frames have a mask, so the stencil buffer is only cleared when one comes.
     void clearStencilOnce() {
+        if (recording) return;
         if (std::exchange(target.stencilIsClear, true)) return;
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -160,8 +341,11 @@ struct Renderer::State {
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
         const auto count = static_cast<GLsizei>(batch.vertices.size());
-        glDrawArrays(GL_TRIANGLES, 0, count);
-        mayBeTranslucent = mayBeTranslucent || !keepsOpaque(material);
+        inEachDamagedPart([count] { glDrawArrays(GL_TRIANGLES, 0, count); });
+        if (target.framebuffer == 0 && !keepsOpaque(material)) {
+            const Rect pixels = target.toPixels(batch.bounds.intersection(target.visibleArea()));
+            translucent = translucent ? translucent->united(pixels) : pixels;
+        }
         ++stats.drawCalls;
         stats.triangles += count / 3;
     }
@@ -173,14 +357,17 @@ struct Renderer::State {
 
     /// Counts the stencil up or down where the mask draws inside the masks around it.
     void drawMask(const std::function<void()>& mask, float alphaThreshold, GLenum operation) {
-        glEnable(GL_STENCIL_TEST);
-        glStencilOp(GL_KEEP, GL_KEEP, operation);
-        setColorWrites(false);
+        recordStateChange(static_cast<int>(operation), {});
+        if (!recording) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilOp(GL_KEEP, GL_KEEP, operation);
+            setColorWrites(false);
+        }
         maskThreshold = alphaThreshold;
         mask();
         flush();
         maskThreshold.reset();
-        setColorWrites(true);
+        if (!recording) setColorWrites(true);
         target.maskDepth += operation == GL_INCR ? 1 : -1;
         applyTarget();
     }
@@ -203,17 +390,130 @@ struct Renderer::State {
     void submit(const Material& material) {
         if (placed.empty()) return;
         const Rect area = boundsOf(placed);
-        if (area.intersects(target.visibleArea())) batcher.add(material, placed, area);
+        if (!area.intersects(target.visibleArea())) return;
+        const Box pixels = pixelsOf(area);
+        if (recordingPieces()) {
+            Fingerprint piece;
+            piece.add(material.texture ? material.texture->getContentId() : 0);
+            piece.add(material.program ? material.program->getId() : 0);
+            piece.add(material.blend);
+            piece.add(maskThreshold.value_or(-1));
+            piece.add(target.maskDepth);
+            piece.add(target.visibleArea());
+            piece.add(std::as_bytes(std::span(placed)));
+            frame.pieces.push_back({piece.value(), pixels});
+        }
+        if (!recording && touchesDamage(pixels)) batcher.add(material, placed, area);
+    }
+
+    /// The pixels of the window that something drawn in that area of the world may touch.
+    Box pixelsOf(const Rect& area) const {
+        return Box::around(target.toPixels(area.intersection(target.visibleArea())));
+    }
+
+    bool touchesDamage(const Box& pixels) const {
+        return target.damage.empty() ||
+               std::ranges::any_of(target.damage, [&](const Box& damaged) { return damaged.intersects(pixels); });
+    }
+
+    /// A piece that draws nothing itself, yet changes how what follows is drawn inside that area.
+    void recordStateChange(int kind, const Rect& area) {
+        if (!recordingPieces()) return;
+        Fingerprint piece;
+        piece.add(kind);
+        piece.add(area);
+        frame.pieces.push_back({piece.value(), area.isEmpty() ? Box() : pixelsOf(area)});
+    }
+
+    /// The pieces are written down while a frame of the window is recorded or drawn whole: not while only its
+    /// changed parts are drawn, nor while drawing into a texture.
+    bool recordingPieces() const { return target.framebuffer == 0 && target.damage.empty(); }
+
+    /// Starts a frame of the window, which is only recorded unless `drawing`, and drawn where `damage` says if that
+    /// is not empty.
+    void startFrame(const Rect& viewport, Size world, bool drawing, std::vector<Box> damage = {}) {
+        target = {.viewport = viewport, .world = world, .damage = std::move(damage)};
+        recording = !drawing;
+        if (target.damage.empty()) frame = {.viewport = viewport, .world = world};
+    }
+
+    /// The window's pixels that the canvas keeps.
+    Box canvasBox() const { return PixelBox(target.viewport).box(); }
+
+    /// Puts the last frame's picture back into the window from the canvas.
+    void restoreFromCanvas() {
+        const Box box = canvasBox();
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_BLEND);
+        clearColor(color::kBlack);  // The bars beside the picture.
+        glViewport(box.left, box.bottom, box.width(), box.height());
+        const GLuint program = copying.use();
+        const std::array<float, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, identity.data());
+        glBindTexture(GL_TEXTURE_2D, canvas.get());
+        const std::array<Vertex, 6> corners{Vertex{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{-1, 1}, {0, 1}},
+                                            {{1, -1}, {1, 0}},        {{1, 1}, {1, 1}},  {{-1, 1}, {0, 1}}};
+        glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].position);
+        glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners[0].color);
+        glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].texCoord);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+        applyTarget();
+    }
+
+    /// Copies what the last frame drew from the window into the canvas, once the frame is opaque.
+    void keepInCanvas() {
+        if (toKeep.empty()) return;
+        const Box box = canvasBox();
+        if (canvas.get() == 0 || canvasSize != std::pair(box.width(), box.height())) {
+            canvasViewport.reset();
+            GLuint texture = 0;
+            glGenTextures(1, &texture);
+            canvas.reset(texture, [](GLuint name) { glDeleteTextures(1, &name); });
+            glBindTexture(GL_TEXTURE_2D, texture);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, box.width(), box.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            canvasSize = {box.width(), box.height()};
+            toKeep = {box};
+        }
+        glBindTexture(GL_TEXTURE_2D, canvas.get());
+        for (const Box& kept : toKeep) {
+            const Box part = kept.intersection(box);
+            if (part.isEmpty()) continue;
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, part.left - box.left, part.bottom - box.bottom, part.left,
+                                part.bottom, part.width(), part.height());
+        }
+        toKeep.clear();
+        // A window without alpha cannot be copied from; its frames are then always drawn whole.
+        if (glGetError() != GL_NO_ERROR) {
+            canvas.reset();
+            canvasSize = {};
+            return;
+        }
+        canvasViewport = target.viewport;
     }
 
     Program textured{kVertexShader, kTexturedShader};
     Program plain{kVertexShader, kPlainShader};
     Program alphaTest{kVertexShader, kAlphaTestShader};
+    Program copying{kVertexShader, kCopyShader};
     GlyphAtlas glyphAtlas;
     Batcher batcher;
     Target target{.viewport = {0, 0, 1, 1}, .world = {1, 1}};
-    std::optional<float> maskThreshold;  // Set while a mask is being drawn.
-    bool mayBeTranslucent = false;
+    std::optional<float> maskThreshold;    // Set while a mask is being drawn.
+    FrameRecord frame;                     // What the frame being drawn or recorded draws.
+    std::optional<FrameRecord> lastFrame;  // What the last frame drawn drew.
+    bool recording = false;                // Nothing is drawn; the frame is only written down.
+    bool frameIsNew = false;               // A frame has been drawn that has not been taken.
+    // The last frame's picture, as the window showed it, so that the next frame need only draw what changed.
+    GlName canvas;
+    std::pair<int, int> canvasSize;
+    std::optional<Rect> canvasViewport;  // Of the frame that the canvas holds, once it holds one.
+    std::vector<Box> toKeep;             // What the canvas is yet to take from the window.
+    std::optional<Rect> translucent;     // The window's pixels whose alpha may have dropped below 1 in this frame.
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
@@ -252,10 +552,12 @@ void Renderer::drawClipped(const Rect& worldArea, const std::function<void()>& c
     if (area.isEmpty()) return;
     flush();
     const auto outer = std::exchange(target.clip, area);
+    m_state->recordStateChange('C', area);
     m_state->applyTarget();
     content();
     flush();
     target.clip = outer;
+    m_state->recordStateChange('c', area);
     m_state->applyTarget();
 }
 
@@ -270,6 +572,8 @@ void Renderer::drawMasked(const std::function<void()>& mask, float alphaThreshol
 }
 
 void Renderer::drawInto(Texture& target, Color4 background, const std::function<void()>& content) {
+    // A texture is drawn into at once, even while a frame is only being recorded; the frame sees its new content id.
+    const bool recording = std::exchange(m_state->recording, false);
     flush();
     const Rect whole({}, target.getSize());
     const PixelBox box(whole);
@@ -292,9 +596,14 @@ void Renderer::drawInto(Texture& target, Color4 background, const std::function<
     m_state->applyTarget();
     glDeleteRenderbuffers(1, &stencil);
     glDeleteFramebuffers(1, &framebuffer);
+    target.markDrawnInto();
+    m_state->recording = recording;
 }
 
 void Renderer::runCommand(const std::function<void()>& command) {
+    // What the command draws cannot be told in advance, so no frame with one is taken for another.
+    m_state->frame.spoilt = true;
+    if (m_state->recording) return;
     flush();
     command();
     m_state->applyTarget();
@@ -317,12 +626,68 @@ GlyphAtlas& Renderer::getGlyphAtlas() {
 }
 
 void Renderer::beginFrame(const Rect& viewport, Size world) {
-    m_state->stats = {};
-    m_state->mayBeTranslucent = false;
-    m_state->glyphAtlas.clearIfCrowded();
-    m_state->target = {.viewport = viewport, .world = world};
-    m_state->applyTarget();
+    State& state = *m_state;
+    if (!state.toKeep.empty()) makeOpaque();
+    state.stats = {};
+    state.translucent.reset();
+    state.frameIsNew = true;
+    state.glyphAtlas.clearIfCrowded();
+    state.lastFrame.reset();
+    state.startFrame(viewport, world, true);
+    state.toKeep = {state.canvasBox()};
+    state.applyTarget();
     clearColor(color::kBlack);
+}
+
+bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<void()>& content, bool always) {
+    State& state = *m_state;
+    // The last frame that was drawn and not shown goes to the canvas before anything is drawn over it.
+    if (!state.toKeep.empty()) makeOpaque();
+    state.glyphAtlas.clearIfCrowded();
+    if (!always && state.lastFrame) {
+        state.startFrame(viewport, world, false);
+        content();
+        state.recording = false;
+        FrameRecord recorded = std::move(state.frame);
+        if (recorded.showsAs(*state.lastFrame)) return false;
+        std::vector<Box> damage;
+        if (!recorded.spoilt && !state.lastFrame->spoilt && state.canvasViewport == viewport &&
+            state.lastFrame->viewport == viewport && state.lastFrame->world == world) {
+            damage =
+                fewSeparateBoxes(changedPixels(state.lastFrame->pieces, recorded.pieces), PixelBox(viewport).box());
+        }
+        if (!damage.empty()) {
+            // The rest of the window gets the last frame's picture back.
+            state.stats = {};
+            state.translucent.reset();
+            state.frameIsNew = true;
+            std::int64_t redrawn = 0;
+            for (const Box& box : damage) redrawn += box.area();
+            state.stats.redrawnShare =
+                static_cast<double>(redrawn) / static_cast<double>(PixelBox(viewport).box().area());
+            state.startFrame(viewport, world, true, damage);
+            state.restoreFromCanvas();
+            state.inEachDamagedPart([] { clearColor(color::kBlack); });
+            content();
+            flush();
+            state.toKeep = std::move(damage);
+            state.lastFrame = std::move(recorded);
+            return true;
+        }
+    }
+    beginFrame(viewport, world);
+    content();
+    flush();
+    state.lastFrame = std::move(state.frame);
+    return true;
+}
+
+bool Renderer::takeNewFrame() {
+    return std::exchange(m_state->frameIsNew, false);
+}
+
+void Renderer::forgetLastFrame() {
+    m_state->lastFrame.reset();
 }
 
 void Renderer::flush() {
@@ -345,10 +710,17 @@ Image Renderer::readFrame() {
 
 void Renderer::makeOpaque() {
     flush();
-    if (!std::exchange(m_state->mayBeTranslucent, false)) return;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    clearColor(color::kBlack);
-    setColorWrites(true);
+    // Only the alpha of what was drawn without keeping it opaque: elsewhere it is still the clear colour's.
+    if (const std::optional<Rect> translucent = std::exchange(m_state->translucent, std::nullopt)) {
+        const Box box = Box::around(*translucent);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.left, box.bottom, box.width(), box.height());
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        clearColor(color::kBlack);
+        setColorWrites(true);
+        m_state->applyTarget();
+    }
+    m_state->keepInCanvas();
 }
 
 RenderStats Renderer::getStats() const {

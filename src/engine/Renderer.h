@@ -25,6 +25,8 @@ struct Material {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Of the window's picture. A frame draws only what changed since the last one; the rest it takes from that.
+    double redrawnShare = 1;
 };
 
 /// Geometry of one material becomes one draw call, even with other materials in between, as long as drawing it early
@@ -59,6 +61,15 @@ public:
 
     /// Starts a frame that shows `world` in `viewport`, which is in the window's pixels.
     void beginFrame(const Rect& viewport, Size world);
+    /// A frame of what `content` draws, as `beginFrame` and `flush` would make it. `content` first runs only to tell
+    /// what it would draw: if that is what the last frame drew, nothing is drawn; if only some parts changed, only
+    /// they are drawn, and the rest of the picture is taken from the last frame. Gives whether it drew. `always`
+    /// draws the whole frame in any case.
+    bool drawFrame(const Rect& viewport, Size world, const std::function<void()>& content, bool always = false);
+    /// Whether a frame has been drawn since the last call; a frame that was not drawn need not be shown.
+    bool takeNewFrame();
+    /// The window no longer shows the last frame, as when it was resized or uncovered: the next one is drawn.
+    void forgetLastFrame();
     void flush();
     /// Waits until the driver has drawn all that was sent, so that a frame's time can include its pixels.
     void finish();

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 int s_liveCount = 0;
+std::uint64_t s_lastContentId = 0;
 
 /// Plain OpenGL ES 2 draws a mipmapped texture black unless its sides are powers of two.
 bool canMipmapAnySize() {
@@ -26,12 +27,16 @@ Texture* Texture::createUnfilled(int width, int height) {
     return width > 0 && height > 0 ? Ref<Texture>(new Texture(width, height)).get() : nullptr;
 }
 
-Texture::Texture(int width, int height) : m_size(width, height), m_opaque(false), m_unfilled(true) {
+Texture::Texture(int width, int height)
+    : m_size(width, height), m_contentId(++s_lastContentId), m_opaque(false), m_unfilled(true) {
     ++s_liveCount;
 }
 
 Texture::Texture(Image image)
-    : m_pending(std::move(image)), m_size(m_pending.getWidth(), m_pending.getHeight()), m_opaque(m_pending.isOpaque()) {
+    : m_pending(std::move(image)),
+      m_size(m_pending.getWidth(), m_pending.getHeight()),
+      m_contentId(++s_lastContentId),
+      m_opaque(m_pending.isOpaque()) {
     if (!m_opaque) m_pending.premultiply();
     ++s_liveCount;
 }
@@ -45,12 +50,18 @@ int Texture::liveCount() {
 }
 
 void Texture::setSmooth(bool smooth) {
-    m_smooth = smooth;
+    if (std::exchange(m_smooth, smooth) != smooth) m_contentId = ++s_lastContentId;
     m_filterIsSet = false;
 }
 
 void Texture::enableMipmaps() {
-    if (!std::exchange(m_mipmapped, true)) m_filterIsSet = false;
+    if (std::exchange(m_mipmapped, true)) return;
+    m_filterIsSet = false;
+    m_contentId = ++s_lastContentId;
+}
+
+void Texture::markDrawnInto() {
+    m_contentId = ++s_lastContentId;
 }
 
 unsigned Texture::bind() {
@@ -85,6 +96,7 @@ void Texture::write(int column, int row, const Image& image) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.getPixels().data());
     m_opaque = m_opaque && image.isOpaque();
+    m_contentId = ++s_lastContentId;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // A picture for drawing, one pixel to the point. The texture cache and the sprites that show it share it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -28,6 +29,11 @@ public:
     const std::string& getFile() const { return m_file; }
     Size getSize() const { return m_size; }
     bool isOpaque() const { return m_opaque; }
+    /// Different for every texture, and new whenever what it shows changes: its pixels or how they are sampled. The
+    /// renderer tells by it whether a frame would look as the last one did.
+    std::uint64_t getContentId() const { return m_contentId; }
+    /// Tells that something has drawn into it.
+    void markDrawnInto();
     /// Smooth (the default) blends neighbouring pixels when scaled; otherwise the nearest is taken.
     void setSmooth(bool smooth);
     /// Keeps a picture smooth at well under half its size. Not for sheets, whose frames would bleed into each other.
@@ -50,6 +56,7 @@ private:
     Image m_pending;
     Size m_size;
     GlName m_name;
+    std::uint64_t m_contentId;
     bool m_opaque;
     bool m_smooth = true;
     bool m_mipmapped = false;

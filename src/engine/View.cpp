@@ -165,6 +165,11 @@ void View::onResized() {
     };
     m_windowSize = measure(SDL_GetWindowSize);
     m_pixelSize = measure(SDL_GL_GetDrawableSize);
+    redrawNextFrame();
+}
+
+void View::redrawNextFrame() {
+    if (isOpen()) m_window->renderer->forgetLastFrame();
 }
 
 void View::startTextInput(const Rect& worldArea) {
@@ -185,9 +190,11 @@ Renderer* View::getRenderer() const {
 }
 
 void View::present() {
-    if (!isOpen()) return;
+    // A frame that was not drawn, since it would have shown what the window shows, is not shown again either.
+    if (!isOpen() || !m_window->renderer->takeNewFrame()) return;
     m_window->renderer->makeOpaque();
     SDL_GL_SwapWindow(m_window->handle);
+    ++m_presentedFrames;
 }
 
 Size visibleSize() {

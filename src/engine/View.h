@@ -1,6 +1,7 @@
 // The window with its OpenGL ES context, and how design points map to its pixels. The director owns it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     Vec2 windowToWorld(Vec2 point) const;
     /// Reads the window's size again after the user has changed it.
     void onResized();
+    /// The window has lost its picture, as when it is uncovered: the next frame is drawn even if nothing changed.
+    void redrawNextFrame();
 
     /// Switches the input method on, with its candidates beside that rectangle of the world.
     void startTextInput(const Rect& worldArea);
@@ -50,8 +53,10 @@ public:
 
     /// Null without a window.
     Renderer* getRenderer() const;
-    /// Shows the frame that was drawn.
+    /// Shows the frame that was drawn, if one was drawn since the last call.
     void present();
+    /// How many frames have been shown since the process started.
+    std::uint64_t getPresentedFrames() const { return m_presentedFrames; }
 
 private:
     struct Window;
@@ -64,6 +69,7 @@ private:
     std::optional<Size> m_worldSize;
     Size m_pixelSizeAtDesign;  // The proportion that letterboxing keeps.
     bool m_fullscreen = false;
+    std::uint64_t m_presentedFrames = 0;
     std::string m_error;
 };
 

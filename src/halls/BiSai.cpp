@@ -104,7 +104,7 @@ void FillSignUpButton(engine::Button* button, const MatchLook& look) {
     button->setEnabled(joinable);
     LocalizedIt(AddSpriteBiSai("BaoMingTitle", button), look.signUpKey);
     AddIcon("CoinType", joinable ? "BiSaiHall/icon_coin.png" : "BiSaiHall/icon_zuanshi.png", button);
-    if (engine::Label* fee = AddLabelBiSai("BaoMingFei", button); fee && joinable) fee->setString("免费");
+    AddLabelBiSai("BaoMingFei", button);
 }
 
 CLandlordMatchInfo* OpenMatchInfo(int type, TouchCode code, const char* buttonTitle) {
@@ -191,6 +191,22 @@ void CLandBiSai::AddMatchCard(std::size_t index, Node* parent) {
     const auto onSignUp = std::bind_front(&CLandBiSai::OnBaoMingBiSai, this);
     if (auto* signUp = AddMatchButton("BaoMingBtn", look.signUpButton, type, onSignUp, card)) {
         FillSignUpButton(signUp, look);
+        if (type == kTimedMatchId) {
+            m_signUp = signUp;
+            if (const Node* fee = signUp->getChildByName("BaoMingFei")) m_feePlace = fee->getPosition();
+            UpdateSignUp();
+        }
+    }
+}
+
+void CLandBiSai::UpdateSignUp() {
+    if (!m_signUp) return;
+    // Once signed up, the plate under the title that showed the fee says so, across its whole width.
+    const bool signedUp = IsSignedUp();
+    if (Node* coin = m_signUp->getChildByName("CoinType")) coin->setVisible(!signedUp);
+    if (auto* fee = m_signUp->getChildByName<engine::Label>("BaoMingFei")) {
+        LocalizedIt(fee, signedUp ? "KEY_BiSaiHall_BaoMing_Done_Font" : "KEY_BiSaiHall_BaoMing_Free_Font");
+        fee->setPosition(signedUp ? engine::Vec2(m_signUp->getContentSize().width / 2, m_feePlace.y) : m_feePlace);
     }
 }
 
@@ -203,6 +219,7 @@ void CLandBiSai::Localized() {
 
 void CLandBiSai::Refresh() {
     CHallScreen::Refresh();
+    UpdateSignUp();
     ShowPrizeTab(m_prizeTab);
 }
 

@@ -8,8 +8,9 @@
 #include "halls/HallScreen.h"
 
 namespace engine {
+class Button;
 class ScrollView;
-}
+}  // namespace engine
 
 struct matchOtherRewardList_t;
 
@@ -25,6 +26,8 @@ public:
 
     /// A claim has been answered.
     void OnUpdateRank();
+    /// Shows whether the player is signed up for the timed match, as the controller has it now.
+    void UpdateSignUp();
     /// The winner has just been appended to the controller's list.
     void AddJiangLiItem(const matchOtherRewardList_t& winner);
 
@@ -64,6 +67,8 @@ private:
     void OnGetReward(engine::Widget* sender, engine::TouchPhase phase);
 
     std::array<engine::Sprite*, kMatchCount> m_typePictures{};
+    engine::Button* m_signUp = nullptr;  ///< The timed match's.
+    engine::Vec2 m_feePlace;
     engine::Label* m_statusLabel = nullptr;  ///< The timed match's schedule, or that it is running.
 
     engine::ScrollView* m_prizeScrollView = nullptr;

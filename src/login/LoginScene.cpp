@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/AssetsUpdate.h"
 #include "app/GameConfig.h"
 #include "app/LayoutBuilders.h"
 #include "app/Popups.h"
@@ -86,6 +87,7 @@ engine::Scene* CLoginScene::createScene() {
 
 bool CLoginScene::init() {
     if (!CLandSceneBase::init()) return false;
+    m_assetsUpdate = g_pAssetsUpdate;
     CLandVantaMain* controller = CLandVantaMain::instance();
     controller->LoadPackTexture(kPack);
     controller->LoadPackTexture("bg_top_sub", "Image/");
@@ -120,6 +122,11 @@ void CLoginScene::setVisible(bool visible) {
 }
 
 void CLoginScene::cleanup() {
+    // The update goes on after the scene: it keeps a reference to it for the rest of the process.
+    if (m_assetsUpdate) {
+        m_assetsUpdate->retain();
+        std::exchange(m_assetsUpdate, nullptr)->removeFromParent();
+    }
     CLandVantaMain::instance()->UnLoadPackTexture(kPack);
     CLandSceneBase::cleanup();
 }

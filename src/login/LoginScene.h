@@ -13,6 +13,8 @@ class Texture;
 class Widget;
 }  // namespace engine
 
+class CAssetsUpdate;
+
 class CLoginScene : public CLandSceneBase {
 public:
     /// Adds the layer to the scene.
@@ -64,6 +66,8 @@ private:
     bool IsLoadingDone() const;
     void FinishLoading();
 
+    /// The update handed over through `g_pAssetsUpdate`, when there is one; it outlives the scene.
+    CAssetsUpdate* m_assetsUpdate = nullptr;
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_logo = nullptr;
     engine::Node* m_spinner = nullptr;

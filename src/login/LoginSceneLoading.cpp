@@ -2,6 +2,7 @@
 // has been heard too, the login goes on.
 #include <utility>
 
+#include "app/AssetsUpdate.h"
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
 #include "app/TexturePack.h"
@@ -50,6 +51,11 @@ LoginType AutomaticLoginType() {
 }  // namespace
 
 void CLoginScene::LoadProgress() {
+    // Once: a return to this scene after a logout loads again, but the update is under way.
+    if (m_assetsUpdate && !m_assetsUpdate->getParent()) {
+        m_assetsUpdate->StartUpdate();
+        addChild(m_assetsUpdate);
+    }
     m_logoDone = false;
     m_finished = false;
     scheduleUpdate();

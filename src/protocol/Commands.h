@@ -201,4 +201,61 @@ enum class Reply : std::uint32_t {
     kWheelSpin = 1586,
 };
 
+/// The connection that a reply belongs to. One that comes over the other connection is a stray, and is dropped: a room
+/// server has no say in the hall's login, nor the hall in a hand.
+enum class Carrier { kHall, kRoom, kEither };
+
+constexpr Carrier CarrierOf(Reply reply) {
+    switch (reply) {
+        case Reply::kHeartbeat:
+        case Reply::kHandshake:
+        case Reply::kEcho:
+        case Reply::kRedirect:
+        case Reply::kNeedBind:
+        case Reply::kKick:
+        case Reply::kRoomMatchOver:  // A prize goes to the table when the player sits at one, else to the hall.
+        case Reply::kChat:
+        case Reply::kRoomAddress:  // Asked for in the hall, and a refusal of the room may come to a table.
+        case Reply::kViewerLeave:  // Also when a viewer asks the hall for a room of their own.
+            return Carrier::kEither;
+
+        case Reply::kRoomLogin:
+        case Reply::kRoomKick:
+        case Reply::kRoomUserData:
+        case Reply::kReconnectState:
+        case Reply::kTableSnapshot:
+        case Reply::kUserEnter:
+        case Reply::kUserReady:
+        case Reply::kUserLeave:
+        case Reply::kViewerList:
+        case Reply::kViewerEnter:
+        case Reply::kPlayAck:
+        case Reply::kPassAck:
+        case Reply::kGrabTurn:
+        case Reply::kPlay:
+        case Reply::kPass:
+        case Reply::kAutoPlay:
+        case Reply::kGameStart:
+        case Reply::kBidTurn:
+        case Reply::kLandlordKnown:
+        case Reply::kDeal:
+        case Reply::kMultiplier:
+        case Reply::kCanPlay:
+        case Reply::kWildCards:
+        case Reply::kHandResult:
+        case Reply::kRoomMatchInfo:
+        case Reply::kFace:
+        case Reply::kLevelUp:
+        case Reply::kRoomUserRanking:
+        case Reply::kGameOver:
+        case Reply::kTaskPattern:
+        case Reply::kSpecialTask:
+        case Reply::kRoomMessage:
+            return Carrier::kRoom;
+
+        default:
+            return Carrier::kHall;
+    }
+}
+
 }  // namespace protocol

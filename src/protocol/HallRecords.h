@@ -2,6 +2,7 @@
 // by the main controller. A text marked localizable is shown through `GetInternalString`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -87,6 +88,8 @@ struct boardMsg_t {
     static constexpr int kHallsOnly = 1;  ///< The game room's ticker skips it.
     static constexpr int kPrizeWinner = 2;
     static constexpr int kMatchWinner = 3;
+    /// Waiting for the ticker at most. A server that sends faster than the ticker shows loses its oldest ones first.
+    static constexpr std::size_t kMostWaiting = 64;
 
     std::string text;
     int repeatCount = 0;

@@ -39,7 +39,9 @@ int SaturatingMultiply(int a, int b) {
 }
 
 void Broadcast(boardMsg_t message) {
-    Controller().m_broadcastQueue.push_back(std::move(message));
+    auto& queue = Controller().m_broadcastQueue;
+    while (queue.size() >= boardMsg_t::kMostWaiting) queue.pop_front();
+    queue.push_back(std::move(message));
     Controller().StartBroadcast();
 }
 

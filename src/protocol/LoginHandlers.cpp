@@ -152,6 +152,7 @@ int CNetSystem::ProcessAccountData(BodyReader& in) {
     }
     UpdateGlobalOnlineSprite(account.headUrl);
     RequireLoginLists();
+    SendHeldRequests();
     SendHeldReports();
 
     StoreInHostPlayer(account);

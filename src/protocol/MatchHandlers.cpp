@@ -56,6 +56,7 @@ int CNetSystem::ProcessIsMatchStart(BodyReader& in) {
     controller.m_hallMatchState = in.Int();
     controller.m_hallMatchBaseChip = in.Int();
     controller.m_rankingList.rows.clear();
+    if (auto* hall = MatchHall()) hall->UpdateSignUp();
     controller.HandleMatchStart();
     return 0;
 }
@@ -112,12 +113,14 @@ int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
 int CNetSystem::ProcessMatchBaoMing(BodyReader& in) {
     if (!ChangeSignUp(in, true, "str_join_match_failed")) return 0;
     if (g_baoMingBoard) g_baoMingBoard->UpdateBaoMingSuccess();
+    if (auto* hall = MatchHall()) hall->UpdateSignUp();
     return 0;
 }
 
 int CNetSystem::ProcessMatchCancleBaoMing(BodyReader& in) {
     if (!ChangeSignUp(in, false, "str_quit_match_failed")) return 0;
     if (g_baoMingBoard) g_baoMingBoard->UpdateCancleBaoMing();
+    if (auto* hall = MatchHall()) hall->UpdateSignUp();
     return 0;
 }
 
@@ -126,6 +129,7 @@ int CNetSystem::ProcessMatchIsBaoMing(BodyReader& in) {
     for (const auto matchId : in.List(in.Byte(), [](BodyReader& row) { return row.Short(); })) {
         Controller().m_matchSignUpMap[{matchId, matchType}] = 1;
     }
+    if (auto* hall = MatchHall()) hall->UpdateSignUp();
     return 0;
 }
 

@@ -2,11 +2,13 @@
 // session, and turns every reply into changes of the model and calls on the screens. Process-wide; engine thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,13 @@ public:
     void OnDisconnect(int reason);
     void OnConnect_Room();
     void OnDisconnect_Room(int reason);
+    /// Sends a request that needs a logged-in hall, or keeps it until the hall has logged in: on the router, or on a
+    /// hall connection that is still connecting, it would be lost.
+    void SendOrHoldForLogin(const net::kfBnetPacket& packet);
+    /// Whether the room server has taken the player's login on the room connection that is up now.
+    bool IsRoomLoggedIn() const { return m_roomLoggedIn; }
+    /// A new table is asked for: no hand is left to return to.
+    void ForgetHandToResume() { m_handToResume = false; }
     void OnHallOnconnectedUI();
     void OnHallDisconnectedUI();
     void FacebookOnconnected();
@@ -305,8 +314,11 @@ public:
 private:
     void RequireLoginLists();
     void SendHeldReports();
+    void SendHeldRequests();
     /// Finishes an avatar change that was waiting for the login, and gives the head URL that holds from now on.
     std::string SettleAvatar(std::string headUrl);
+    /// The room server has lost the table, as a server that restarts does: the player goes to the room-level hall.
+    void LeaveLostTable();
 
     static std::unique_ptr<CNetSystem> sInstance;
 
@@ -316,6 +328,15 @@ private:
 
     protocol::NetType m_netType = protocol::NetType::kRouter;
     LoginType m_deferredLoginType = LoginType::kNone;
+    /// The balance of a level-up that came before its hand's result. The server rewards a level after it has settled
+    /// the hand, so this figure is the newer one, and the result must not set the balance back.
+    std::optional<int> m_levelUpMoney;
+    bool m_roomLoggedIn = false;
+    /// Hall requests made while the hall was not logged in, oldest first; they go out after the next login.
+    std::vector<net::kfBnetPacket> m_heldHallRequests;
+    static constexpr std::size_t kMostHeldHallRequests = 32;
+    /// The room connection went down in the middle of a hand, to which the next room login should return.
+    bool m_handToResume = false;
 
     // When each throttled request last went out.
     std::time_t m_lastOnlineNumsTime = 0;

@@ -89,6 +89,7 @@ int CNetSystem::ProcessGameStart(BodyReader& in) {
     Hand().m_outCardTime = in.Int();
     MapUsersToSeats();
     Hand().m_gamePhase = GamePhase::kStarted;
+    m_levelUpMoney.reset();
     if (IsSpectator()) ProcessSendCardViewer();
     return 0;
 }
@@ -146,7 +147,8 @@ int CNetSystem::ProcessStartPlayCard(BodyReader& in) {
     hand.m_gamePhase = GamePhase::kPlaying;
     hand.SetBackCard(bottomCards);
     hand.m_curUserId = landlordId;
-    if (!hand.m_laiziMode) OnUserOutCard(landlordId);
+    // The landlord leads, in wild rooms too: the wild face may come before this or after it.
+    OnUserOutCard(landlordId);
     if (auto* room = GameRoom()) room->onStartGame();
     return 0;
 }
@@ -161,6 +163,8 @@ int CNetSystem::ProcessRoomLaiziCard(BodyReader& in) {
     Hand().m_laiziFace = face;
     Hand().m_laiziMode = true;
     Hand().m_laiziCards = wildCards;
+    // After a snapshot, which does not say how the table's play was made, the face tells.
+    Hand().JudgeTurnWild();
     kfSVar payload;
     if (auto* room = GameRoom()) room->onRoomLaiZi(payload);
     return 0;

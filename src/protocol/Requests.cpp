@@ -1,6 +1,7 @@
 // Every request of the client. The C++ type of each field decides its encoding.
 #include <json/json.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Clock.h"
@@ -65,9 +66,37 @@ void Send(void (*connection)(net::kfBnetPacket*), Request request, const Fields&
     connection(&packet);
 }
 
+/// Whether the request means anything only to a hall that knows the player. The others open the session: the router
+/// step, the switches, the logins and the account forms that come before a login.
+constexpr bool NeedsHallLogin(Request request) {
+    switch (request) {
+        case Request::kHeartbeatAnswer:
+        case Request::kHandshake:
+        case Request::kEcho:
+        case Request::kHallAddress:
+        case Request::kSwitches:
+        case Request::kPreInfo:
+        case Request::kGuestLogin:
+        case Request::kFacebookLogin:
+        case Request::kPhoneLogin:
+        case Request::kPersonalInfo:  // Part of the login: asked for between its two replies.
+        case Request::kSendSmsCode:
+        case Request::kRegisterAccount:
+        case Request::kResetPassword:
+        case Request::kBindAccount:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void SendOnLoggedInHall(net::kfBnetPacket* packet) {
+    CNetSystem::instance()->SendOrHoldForLogin(*packet);
+}
+
 template <typename... Fields>
 void SendToHall(Request request, const Fields&... fields) {
-    Send(NetSend, request, fields...);
+    Send(NeedsHallLogin(request) ? SendOnLoggedInHall : NetSend, request, fields...);
 }
 
 template <typename... Fields>
@@ -282,6 +311,23 @@ void CNetSystem::RequirePayCallBackSend(int firstValue, int secondValue, int thi
                static_cast<Byte>(thirdValue), report);
 }
 
+void CNetSystem::SendOrHoldForLogin(const net::kfBnetPacket& packet) {
+    if (Controller().GetHallLoginStatus() == HallStatus::kLoggedIn && CanSendLogin()) {
+        net::kfBnetPacket copy = packet;
+        NetSend(&copy);
+        return;
+    }
+    // A screen that asks again while the hall is away needs one answer, not one for each time it asked.
+    const auto same = [&](const net::kfBnetPacket& held) { return held.Bytes() == packet.Bytes(); };
+    if (std::ranges::any_of(m_heldHallRequests, same)) return;
+    if (m_heldHallRequests.size() >= kMostHeldHallRequests) m_heldHallRequests.erase(m_heldHallRequests.begin());
+    m_heldHallRequests.push_back(packet);
+}
+
+void CNetSystem::SendHeldRequests() {
+    for (net::kfBnetPacket& packet : std::exchange(m_heldHallRequests, {})) SendOrHoldForLogin(packet);
+}
+
 void CNetSystem::SendHeldReports() {
     // The server can only credit a purchase to a player who is logged in.
     if (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) return;
@@ -346,6 +392,7 @@ void CNetSystem::RequireGetZhouNianReward() {
 
 void CNetSystem::RequireLuckTurn() {
     SendToHall(Request::kWheelSpin);
+    ++Controller().m_luckTurn.spinsInFlight;
 }
 
 // The table

@@ -1,5 +1,6 @@
 // The result of a hand, and the other events that reach a player at the table.
 #include <algorithm>
+#include <optional>
 
 #include "app/Popups.h"
 #include "foundation/PopuLayer.h"
@@ -63,11 +64,12 @@ void CountLocalResult(bool won) {
     if (!IsSpectator()) HostPlayer().SetUserWinTimes(wins, losses);
 }
 
-void Settle(const PlayerResult& line) {
+/// `newerMoney`, when given, is a balance of the local player that the server sent after this result.
+void Settle(const PlayerResult& line, std::optional<int> newerMoney) {
     Hand().AddResultCard(line.cardsLeft, line.userId);
     auto* player = Table().GetPlayerbyUserId(line.userId);
     if (!player) return;
-    player->m_userMoney = line.money;
+    player->m_userMoney = player == &LocalSeat() && newerMoney ? *newerMoney : line.money;
     player->SetUserLevel(line.level, LanguageCode());
     player->m_userScore = line.score;
     player->m_exp = line.exp;
@@ -100,7 +102,8 @@ int CNetSystem::ProcessGameOverResult(BodyReader& in) {
     hand.m_gamePhase = GamePhase::kOver;
     hand.m_curUserId = 0;
     hand.m_landlordCalled = false;
-    for (const PlayerResult& line : result.players) Settle(line);
+    for (const PlayerResult& line : result.players) Settle(line, m_levelUpMoney);
+    m_levelUpMoney.reset();
     hand.SetGameOver(true);
 
     if (auto* room = GameRoom()) {
@@ -161,6 +164,9 @@ int CNetSystem::ProcessRoomUpLevel(BodyReader& in) {
         record->SetUserLevel(level, LanguageCode());
         record->m_userMoney = money;
     }
+    // Until the result has been handled, the hand is not settled here, although the server has settled it.
+    const GamePhase phase = Hand().m_gamePhase;
+    if (phase != GamePhase::kResultHandled) m_levelUpMoney = money;
 
     kfSVar payload;
     payload["LevelName"] = HostPlayer().m_levelName;

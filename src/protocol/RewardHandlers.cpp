@@ -1,4 +1,6 @@
 // What the server pushes around the halls: rewards, the lucky wheel, ticker messages and notices.
+#include <algorithm>
+
 #include "app/Localized.h"
 #include "app/platform/SysPublic.h"
 #include "foundation/PopuLayer.h"
@@ -97,7 +99,9 @@ int CNetSystem::ProcessLuckTurnInfo(BodyReader& in) {
 }
 
 int CNetSystem::ProcessLuckTurnRequest(BodyReader& in) {
-    Controller().m_luckTurn.freeSpins = in.Short();
+    LuckTurnInfo& spins = Controller().m_luckTurn;
+    spins.freeSpins = in.Short();
+    spins.spinsInFlight = std::max(spins.spinsInFlight - 1, 0);
     const bool won = in.Byte() == 1;
     kfSVar prize;
     if (won) {

@@ -73,7 +73,14 @@ int CNetSystem::ProcessUserLandlordData(BodyReader& in) {
     HostPlayer().SetUserWinTimes(wins, losses);
 
     // A player who is back at their table asks for none, unless they came to watch another.
-    if (in.Short() != kAlreadySeated || g_RoomConfig.m_enterRoomId != 0) {
+    const bool seated = in.Short() == kAlreadySeated;
+    if (!seated && m_handToResume && g_RoomConfig.m_enterRoomId == 0 && InScene(SceneType::kGameRoom)) {
+        // The hand that the player left is gone with the server's memory of it; a new table would be another game.
+        LeaveLostTable();
+        return 0;
+    }
+    m_handToResume = false;
+    if (!seated || g_RoomConfig.m_enterRoomId != 0) {
         RequireEnterLandlordRoom(std::exchange(g_RoomConfig.m_enterRoomId, 0));
     }
     return 0;

@@ -1,4 +1,6 @@
 // The life cycle of the two connections: router, hall, login, room, loss and kick-out.
+#include <utility>
+
 #include "app/OperatorValues.h"
 #include "base/Clock.h"
 #include "foundation/Ladder.h"
@@ -126,13 +128,25 @@ void CNetSystem::OnHallDisconnectedUI() {
 }
 
 void CNetSystem::OnConnect_Room() {
+    m_roomLoggedIn = false;
     LoginGameServer(m_userId);
     Controller().SetRoomLoginStatus(RoomStatus::kConnected);
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/) {
+    m_roomLoggedIn = false;
+    if (InScene(SceneType::kGameRoom) && g_RoomConfig.GetInGame() && !IsSpectator()) m_handToResume = true;
     Controller().SetRoomLoginStatus(RoomStatus::kLost);
     if (auto* room = GameRoom()) room->SynsMyselfData();
+}
+
+void CNetSystem::LeaveLostTable() {
+    const bool handRan = std::exchange(m_handToResume, false) || g_RoomConfig.GetInGame();
+    CloseRoom();
+    CancleActionTimer();
+    g_RoomConfig.SetInGame(false);
+    Controller().DirectNextScene(NextScene::kGameHall);
+    ShowTip(handRan ? "str_hand_lost_with_server" : "str_unknow_net_error", kTipSeconds);
 }
 
 int CNetSystem::ProcessServerHeartHandShare(BodyReader& /*in*/) {
@@ -176,7 +190,17 @@ int CNetSystem::ProcessLandlordAddress(BodyReader& in) {
 }
 
 int CNetSystem::ProcessLoginLandlord(BodyReader& in) {
-    if (in.Int() != kSuccess) ShowTip("str_unknow_net_error", kShortTipSeconds);
+    if (in.Int() == kSuccess) {
+        m_roomLoggedIn = true;
+        if (auto* room = GameRoom()) room->OnRoomOnline();
+        return 0;
+    }
+    // A room server that no longer knows the session has lost its tables with it: there is nothing to wait for.
+    if (InScene(SceneType::kGameRoom) && !IsSpectator()) {
+        LeaveLostTable();
+        return 0;
+    }
+    ShowTip("str_unknow_net_error", kShortTipSeconds);
     return 0;
 }
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/platform/OpenUrl.h"
+#include "foundation/PopuLayer.h"
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
+#include "shop/LandlordDuiHuan.h"
 
 using namespace protocol;
 
@@ -46,6 +48,10 @@ int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
     HostPlayer().m_userScore = in.Int();
     ShowTip("str_notice_get_gift");
     if (auto* lobby = Lobby()) lobby->UpdateScore();
+    // The board has no name to be found by.
+    for (engine::Node* child : GetGlobalScene()->getChildren()) {
+        if (auto* board = dynamic_cast<CLandlordDuiHuan*>(child)) board->UpdatePoints();
+    }
     Controller().UpdateMoneyUser(in.Int());
     return 0;
 }

@@ -118,6 +118,7 @@ void Restore(const PlayState& state) {
     if (!IsSpectator()) LocalSeat().m_handCards = state.hand;
     if (auto* landlord = Table().GetPlayerbyUserId(state.landlordId)) landlord->m_role = PlayerRole::kLandlord;
     hand.AddRoomOutCard(state.tableCards);
+    hand.JudgeTurnWild();
     hand.SetRoomBaseRX(state.multiplierBase * kFirstCallMultiplier);
     hand.m_leftTime = state.secondsLeft;
     hand.m_curUserId = state.currentUserId;
@@ -250,6 +251,7 @@ int CNetSystem::ProcessTableInfoData(BodyReader& in) {
 
     CRoom& hand = Hand();
     hand.OnRoomGameOver();
+    hand.SetRoomBaseRX(1);  // Where no hand runs, as when a player sits down.
     hand.SetRoomBaseChip(in.Int());
     in.Short();
     hand.m_outCardTime = in.Short();

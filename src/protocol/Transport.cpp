@@ -35,6 +35,19 @@ void Close(net::kfBnetConnector* connector) {
     connector->CloseConnection();
 }
 
+bool BelongsOn(protocol::Reply reply, Connection connection) {
+    const bool room = connection == Connection::kRoom || connection == Connection::kSecondRoom;
+    switch (protocol::CarrierOf(reply)) {
+        case protocol::Carrier::kEither:
+            return true;
+        case protocol::Carrier::kRoom:
+            return room;
+        case protocol::Carrier::kHall:
+            return !room;
+    }
+    return false;
+}
+
 void Resume(net::kfBnetConnector* connector, bool autoReconnect) {
     if (!connector) return;
     connector->SetAutoReconnect(autoReconnect);
@@ -157,10 +170,12 @@ void InterFace_UpdateStatus(bool status) {
 }
 
 void InterFace_ProcessPacket(Connection connection, net::kfBnetPacket* packet) {
-    if (protocol::Reply{packet->GetCmdType()} == protocol::Reply::kHeartbeat) {
+    const protocol::Reply reply{packet->GetCmdType()};
+    if (reply == protocol::Reply::kHeartbeat) {
         CNetSystem::instance()->ProcessServerHeartBreak(connection, packet);
         return;
     }
+    if (!BelongsOn(reply, connection)) return;
 
     // The parser reuses its packet. The posted function owns the copy, so one that never runs frees it too.
     auto copy = std::make_shared<net::kfBnetPacket>(*packet);

@@ -36,7 +36,8 @@ public:
     /// The record holds "Gifts" (tables of "GiftID", "GiftType", "GiftNum" and "GiftURL"), "freetimes" and
     /// "countdownTime". Places the gifts and starts the frame step; call it once.
     void updateUI(kfSVar& info);
-    /// The server's answer to a spin: "rewardId" and "rewardNums" when it was granted.
+    /// The server's answer to a spin: "rewardId" and "rewardNums" when it was granted. Every answer brings the count
+    /// of free spins; only the answer to this wheel's own spin stops it.
     void updateLuckturnStatus(bool ok, kfSVar& info);
 
     void addFreeBtnNode_();
@@ -93,9 +94,10 @@ private:
     int m_rewardId = 0;
     int m_rewardNums = 0;
     int m_freeTimes = 0;
-    /// Set when an answer stops a wheel that did not ask for it, such as one opened after the request: its count
-    /// then comes from the controller, which has the server's.
-    bool m_answerAdopted = false;
+    /// The own spin waits for its answer, behind this many answers to spins asked for before it, by a wheel that has
+    /// been closed since.
+    bool m_ownSpinPending = false;
+    int m_answersAhead = 0;
     kfSVar m_info;
     int m_soundId = 0;
 };

@@ -3,6 +3,7 @@
 #include "foundation/Ladder.h"
 #include "rewards/LuckTurn.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -49,16 +50,19 @@ void CLuckTurn::init_var() {
     m_rewardId = 0;
     m_spinOk = false;
     m_spinning = false;
-    m_answerAdopted = false;
+    m_ownSpinPending = false;
+    m_answersAhead = 0;
     m_state = m_stateIdle;
     m_budget = m_budgetStart;
     m_stopAngle = 0;
 }
 
 void CLuckTurn::onFreeClicked(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, kWheelButton)) return;
+    if (!ButtonReleased(sender, phase, kWheelButton) || m_spinning) return;
     m_soundId = CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kWheelStart);
     onFreeClicked_();
+    m_ownSpinPending = true;
+    m_answersAhead = CLandVantaMain::instance()->m_luckTurn.spinsInFlight;
     CNetSystem::instance()->RequireLuckTurn();
 }
 
@@ -95,16 +99,24 @@ void CLuckTurn::update(float /*seconds*/) {
 }
 
 void CLuckTurn::updateLuckturnStatus(bool ok, kfSVar& info) {
+    const bool own = m_ownSpinPending && m_answersAhead == 0;
+    if (own) {
+        m_ownSpinPending = false;
+    } else if (m_answersAhead > 0) {
+        --m_answersAhead;
+    }
+    // The server counted the spins that it has answered; the own one, while it waits, is already off the count.
+    const int freeSpins = CLandVantaMain::instance()->m_luckTurn.freeSpins;
+    m_freeTimes = std::max(freeSpins - (m_ownSpinPending ? 1 : 0), 0);
+    if (m_freeLabel) m_freeLabel->setString(std::to_string(m_freeTimes));
+    if (!own) {
+        if (!m_spinning) updateBtnStatus_(m_freeTimes > 0);
+        return;
+    }
+
     if (ok) {
         m_rewardId = info["rewardId"].ToInt();
         m_rewardNums = info["rewardNums"].ToInt();
-    }
-    if (!m_spinning) {
-        // This wheel took no spin off for the request, so it has none to give back; the server's count is the one.
-        m_answerAdopted = true;
-        m_freeTimes = CLandVantaMain::instance()->m_luckTurn.freeSpins;
-        m_spinning = true;
-        updateBtnStatus_(false);
     }
     m_spinOk = ok;
     m_state = m_stateDecel;
@@ -116,7 +128,6 @@ void CLuckTurn::playLuckturnCallback_() {
     if (m_spinOk) {
         m_stopAngle = static_cast<float>(kWinningTurn - m_angle - kSegmentDegrees * m_rewardId);
     } else {
-        if (!m_answerAdopted) ++m_freeTimes;
         m_stopAngle = static_cast<float>(static_cast<double>(kFullTurn - m_angle) + kBorder);
     }
     playLuckturnAfterTurn_();
@@ -130,7 +141,6 @@ void CLuckTurn::playLuckturnAfterTurn_() {
             showRewardDialog_();
         }
         m_spinning = false;
-        m_answerAdopted = false;
         addFreeBtnNode_();
         updateBtnStatus_(m_freeTimes > 0);
         CLandlordAudioMusic& audio = *CLandlordAudioMusic::instance();

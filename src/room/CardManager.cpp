@@ -22,6 +22,8 @@ constexpr std::array kSpacingFactors{0.48F, 0.47F, 0.46F, 0.45F, 0.43F, 0.42F, 0
 constexpr int kFewestSpacedCards = 2;
 constexpr float kSpacingStretch = 1.1F;
 constexpr float kOutSpacingShare = 0.75F;
+/// At a seat by the side, a play that reached further than one of this many cards would reach the seat's card back.
+constexpr std::size_t kLongestCentredPlay = 8;
 
 // As shares of a card's height.
 constexpr float kRaise = 0.15F;
@@ -110,9 +112,18 @@ CCardManager::Row CCardManager::HandRowAt(engine::Vec2 center, std::size_t count
     return {center, GetBaseCardDtByNums(static_cast<int>(count)), count};
 }
 
-CCardManager::Row CCardManager::OutRow() const {
-    Row row = HandRowAt(m_outCardPos, m_outCards.size());
+CCardManager::Row CCardManager::OutRowOf(std::size_t count) const {
+    Row row = HandRowAt(m_outCardPos, count);
     row.spacing = static_cast<int>(static_cast<float>(row.spacing) * kOutSpacingShare);
+    return row;
+}
+
+CCardManager::Row CCardManager::OutRow() const {
+    Row row = OutRowOf(m_outCards.size());
+    if (m_outClearOfSeat && m_outSeatSide != 0) {
+        const float beyond = row.Reach() - OutRowOf(kLongestCentredPlay).Reach();
+        if (beyond > 0) row.center.x -= static_cast<float>(m_outSeatSide) * beyond;
+    }
     return row;
 }
 
@@ -346,12 +357,18 @@ void CCardManager::OutCardLastComplete(CardSprite* card) {
 
 void CCardManager::PlayerOutCard(Node* parent, const CardList& cards, bool animate) {
     m_cardZorder = kOtherPlayZOrder;
-    OutClientCard(parent, cards, animate, kOtherPlayScale);
+    LayOutCards(parent, cards, animate, kOtherPlayScale, true);
 }
 
 void CCardManager::OutClientCard(Node* parent, const CardList& cards, bool animate, float scale) {
+    LayOutCards(parent, cards, animate, scale, false);
+}
+
+void CCardManager::LayOutCards(Node* parent, const CardList& cards, bool animate, float scale, bool clearOfSeat) {
     if (!parent || cards.empty()) return;
     ClearUserOutCard();
+    m_outScale = scale;
+    m_outClearOfSeat = clearOfSeat;
     for (const Card value : cards) m_outCards.push_back(CardSprite::create(CardStyle::kTable, value));
     SortCard(m_outCards);
 
@@ -369,4 +386,14 @@ void CCardManager::OutClientCard(Node* parent, const CardList& cards, bool anima
 
 void CCardManager::ClearUserOutCard() {
     RemoveAll(m_outCards);
+}
+
+std::optional<engine::Rect> CCardManager::OutCardsArea() const {
+    if (m_outCards.empty() || !m_outCards.front()->getParent()) return std::nullopt;
+    const Row row = OutRow();
+    const engine::Size face = m_outCards.front()->getBoundingBox().size * m_outScale;
+    const engine::Vec2 half(face.width / 2, face.height / 2);
+    const engine::Node& parent = *m_outCards.front()->getParent();
+    return engine::Rect::between(parent.convertToWorldSpace(row.Slot(0) - half),
+                                 parent.convertToWorldSpace(row.Slot(row.count - 1) + half));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -30,6 +31,10 @@ public:
     /// The middle of the hand on its rest line, and the size of a card in it.
     void SetCardRefInfo(engine::Vec2 center, engine::Size cardSize);
     void SetOutCardPosition(engine::Vec2 center) { m_outCardPos = center; }
+    /// Which way from the play a seat at the side sits: -1 left, 1 right, 0 none. A long play there keeps clear of the
+    /// seat's card back, growing away from it once it is longer than the plays that the centre place holds. The cards
+    /// left at the end, when the card back has gone, keep to the centre place.
+    void SetOutCardSeatSide(int side) { m_outSeatSide = side; }
     /// The z order of the leftmost card.
     void SetCardZorder(int zOrder) { m_cardZorder = zOrder; }
     /// Moves neither the cards nor the raised line.
@@ -68,12 +73,16 @@ public:
     /// The same for another player's play.
     void PlayerOutCard(engine::Node* parent, const CardList& cards, bool animate);
     void ClearUserOutCard();
+    /// In world space, where the last play or the cards left lie once they have come to rest; none without them.
+    std::optional<engine::Rect> OutCardsArea() const;
 
     // Touches, in the coordinates of the cards.
 
     void TouchBegan(engine::Vec2 point);
     void TouchMoved(engine::Vec2 point);
     void TouchEnded(engine::Vec2 point);
+    /// The card on top at that point, if any.
+    CardSprite* CardAt(engine::Vec2 point) const;
     void DisableTouch() { m_touchEnabled = false; }
     void EnableTouch() { m_touchEnabled = true; }
     void DisableTouchGray();
@@ -90,6 +99,8 @@ private:
     /// The places of cards side by side, centred on a point.
     struct Row {
         engine::Vec2 Slot(std::size_t index) const;
+        /// From the centre to the middle of either end card.
+        float Reach() const { return (static_cast<float>(count) - 1) / 2 * static_cast<float>(spacing); }
 
         engine::Vec2 center;
         int spacing;
@@ -102,7 +113,9 @@ private:
 
     Row HandRow(std::size_t count) const { return HandRowAt(m_centerPos, count); }
     Row HandRowAt(engine::Vec2 center, std::size_t count) const;
+    Row OutRowOf(std::size_t count) const;
     Row OutRow() const;
+    void LayOutCards(engine::Node* parent, const CardList& cards, bool animate, float scale, bool clearOfSeat);
     int ZOrderOf(std::size_t slot) const { return m_cardZorder + static_cast<int>(slot); }
     static void Glide(CardSprite* card, engine::Vec2 place, float seconds);
     /// These two end a glide, which would otherwise carry the card off again.
@@ -144,6 +157,9 @@ private:
     engine::Vec2 m_outCardPos;
     engine::Size m_cardSize;
     int m_cardZorder = 0;
+    float m_outScale = 1;
+    int m_outSeatSide = 0;
+    bool m_outClearOfSeat = false;  ///< The out cards are a play, which keeps clear of the seat's card back.
     bool m_touchEnabled = true;
     bool m_dragging = false;
     bool m_intelligent = false;

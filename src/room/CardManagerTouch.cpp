@@ -52,11 +52,16 @@ void CCardManager::TouchEnded(engine::Vec2 point) {
     for (CardSprite* card : m_handCards) card->m_touched = false;
 }
 
-CardSprite* CCardManager::CheckTouchedCard(engine::Vec2 point) const {
+CardSprite* CCardManager::CardAt(engine::Vec2 point) const {
     CardSprite* top = nullptr;
     for (CardSprite* card : m_handCards) {
         if (Covers(card, point) && (!top || card->getLocalZOrder() > top->getLocalZOrder())) top = card;
     }
+    return top;
+}
+
+CardSprite* CCardManager::CheckTouchedCard(engine::Vec2 point) const {
+    CardSprite* top = CardAt(point);
     if (top && !top->m_touched) CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kSelectCard);
     return top;
 }

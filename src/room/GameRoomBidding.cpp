@@ -87,13 +87,13 @@ void CLandlordGameRoom::hideJiaoFenBtn() {
 }
 
 void CLandlordGameRoom::OnJiaoFenBtn(engine::Widget* sender, Phase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    if (!ButtonReleased(sender, phase, Feedback::kScale) || !ReachesServer()) return;
     CNetSystem::instance()->UserCall(sender->getTag());
     hideJiaoFenBtn();
 }
 
 void CLandlordGameRoom::OnGrabBtn(engine::Widget* sender, Phase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
+    if (!ButtonReleased(sender, phase, Feedback::kScale) || !ReachesServer()) return;
     const bool yes = sender->getTag() == GrabWord(false, true) || sender->getTag() == GrabWord(true, true);
     CNetSystem::instance()->UserCallLand(yes ? kCalledOrGrabbed : 0);
     hideJiaoFenBtn();

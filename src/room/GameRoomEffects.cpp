@@ -1,5 +1,6 @@
 // The voices and animations that go with a play, and with the end of a hand.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
 #include "room/GameRoomSupport.h"
+#include "room/VantaPlayer.h"
 #include "room/overlays/PaiXingAnim.h"
 #include "rules/GameLogic.h"
 #include "widgets/AddMoney.h"
@@ -24,10 +26,33 @@ constexpr float kOwnPairStraightRise = 88;
 
 constexpr float kMoneyScale = 0.8F;
 constexpr float kMoneyDrop = 120;
+/// Between an amount at the end of a hand and the row of cards beside which it rises.
+constexpr float kMoneyClearance = 8;
+constexpr int kMoneyRise = 40;
 
 constexpr std::array kSpringPacks{"SubPack/Spring", "SubPack/Spring2", "SubPack/Spring3"};
 constexpr int kSpringFrames = 10;
 constexpr float kSpringFrameSeconds = 0.125F;
+
+/// The box, in the space of `space`, round the cards' faces; none without cards.
+std::optional<engine::Rect> BoxOf(const CCardManager::Cards& cards, const engine::Node& space) {
+    std::optional<engine::Rect> box;
+    for (const CardSprite* card : cards) {
+        const engine::Rect face = card->getBoundingBox();  // In the card's own space.
+        const auto toSpace = [&](engine::Vec2 point) {
+            return space.convertToNodeSpace(card->convertToWorldSpace(point));
+        };
+        const engine::Rect placed = engine::Rect::between(
+            toSpace(face.origin), toSpace(face.origin + engine::Vec2(face.size.width, face.size.height)));
+        box = box ? box->united(placed) : placed;
+    }
+    return box;
+}
+
+float MiddleOfTheOtherSeats() {
+    const auto cardsAt = [](int seat) { return RoomLayoutPosition("UserCardPanelPosition" + std::to_string(seat)); };
+    return (cardsAt(kRightSeat).x + cardsAt(kLeftSeat).x) / 2;
+}
 
 std::vector<engine::SpriteFrame> SpringFrames() {
     std::vector<engine::SpriteFrame> frames;
@@ -77,14 +102,34 @@ void CLandlordGameRoom::SetOutCardLaizi(CCardManager* hand, int predefinedIndex)
     }
 }
 
+// The amount rises beside the cards that the seat shows at the end, never over them: above the player's own hand,
+// below the row of another seat, which is its cards left or else its last play.
 void CLandlordGameRoom::GameOverMoney(int seat, int change) {
     auto* amount = CAddMoney::create();
     amount->setNumber(change);
     amount->setScale(kMoneyScale);
     const engine::Vec2 cards = RoomLayoutPosition("UserCardPanelPosition" + std::to_string(seat));
-    amount->setPosition(std::trunc(cards.x - amount->GetSize().width / 2), std::trunc(cards.y - kMoneyDrop));
+    float middle = cards.x;
+    float bottom = cards.y - kMoneyDrop;
+    int rise = kDefaultRise;  // Where the seat shows no cards.
+    if (const CLandVantaPlayer* view = GetPlayerClass(seat)) {
+        const CCardManager& panel = *view->GetCardPanel();
+        if (seat == kOwnSeat) {
+            if (const auto hand = BoxOf(panel.m_handCards, *this)) {
+                // Between the amounts of the two other seats, which rise at the same height.
+                bottom = hand->maxY() + kMoneyClearance;
+                rise = kMoneyRise;
+                middle = MiddleOfTheOtherSeats();
+            }
+        } else if (const auto row = panel.OutCardsArea()) {
+            const float height = amount->GetSize().height * kMoneyScale;
+            bottom = convertToNodeSpace(row->origin).y - kMoneyClearance - height - static_cast<float>(kMoneyRise);
+            rise = kMoneyRise;
+        }
+    }
+    amount->setPosition(std::trunc(middle - amount->GetSize().width / 2), std::trunc(bottom));
     addChild(amount, kMoneyChangeZOrder, "MoneyChange" + std::to_string(seat));
-    amount->PlayAnim();
+    amount->PlayAnim(rise);
 }
 
 void CLandlordGameRoom::AddChunTianAnim() {

@@ -1,9 +1,11 @@
 // The play: the local player's turn, everybody's plays and passes, and auto-play.
 #include <utility>
 
+#include "app/Localized.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/ProcessHUD.h"
 #include "foundation/SVar.h"
 #include "foundation/SpriteHelpers.h"
 #include "protocol/NetSystem.h"
@@ -107,7 +109,18 @@ int CLandlordGameRoom::OnUserActionOnCard(int action) {
     return 1;
 }
 
+bool CLandlordGameRoom::ReachesServer() {
+    if (CNetSystem::instance()->IsRoomLoggedIn()) return true;
+    ShowTipStatus(LocalizedIt("str_net_have_problem"), 0, this, kStatusTipName);
+    return false;
+}
+
+void CLandlordGameRoom::OnRoomOnline() {
+    removeChildByName(kStatusTipName);
+}
+
 bool CLandlordGameRoom::Pass() {
+    if (!ReachesServer()) return false;
     if (CNetSystem::instance()->OnUserPass() != CNetSystem::kSent) return false;
     StartActionTimeOut();
     HideOutCardButton();
@@ -116,6 +129,7 @@ bool CLandlordGameRoom::Pass() {
 }
 
 bool CLandlordGameRoom::PlaySelection() {
+    if (!ReachesServer()) return false;
     CCardManager& hand = *OwnHand();
     const CardList cards = hand.m_selectedCards;
     WildReading reading;

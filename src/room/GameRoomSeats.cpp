@@ -118,6 +118,7 @@ void CLandlordGameRoom::CopyMyselfData() {
 void CLandlordGameRoom::onEnterRoomSuccess(kfSVar& table) {
     // A hand that is still running follows in the reconnection state; one that ended while we were away never does.
     ForgetHand();
+    RemoveBackCards();
     _removeAllPlayers();
     _initAllPlayers();
     CopyMyselfData();

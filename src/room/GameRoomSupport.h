@@ -18,8 +18,6 @@
 namespace room {
 
 inline constexpr int kOwnSeat = kBottomSeat;
-inline constexpr int kRightSeat = 2;
-inline constexpr int kLeftSeat = 3;
 inline constexpr std::array kSeats{kOwnSeat, kRightSeat, kLeftSeat};
 
 inline constexpr int kBackgroundZOrder = -1;

@@ -1,4 +1,5 @@
 // What the table shows in every phase: the background, the desk, the corner buttons and the panel at the top.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "protocol/NetSystem.h"
 #include "rankings/RankingBoard.h"
 #include "room/CardManager.h"
+#include "room/CardSprite.h"
 #include "room/GameRoomSupport.h"
 #include "room/OperatorPannel.h"
 #include "room/TimerClock.h"
@@ -174,10 +176,18 @@ void CLandlordGameRoom::EnableTouchOnce() {
 }
 
 bool CLandlordGameRoom::onTouchBegan(const engine::Touch& touch) {
-    if (CCardManager* hand = OwnHand()) hand->TouchBegan(convertToNodeSpace(touch.location));
-    if (std::exchange(m_waitSecondTap, !m_waitSecondTap)) {
+    const engine::Vec2 point = convertToNodeSpace(touch.location);
+    CCardManager* hand = OwnHand();
+    const CardSprite* card = hand ? hand->CardAt(point) : nullptr;
+    const std::optional<Card> tapped = card ? std::optional(card->GetCardValue()) : std::nullopt;
+    if (hand) hand->TouchBegan(point);
+    // A quick player taps one card after another: only two taps on one place, a card or the table, lower the hand.
+    if (m_waitSecondTap && tapped == m_firstTap) {
+        m_waitSecondTap = false;
         OnEventDoubleClick();
     } else {
+        m_waitSecondTap = true;
+        m_firstTap = tapped;
         scheduleOnce(kDoubleTapTimer, kDoubleTapSeconds, [this] { DoubleClickCheck(); });
     }
     return true;

@@ -237,6 +237,8 @@ void CLandlordGameRoom::EndVisit() {
 void CLandlordGameRoom::ForgetHand() {
     g_RoomConfig.SetInGame(false);
     m_dealDone = m_startShown = false;
+    // An echo of the own last play that comes after the result belongs to no hand, and is dropped.
+    for (const auto& [seat, view] : m_players) view->SetLocalOutCard(false);
     StopActionTimeOut();
     unschedule(kResultTimer);
     m_clock->stop();

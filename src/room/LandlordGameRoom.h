@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     void EnterForground();
     /// Carries what the local player won and lost at the table over to their own records.
     void SynsMyselfData();
+    /// The room server has taken the login again: the tip that said the table was cut off goes.
+    void OnRoomOnline();
     void SetRoomLevel(int level) { m_roomLevel = level; }
     int GetRoomLevel() const { return m_roomLevel; }
 
@@ -273,6 +276,9 @@ private:
     bool IsOwnTurn() const;
     void AddOutCardButton();
     void OnOutCardBtn(engine::Widget* sender, Phase phase);
+    /// Whether an action would reach the room server now. If not, the table says so until `OnRoomOnline`, and the
+    /// action is not taken, so that nothing is shown as done that the server never saw.
+    bool ReachesServer();
     bool Pass();
     bool PlaySelection();
     void RaiseHint();
@@ -341,6 +347,7 @@ private:
     CLandVantaPlayer* m_selfPlayer = nullptr;  // Seat 1; null for a spectator.
     std::map<int, landlordMasterItem_t> m_viewers;
     bool m_waitSecondTap = false;
+    std::optional<Card> m_firstTap;  // The card under the tap that may be the first of two; none off the cards.
 
     // The hand.
     bool m_dealDone = false;    // The own cards are laid out.

@@ -13,6 +13,9 @@ class CCoinNode;
 
 /// The seat at the bottom: the local player's, or that of the player whom a spectator watches.
 inline constexpr int kBottomSeat = 1;
+/// The seats of the next player and of the one before, to the right and the left of the bottom one.
+inline constexpr int kRightSeat = 2;
+inline constexpr int kLeftSeat = 3;
 
 /// Whether the seat is the bottom one and the local user only watches it. It then takes the layout's "Viewer" nodes.
 bool IsWatchedSeat(int seat);

@@ -75,6 +75,8 @@ void CLandVantaPlayer::InitCardPanel() {
     const std::string hand = user + "CardPanelPosition" + std::to_string(m_localSeat);
     m_cardPanel->SetOutCardPosition(RoomLayoutPosition(m_localSeat == kBottomSeat ? user + "OutCardPosition1" : hand));
     m_cardPanel->SetCardRefInfo(RoomLayoutPosition(hand), RoomLayoutSize(hand));
+    if (m_localSeat == kRightSeat) m_cardPanel->SetOutCardSeatSide(1);
+    if (m_localSeat == kLeftSeat) m_cardPanel->SetOutCardSeatSide(-1);
     m_cardPanel->SetCardZorder(kFirstCardZOrder - m_localSeat);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/GameLogic.h"
 #include "rules/LandlordMain.h"
 
 void CRoom::AddRoomOutCard(CardList play) {
@@ -49,7 +50,19 @@ void CRoom::ResetRoom() {
 void CRoom::ResetLaiziState() {
     m_laiziMode = false;
     m_laiziFace = 0;
+    m_laiziUsed = false;
     m_hintCardCount = 0;
+}
+
+void CRoom::JudgeTurnWild() {
+    if (!m_laiziMode) {
+        m_laiziUsed = false;
+        return;
+    }
+    CardList cards = m_turnCards;
+    WildReading reading;
+    CGameLogic::GetMtiMagicCardType(cards, m_laiziFace, reading);
+    m_laiziUsed = reading.used;
 }
 
 void CRoom::OnRoomGameOver() {

@@ -57,6 +57,8 @@ public:
     void ClearResultCard() { m_resultCards = {}; }
     void ResetRoom();
     void ResetLaiziState();
+    /// Whether the turn cards hold wild cards, as the rules read them; for a play that came without the server's word.
+    void JudgeTurnWild();
     /// Forgets the hand, here and in the three seat records.
     void OnRoomGameOver();
 

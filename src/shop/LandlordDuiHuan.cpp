@@ -108,9 +108,12 @@ void CLandlordDuiHuan::Localized() {
 
 void CLandlordDuiHuan::BuildPoints() {
     AddSpriteCom(layout::kDuiHuan, "UserScoreLogo", m_topNode);
-    if (engine::Label* points = AddLabelCom(layout::kDuiHuan, "UserScoreText", m_topNode)) {
-        points->setString(LocalizedIt("Key_SubDuiHuan_JiFen_Font").append(std::to_string(HostPoints())));
-    }
+    m_points = AddLabelCom(layout::kDuiHuan, "UserScoreText", m_topNode);
+    UpdatePoints();
+}
+
+void CLandlordDuiHuan::UpdatePoints() {
+    if (m_points) m_points->setString(LocalizedIt("Key_SubDuiHuan_JiFen_Font").append(std::to_string(HostPoints())));
 }
 
 void CLandlordDuiHuan::BuildGrid() {

@@ -8,13 +8,17 @@
 struct duiHuanInfo_t;
 namespace engine {
 class Button;
-}
+class Label;
+}  // namespace engine
 
-/// It shows the items and the points of the moment when it is built.
+/// It shows the items of the moment when it is built, and the player's points as they change.
 class CLandlordDuiHuan : public CBoardFrame {
 public:
     static CLandlordDuiHuan* create();
     bool init() override;
+
+    /// Shows the points that the host player's record holds now; the exchange's reply calls it.
+    void UpdatePoints();
 
 private:
     void BuildContent() override;
@@ -29,4 +33,5 @@ private:
     void OnQuestionBorad(engine::Widget* sender, engine::TouchPhase phase);
 
     std::vector<int> m_itemIds;  ///< By the cells' tags.
+    engine::Label* m_points = nullptr;
 };

@@ -47,9 +47,9 @@ void CAddMoney::setNumber(int amount, const std::string& prefix) {
     setOpacity(0);
 }
 
-void CAddMoney::PlayAnim() {
+void CAddMoney::PlayAnim(int rise) {
     constexpr float kStaySeconds = 1.5F;
-    runAction(RiseAndFade(kDefaultRise, kStaySeconds));
+    runAction(RiseAndFade(rise, kStaySeconds));
 }
 
 void CAddMoney::setScale(float scale) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "widgets/RiseAndFade.h"
 
 /// The game's font for gains and losses, in the pack "SubPack/AwardNum".
 inline constexpr char kAwardGlyphs[] = "#AwardNum/";
@@ -22,8 +23,8 @@ public:
     engine::Size GetSize() const { return m_numSize; }
     int GetAmount() const { return m_amount; }
 
-    /// Ends by removing the node.
-    void PlayAnim();
+    /// Rises by `rise` and fades, and ends by removing the node.
+    void PlayAnim(int rise = kDefaultRise);
 
     /// Scales each glyph where it stands, not the row.
     void setScale(float scale) override;

@@ -1,8 +1,14 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/EngineTest.h"
+#include "engine/Events.h"
 #include "engine/Label.h"
 #include "engine/NinePatch.h"
 #include "engine/ProgressTimer.h"
@@ -78,6 +84,27 @@ TEST_F(DrawingTest, APictureBlendsThroughTheAlphaThatAMaskLeaves) {
     EXPECT_EQ(pixel(frame, 50, 50), kRed);
     EXPECT_EQ(pixel(frame, 32, 32), kGreen);
     EXPECT_TRUE(frame.isOpaque());
+}
+
+TEST_F(DrawingTest, TheWindowShowsOpaqueWhereverAPictureLeftItsAlphaLow) {
+    add(ColorLayer::create(kGreen));
+    // Each replaces the frame's pixels, alpha and all, with half-transparent ones: at a corner and partly outside,
+    // small and turned, and inside a clip.
+    const auto halfTransparent = [](int side) {
+        Sprite* sprite = solidSprite(side, side, Color4(255, 0, 0, 128));
+        sprite->setBlendFunc(blend::kReplace);
+        return sprite;
+    };
+    add(halfTransparent(30), {195, 95});
+    add(halfTransparent(3), {40.4F, 20.6F})->setRotation(30);
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawRect({100, 10, 20, 20}, kWhite);
+    add(halfTransparent(60), {110, 20}, add(ClippingNode::create(stencil)));
+    const Image frame = director().capture();
+    EXPECT_TRUE(frame.isOpaque());
+    EXPECT_EQ(pixel(frame, 190, 90), Color3(128, 0, 0));
+    EXPECT_EQ(pixel(frame, 110, 20), Color3(128, 0, 0));
+    EXPECT_EQ(pixel(frame, 130, 20), kGreen);
 }
 
 TEST_F(DrawingTest, StencilsNestAndLeaveNoTrace) {
@@ -162,6 +189,116 @@ TEST_F(DrawingTest, TheAfterDrawEventCanReadTheFrame) {
     director().draw();
     EXPECT_EQ(frame.getWidth(), 200);
     EXPECT_EQ(frame.getPixel(0, 0), kRed);
+}
+
+/// Draws a frame as the main loop does and tells whether one was shown.
+bool showsAFrame() {
+    const std::uint64_t before = view().getPresentedFrames();
+    director().draw();
+    view().present();
+    return view().getPresentedFrames() > before;
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnAndShownOnlyWhenItsPictureWouldChange) {
+    writeFile("plain.vsh",
+              "attribute vec4 a_position; uniform mat4 u_projection;"
+              "void main() { gl_Position = u_projection * a_position; }");
+    writeFile("blue.fsh", "void main() { gl_FragColor = vec4(0.0, 0.0, 1.0, 1.0); }");
+    Texture* sheet = markedSquare(8);
+    Sprite* sprite = add(Sprite::createFromTexture(sheet), {20, 20});
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawRect({0, 0, 100, 100}, kWhite);
+    add(solidSprite(10, 10, kGreen), {60, 60}, add(ClippingNode::create(stencil)));
+    EXPECT_TRUE(showsAFrame());
+    EXPECT_FALSE(showsAFrame());
+    step(3);
+    EXPECT_FALSE(showsAFrame()) << "steps that change nothing";
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a move",
+         [&] {
+             sprite->setPosition({21, 20});
+         }},
+        {"a tint", [&] { sprite->setColor(kGreen); }},
+        {"an opacity", [&] { sprite->setOpacity(128); }},
+        {"hiding", [&] { sprite->setVisible(false); }},
+        {"showing", [&] { sprite->setVisible(true); }},
+        {"new pixels in its texture", [&] { sheet->write(0, 0, Image(2, 2, kGreen)); }},
+        {"another sampling of its texture", [&] { sheet->setSmooth(false); }},
+        {"another program", [&] { sprite->setProgram(Program::load("plain.vsh", "blue.fsh")); }},
+        {"a new node",
+         [&] {
+             add(solidSprite(4, 4, kBlue), {150, 50});
+         }},
+        {"another mask",
+         [&] {
+             stencil->clear(), stencil->drawRect({0, 0, 62, 62}, kWhite);
+         }},
+        {"a picture that the window lost", [] { view().redrawNextFrame(); }},
+    };
+    for (const auto& [what, make] : changes) {
+        make();
+        EXPECT_TRUE(showsAFrame()) << what;
+        EXPECT_FALSE(showsAFrame()) << what;
+    }
+    const Image frame = director().capture();
+    EXPECT_EQ(pixel(frame, 21, 20), kBlue);
+    EXPECT_EQ(pixel(frame, 60, 60), kGreen);
+    EXPECT_EQ(pixel(frame, 63, 63), kBlack);
+}
+
+TEST_F(DrawingTest, AFrameThatDrawsOnlyWhatChangedLooksAsOneDrawnWhole) {
+    add(ColorLayer::create(kGreen));
+    add(Sprite::createFromTexture(markedSquare(120)), {100, 50})->setOpacity(200);
+    Sprite* walker = add(solidSprite(12, 12, kWhite), {20.3F, 20.7F});
+    Label* counter = add(Label::create("0", 14), {170, 80});
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawRect({130, 10, 40, 30}, kWhite);
+    Sprite* clipped = add(disc(30, kRed), {140, 20}, add(ClippingNode::create(stencil)));
+    Node* avatar = add(Node::create(), {40, 70});
+    add(disc(24, kBlack), {}, avatar)->setBlendFunc({BlendFactor::kOneMinusSrcAlpha, BlendFactor::kOneMinusSrcColor});
+    add(solidSprite(24, 24, kBlue), {}, avatar)->setBlendFunc({BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha});
+    director().capture();
+
+    int partial = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        walker->setPosition(walker->getPosition() + Vec2(1.37F, 0.61F));
+        walker->setRotation(static_cast<float>(frame) * 7);
+        if (frame % 3 == 0) counter->setString(std::to_string(frame * 37));
+        clipped->setPosition(clipped->getPosition() + Vec2(2.5F, 0));
+        if (frame == 6) avatar->setPosition({60, 70});
+        if (frame == 9) stencil->clear(), stencil->drawRect({120, 5, 50, 40}, kWhite);
+
+        ASSERT_TRUE(showsAFrame());
+        partial += view().getRenderer()->getStats().redrawnShare < 1;
+        const Image drawn = view().getRenderer()->readFrame();
+        const Image whole = director().capture();
+        ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
+        EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
+    }
+    EXPECT_GE(partial, 10);
+}
+
+TEST_F(DrawingTest, AFrameThatIsReadBackIsAlwaysDrawn) {
+    Sprite* sprite = add(solidSprite(200, 100, kWhite), {100, 50});
+    EXPECT_TRUE(showsAFrame());
+    EXPECT_EQ(pixel(director().capture(), 10, 10), kWhite);
+    EXPECT_TRUE(view().getRenderer()->takeNewFrame());
+
+    Image frame;
+    const ListenerId listener =
+        events().addListener(kAfterDrawEvent, [&](const std::any&) { frame = view().getRenderer()->readFrame(); });
+    for (const Color3 color : {kRed, kRed, kGreen}) {
+        sprite->setColor(color);
+        EXPECT_TRUE(showsAFrame());
+        EXPECT_EQ(pixel(frame, 10, 10), color);
+    }
+    events().removeListener(listener);
+    EXPECT_FALSE(showsAFrame());
 }
 
 TEST_F(ViewTest, TheFreeSideFollowsTheFrameRoundedUp) {

@@ -241,6 +241,17 @@ TEST_F(HallReplies, WinnersAreListedNewestFirstAndAnnounced) {
                     FieldsAre("恭喜 D 获得挑战赛第2名", 4, 3), FieldsAre("恭喜 E1名", 1, 3), FieldsAre("维护", 5, 1)));
 }
 
+TEST_F(HallReplies, AFloodOfNoticesKeepsOnlyTheNewest) {
+    const std::size_t sent = boardMsg_t::kMostWaiting + 10;
+    for (std::size_t n = 1; n <= sent; ++n) {
+        Feed(Message(Reply::kServerNotice).Text("通知" + std::to_string(n)).Short(1).Short(1));
+    }
+    const auto& queue = Controller().m_broadcastQueue;
+    ASSERT_EQ(queue.size(), boardMsg_t::kMostWaiting);
+    EXPECT_EQ(queue.front().text, "通知11");
+    EXPECT_EQ(queue.back().text, "通知" + std::to_string(sent));
+}
+
 TEST_F(HallReplies, AnniversaryAndDailyRewardsSetTheBalance) {
     Feed(Message(Reply::kAnniversaryInfo).Byte(0).Byte(5).Int(888));
     Feed(Message(Reply::kAnniversaryReward).Int(1888));

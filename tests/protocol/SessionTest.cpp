@@ -113,6 +113,50 @@ TEST_F(Session, PurchaseReportsWaitForTheLoginAndKeepTheirOrder) {
               std::find(all.begin(), all.end(), Request::kPurchaseReport));
 }
 
+TEST_F(Session, RepliesFromTheWrongConnectionAreDropped) {
+    LogIn();
+    ConnectRoom();
+    ForgetHistory();
+    // A login result on the room line, just as the hall goes, must not pass for the hall's.
+    Server().Cut(Channel::kHall);
+    Push(Message(Reply::kAccountData), Channel::kRoom);
+    WaitUntil([this] { return IsLoggedIn() && !Requests(Request::kGuestLogin).empty(); }, "a new login to the hall",
+              10s);
+
+    // Nor the end of a hand on the hall line for the room's.
+    Hand().m_gamePhase = GamePhase::kPlaying;
+    Push(Message(Reply::kGameOver), Channel::kHall);
+    EXPECT_EQ(Hand().m_gamePhase, GamePhase::kPlaying);
+    Push(Message(Reply::kGameOver), Channel::kRoom);
+    EXPECT_EQ(Hand().m_gamePhase, GamePhase::kOver);
+
+    // A room is refused in the hall, and also at a table whose player no longer has the coins for it.
+    g_RoomConfig.m_roomAddress = "old.example";
+    Push(Message(Reply::kRoomAddress).Int(100).Text(""), Channel::kRoom);
+    EXPECT_EQ(g_RoomConfig.m_roomAddress, "");
+}
+
+TEST_F(Session, HallRequestsWaitForTheLoginAndGoOnce) {
+    LogIn();
+    Server().Wire().Withhold(Reply::kHallAddress);
+    Server().Cut(Channel::kHall);
+    ForgetHistory();
+    // Back on the router, which knows nothing of versions.
+    WaitUntil([this] { return !Requests(Request::kHallAddress).empty(); }, "the router step");
+    Net().RequireUpdateVersion();
+    Net().RequireUpdateVersion();
+    Settle();
+    EXPECT_THAT(Requests(Request::kVersion), IsEmpty());
+
+    Server().Wire().Release(Reply::kHallAddress);
+    WaitUntil(IsLoggedIn);
+    Settle();
+    ASSERT_THAT(Requests(Request::kVersion), SizeIs(1));
+    const auto all = Requests();
+    EXPECT_LT(std::find(all.begin(), all.end(), Request::kGuestLogin),
+              std::find(all.begin(), all.end(), Request::kVersion));
+}
+
 TEST_F(Session, LoginElsewhereStopsEverythingUntilTheNextLogin) {
     LogIn();
     ConnectRoom();

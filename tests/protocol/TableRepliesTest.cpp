@@ -232,6 +232,41 @@ TEST_F(TableReplies, WildPlaysCarrySubstitutesOnlyWithAFactor) {
     EXPECT_THAT(Seat(1).m_laiziReplaceCards, IsEmpty());
 }
 
+TEST_F(TableReplies, AWildPlayIsJudgedByTheServerWithinItsHandAndByTheRulesAfterASnapshot) {
+    constexpr int kWildFace = 7;
+    const CardList realBomb{0x08, 0x18, 0x28, 0x38};
+    const CardList softBomb{0x05, 0x15, 0x25, 0x07};
+    const CardList lowerRealBomb{0x03, 0x13, 0x23, 0x33, 0x02};
+    const auto wildFace = [] { return Message(Reply::kWildCards).Short(1).Byte(kWildFace); };
+    // The previous seat has just laid `table`, and the player holds `lowerRealBomb` and is to answer it.
+    const auto snapshot = [&](const CardList& table) {
+        Message play = Message(Reply::kReconnectState).Short(0).Short(2);
+        play.Short(std::ssize(lowerRealBomb)).Cards(lowerRealBomb).Cards(CardList{0x03, 0x04, 0x06});
+        return play.Int(kPrevious).Int(Me()).Short(9).Short(2).Short(0).Byte(std::ssize(table)).Cards(table).Short(1);
+    };
+
+    StartPlaying(kNext);
+    Feed(wildFace());
+    Message soft = Message(Reply::kPlay).Int(kNext).Int(kPrevious).Byte(11).Byte(4).Cards(softBomb).Short(2).Byte(1);
+    Feed(soft.Byte(4).Cards(CardList{0x35, 0xFF, 0xFF, 0xFF}));
+    EXPECT_TRUE(Hand().m_laiziUsed);
+
+    // Within the same hand, a snapshot of a real bomb on the table: the lower real bomb cannot answer it.
+    Feed(snapshot(realBomb));
+    EXPECT_EQ(std::tie(Hand().m_laiziUsed, Seat(0).m_canOutCard), std::tuple(false, false));
+    // A soft bomb, and the real bomb beats it, whether the face comes before the snapshot or after.
+    Feed(snapshot(softBomb));
+    EXPECT_EQ(std::tie(Hand().m_laiziUsed, Seat(0).m_canOutCard), std::tuple(true, true));
+
+    Hand().OnRoomGameOver();
+    EXPECT_FALSE(Hand().m_laiziUsed);
+
+    Feed(snapshot(softBomb));
+    EXPECT_FALSE(Hand().m_laiziUsed) << "the face is not known yet";
+    Feed(wildFace());
+    EXPECT_TRUE(Hand().m_laiziUsed);
+}
+
 TEST_F(TableReplies, AListOfTooManyCardsChangesNothing) {
     StartPlaying(kNext);
     Feed(Message(Reply::kWildCards).Short(1).Byte(5));
@@ -290,6 +325,23 @@ TEST_F(TableReplies, TheResultSettlesEverySeat) {
     EXPECT_EQ(std::tie(Seat(0).m_levelName, Seat(0).m_userMoney), std::tuple("贫农", 7100));
     Feed(Message(Reply::kGameOver));
     EXPECT_EQ(hand.m_gamePhase, GamePhase::kOver);
+}
+
+TEST_F(TableReplies, ALevelUpThatOvertakesItsResultKeepsTheNewerBalance) {
+    const auto result = [](int money) {
+        Message result = ResultHead(1);
+        result.Int(Me()).Int(500).Int(0).Int(5).Int(money).Int(71).Int(81).Short(0);
+        return result.Byte(0).Short(0).Int(0).Short(0).Int(0).Int(0).Byte(0);
+    };
+    StartPlaying(kNext);
+    Feed(Message(Reply::kLevelUp).Int(5).Int(100).Int(7100));
+    Feed(result(7000));
+    EXPECT_EQ(std::tie(Seat(0).m_userMoney, Host().m_userMoney), std::tuple(7100, 7100));
+
+    // The next hand's result, with no level-up before it, is the newest figure again.
+    StartPlaying(kNext);
+    Feed(result(6500));
+    EXPECT_EQ(Seat(0).m_userMoney, 6500);
 }
 
 TEST_F(TableReplies, ReconnectionDuringTheBidding) {

@@ -4,8 +4,11 @@
 namespace standin {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The player is the landlord with a straight, a bomb and a plane that nobody can answer in time.
 HandScript Walkover() {
@@ -63,14 +66,31 @@ TEST_F(AtTheTable, DealsAgainWhenAllDeclineUntilSomebodyMustBid) {
     EXPECT_EQ(Game().Landlord(), MyTable().FirstSeat());
 }
 
-TEST_F(AtTheTable, PlaysForAPlayerWhoTimesOut) {
+TEST_F(AtTheTable, PlaysForAPlayerWhoTimesOutAndHandsOverAfterTwiceInARow) {
+    constexpr std::uint32_t kPlayed = 6489;
+    constexpr std::uint32_t kAutoPlayOn = 6492;
     StartHand({.firstBidder = 0});
+    const milliseconds roomTime = seconds(MyTable().Level().thinkSeconds);
+    EXPECT_EQ(Last(Reply::kGameStart).ReadInt(), roomTime / 1s) << "the clock of bids and of the first lead";
     Bid(3);
     Wire().ClearLog();
-    Wait(20s);
+    Wait(roomTime);  // The landlord's first lead has the room's whole time, as every later turn.
     EXPECT_THAT(TakeCommands(), IsEmpty());
     Wait(1s);
-    EXPECT_THAT(TakeCommands(), testing::IsSupersetOf({6492, 6489}));
+    EXPECT_THAT(TakeCommands(), AllOf(Contains(kPlayed), Not(Contains(kAutoPlayOn))));
+
+    // A move of the player's own between two time-outs starts the count again.
+    WaitForTurn();
+    const CardList own = robot::ChoosePlay(Game());
+    own.empty() ? AskRoom(Message(Request::kPass)) : Lay(own);
+    WaitForTurn();
+    Wire().ClearLog();
+    Wait(roomTime + 1s);
+    EXPECT_THAT(TakeCommands(), AllOf(Contains(kPlayed), Not(Contains(kAutoPlayOn))));
+    WaitForTurn();
+    Wire().ClearLog();
+    Wait(roomTime + 1s);
+    EXPECT_THAT(TakeCommands(), Contains(kAutoPlayOn));
 
     AskRoom(Message(Request::kAutoPlay).Int(0));
     WaitForTurn();
@@ -88,7 +108,7 @@ TEST_F(AtTheTable, ALoserPaysNoMoreThanTheyHave) {
     Bid(0);
     AskRoom(Message(Request::kAutoPlay).Int(1));
     WaitFor(Reply::kHandResult);
-    EXPECT_EQ(MyTable().GetSeat(MyTable().FirstSeat()).winnings, -200);
+    EXPECT_EQ(MyTable().GetSeat(MyTable().FirstSeat()).winnings, -250);  // The fee, then all that was left.
     EXPECT_EQ(Me().coins, 0);
 
     AskRoom(Message(Request::kReady));
@@ -259,8 +279,14 @@ TEST_P(SeededHands, EndWithTheCoinsConservedButForTheFee) {
         AskRoom(Message(Request::kReady));
         WaitUntil([this] { return MyTable().CurrentHand() != nullptr; });
         const int before = CoinsAtTable();
+        std::array<int, kSeatCount> seatCoins{};
+        for (int seat = 0; seat < kSeatCount; ++seat) seatCoins[seat] = MyTable().GetSeat(seat).profile->coins;
         ASSERT_NO_FATAL_FAILURE(PlayOut());
-        ASSERT_EQ(CoinsAtTable(), before - kSeatCount * MyTable().Level().tableFee);
+        ASSERT_EQ(CoinsAtTable(), before - kSeatCount * MyTable().FeeInCoins());
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Seat& sitter = MyTable().GetSeat(seat);
+            ASSERT_EQ(sitter.winnings, sitter.profile->coins - seatCoins[seat]) << "the result board's line";
+        }
 
         kfBnetPacket result = Last(Reply::kHandResult);
         result.ReadInt();

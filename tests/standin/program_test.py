@@ -1,10 +1,15 @@
 """Runs landlord-standin, whose path is the first argument, and talks to it with nothing of the project's own code."""
 
 import json
+import os
+import signal
 import socket
+import sqlite3
 import struct
 import subprocess
 import sys
+import tempfile
+import threading
 import unittest
 import urllib.request
 
@@ -28,6 +33,9 @@ class Peer:
     def send(self, command, body=b""):
         self.socket.sendall(HEADER.pack(HEADER.size - 2 + len(body), b"KF", 1, 1, command, 0, 0) + body)
 
+    def send_many(self, command, body, count):
+        self.socket.sendall((HEADER.pack(HEADER.size - 2 + len(body), b"KF", 1, 1, command, 0, 0) + body) * count)
+
     def wait_for(self, wanted):
         while True:
             length, _, _, _, command, _, _ = HEADER.unpack(self.stream.read(HEADER.size))
@@ -36,19 +44,52 @@ class Peer:
                 return body
 
 
+PURCHASE = 1313
+PURCHASED = 1119
+GUEST_LOGIN = 259
+ACCOUNT = 274
+PRODUCT = b'{"pid":"com.q7rd.landlord.production3"}'
+PRODUCT_COINS = 72_000
+
+
+DAILY_REWARD = 1303
+
+
+def guest_login(peer, device, name):
+    """Logs in and gives the account's coins and name."""
+    peer.send(GUEST_LOGIN, b"\1" + text(device) + text(name) + struct.pack(">4i", 1, 1, 4, 1))
+    account = peer.wait_for(ACCOUNT)
+    coins = struct.unpack_from(">i", account, 8)[0]
+    return coins, first_text(account[12:]).decode()
+
+
+def first_login(peer, device, name):
+    """Makes an account, and gives its coins once the day's reward is in."""
+    guest_login(peer, device, name)
+    return struct.unpack_from(">i", peer.wait_for(DAILY_REWARD), 8)[0]
+
+
 class Program(unittest.TestCase):
     def setUp(self):
+        self.data_dir = self.enterContext(tempfile.TemporaryDirectory())
+        self.start()
+
+    def start(self, *options):
         # Somebody else may take the free port before the server does.
         for _ in range(5):
             with socket.socket() as probe:
                 probe.bind(("127.0.0.1", 0))
                 self.port = probe.getsockname()[1]
-            self.command = [PROGRAM, "--port", str(self.port), "--seed", "1"]
+            self.command = [PROGRAM, "--port", str(self.port), "--seed", "1", "--data-dir", self.data_dir, *options]
             self.server = self.enterContext(subprocess.Popen(self.command, stdout=subprocess.PIPE))
             self.addCleanup(self.server.kill)
             if self.server.stdout.readline():
                 return
         self.fail("the server does not start")
+
+    def stop(self):
+        self.server.terminate()
+        self.assertEqual(self.server.wait(60), 0)
 
     def test_from_the_router_to_a_deal(self):
         hall = Peer(self, self.port)
@@ -85,8 +126,70 @@ class Program(unittest.TestCase):
     def test_keeps_to_its_loopback_address_and_reports_a_taken_port(self):
         with self.assertRaises(ConnectionRefusedError):
             socket.create_connection(("127.0.0.2", self.port), timeout=60)
-        second = subprocess.run(self.command, capture_output=True, timeout=60, check=False)
+        other_data = self.enterContext(tempfile.TemporaryDirectory())
+        command = self.command[:-1] + [other_data]
+        second = subprocess.run(command, capture_output=True, timeout=60, check=False)
         self.assertEqual((second.returncode, second.stdout), (2, b""))
+
+    def test_a_new_process_finds_the_account_its_name_and_its_coins(self):
+        coins = first_login(Peer(self, self.port), b"device", "小明".encode())
+        hall = Peer(self, self.port)
+        guest_login(hall, b"device", b"Linux PC")
+        hall.send(PURCHASE, text(PRODUCT))
+        hall.wait_for(PURCHASED)
+        self.stop()
+
+        self.start()
+        # Every login after the first gives the device's name, which the account does not take.
+        self.assertEqual(guest_login(Peer(self, self.port), b"device", b"Linux PC"), (coins + PRODUCT_COINS, "小明"))
+        self.stop()
+
+        self.start("--reset")
+        self.assertEqual(guest_login(Peer(self, self.port), b"device", "阿明".encode())[1], "阿明")
+
+    def test_a_kill_during_writes_loses_nothing_that_was_answered(self):
+        hall = Peer(self, self.port)
+        coins = first_login(hall, b"device", b"guest")
+
+        # Purchases keep coming until the server dies among them.
+        def buy():
+            try:
+                while True:
+                    hall.send_many(PURCHASE, text(PRODUCT), 20)
+            except OSError:
+                pass
+
+        buyer = threading.Thread(target=buy)
+        buyer.start()
+        for _ in range(500):
+            answered = struct.unpack_from(">i", hall.wait_for(PURCHASED), 4 + len(text("充值成功".encode())))[0]
+        self.server.send_signal(signal.SIGKILL)
+        self.server.wait(60)
+        buyer.join(60)
+
+        # Each purchase is one transaction: the coins and their record, or neither.
+        with sqlite3.connect(os.path.join(self.data_dir, "standin.sqlite")) as database:
+            bought = database.execute("SELECT count(*) FROM purchases").fetchone()[0]
+            kept = database.execute("SELECT coins FROM accounts WHERE device = 'device'").fetchone()[0]
+        database.close()
+        self.assertGreaterEqual(kept, answered)
+        self.assertEqual(kept, coins + bought * PRODUCT_COINS)
+        self.start()
+        self.assertEqual(guest_login(Peer(self, self.port), b"device", b"guest")[0], kept)
+
+    def test_refuses_a_damaged_database_and_keeps_it(self):
+        self.stop()
+        database = os.path.join(self.data_dir, "standin.sqlite")
+        for name in os.listdir(self.data_dir):
+            os.remove(os.path.join(self.data_dir, name))
+        with open(database, "wb") as damaged:
+            damaged.write(b"\x5a" * 4096)
+        refused = subprocess.run(self.command, capture_output=True, timeout=60, check=False)
+        self.assertEqual((refused.returncode, refused.stdout), (3, b""))
+        self.assertEqual(len(refused.stderr.splitlines()), 1)
+        self.assertIn(database.encode(), refused.stderr)
+        with open(database, "rb") as kept:
+            self.assertEqual(kept.read(), b"\x5a" * 4096)
 
 
 if __name__ == "__main__":

@@ -52,18 +52,37 @@ std::string Serialize(const standin::HttpResponse& response) {
 }  // namespace
 
 LoopbackStandin::LoopbackStandin(standin::Options options)
-    : m_server(WithPorts(std::move(options), m_listener, m_webListener), *this) {}
+    : m_options(WithPorts(std::move(options), *m_listener, m_webListener)) {
+    m_server.emplace(m_options, static_cast<standin::Transport&>(*this));
+}
+
+void LoopbackStandin::Stop() {
+    if (!IsRunning()) return;
+    m_peers.clear();
+    m_listener.reset();
+    ++m_activity;
+}
+
+void LoopbackStandin::Start() {
+    if (IsRunning()) return;
+    m_listener.emplace(Socket::Listen(m_port));
+    standin::Lobby lobby = m_server->GetLobby();
+    m_server.emplace(m_options, static_cast<standin::Transport&>(*this));
+    m_server->GetLobby() = std::move(lobby);
+    ++m_activity;
+}
 
 void LoopbackStandin::PumpPackets() {
-    while (auto socket = m_listener.Accept()) {
+    if (!IsRunning()) return;
+    while (auto socket = m_listener->Accept()) {
         m_peers.emplace(++m_lastConnection, Peer{std::move(*socket), {}});
-        m_server.OnConnect(m_lastConnection);
+        m_server->OnConnect(m_lastConnection);
         ++m_activity;
     }
     for (auto& [connection, peer] : m_peers) Serve(connection, peer);
-    m_server.Tick();
+    m_server->Tick();
     for (auto& [connection, peer] : m_peers) {
-        if (std::exchange(peer.failed, false)) m_server.OnDisconnect(connection);
+        if (std::exchange(peer.failed, false)) m_server->OnDisconnect(connection);
     }
     m_activity += std::erase_if(m_peers, [](const auto& entry) { return entry.second.closed; });
 }
@@ -81,10 +100,10 @@ void LoopbackStandin::Serve(standin::ConnectionId connection, Peer& peer) {
             break;
         }
         if (result != net::kfZazuvoPacketParser::kPacketComplete) continue;
-        m_server.OnPacket(connection, packet.Bytes());
+        m_server->OnPacket(connection, packet.Bytes());
         ++m_activity;
     }
-    if (!open && !std::exchange(peer.closed, true)) m_server.OnDisconnect(connection);
+    if (!open && !std::exchange(peer.closed, true)) m_server->OnDisconnect(connection);
 }
 
 void LoopbackStandin::Send(standin::ConnectionId connection, std::string_view frame) {
@@ -115,6 +134,7 @@ void LoopbackStandin::Close(standin::ConnectionId connection) {
 }
 
 void LoopbackStandin::PumpWeb() {
+    if (!IsRunning()) return;
     while (auto socket = m_webListener.Accept()) m_webPeers.push_back({std::move(*socket)});
     for (auto peer = m_webPeers.begin(); peer != m_webPeers.end();) {
         peer = Serve(*peer) ? std::next(peer) : m_webPeers.erase(peer);
@@ -127,7 +147,7 @@ bool LoopbackStandin::Serve(WebPeer& peer) {
         const auto request = ParseWebRequest(peer.input);
         if (!request) return open;
         m_webRequests.push_back(*request);
-        peer.socket.Send(Serialize(m_server.ServeHttp(request->path, request->body)));
+        peer.socket.Send(Serialize(m_server->ServeHttp(request->path, request->body)));
         peer.answered = true;
     }
     return !peer.socket.Flush();

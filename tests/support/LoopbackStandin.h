@@ -26,9 +26,17 @@ public:
     /// The options' ports are replaced by free ones.
     explicit LoopbackStandin(standin::Options options);
 
-    standin::Server& Server() { return m_server; }
-    std::uint16_t Port() const { return m_listener.Port(); }
+    standin::Server& Server() { return *m_server; }
+    std::uint16_t Port() const { return m_port; }
     std::uint16_t WebPort() const { return m_webListener.Port(); }
+
+    /// Ends the server as a killed process ends: every connection drops, unannounced, and the port refuses new ones
+    /// until `Start`. Web requests wait. What it logged can still be read.
+    void Stop();
+    /// A new server on the same ports, which knows no connection, table or hand, only the lobby that the old one had
+    /// been given and the options, with whatever store they name.
+    void Start();
+    bool IsRunning() const { return m_listener.has_value(); }
 
     /// Hands the server what has arrived and lets it do what has fallen due.
     void PumpPackets();
@@ -62,14 +70,16 @@ private:
     /// False when the connection is finished with.
     bool Serve(WebPeer& peer);
 
-    Socket m_listener = Socket::Listen();
+    std::optional<Socket> m_listener = Socket::Listen();
+    const std::uint16_t m_port = m_listener->Port();
     Socket m_webListener = Socket::Listen();
+    standin::Options m_options;
     std::map<standin::ConnectionId, Peer> m_peers;
     std::list<WebPeer> m_webPeers;
     standin::ConnectionId m_lastConnection = standin::kNoConnection;
     std::size_t m_activity = 0;
     std::vector<WebRequest> m_webRequests;
-    standin::Server m_server;
+    std::optional<standin::Server> m_server;  ///< A stopped one stays, for what it logged, until `Start`.
 };
 
 }  // namespace support

@@ -333,6 +333,14 @@ void Scenario::HoldWebRequests(bool hold) {
     m_state->holdWeb = hold;
 }
 
+void Scenario::StopServer() {
+    m_state->standin.Stop();
+}
+
+void Scenario::StartServer() {
+    m_state->standin.Start();
+}
+
 // Misses
 
 void Scenario::AllowMiss(std::string name) {

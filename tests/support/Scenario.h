@@ -181,6 +181,10 @@ public:
     void CutAfter(Channel channel, std::size_t bytes);
     /// While held, pictures and uploads get no answer.
     void HoldWebRequests(bool hold);
+    /// The server process dies: every connection drops and the port refuses until `StartServer`, which starts a fresh
+    /// one there that knows no table and no hand (see `LoopbackStandin::Start`). `Server()` is the new one's.
+    void StopServer();
+    void StartServer();
 
     // Resources that the client asked for and did not find.
 

@@ -12,9 +12,11 @@
 
 namespace support {
 
-Socket Socket::Listen() {
+Socket Socket::Listen(std::uint16_t port) {
     Socket listener(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    const sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int on = 1;
+    ::setsockopt(listener.m_descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (::bind(listener.m_descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listener.m_descriptor, SOMAXCONN) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot listen on loopback");

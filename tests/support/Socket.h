@@ -10,8 +10,8 @@ namespace support {
 
 class Socket {
 public:
-    /// Listens on a free port.
-    static Socket Listen();
+    /// Listens on this port, or on a free one for 0. A port that a closed listener held is taken again at once.
+    static Socket Listen(std::uint16_t port = 0);
 
     Socket(Socket&& other) noexcept;
     Socket& operator=(Socket&&) = delete;

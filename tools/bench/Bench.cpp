@@ -1,5 +1,7 @@
 #include "bench/Bench.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -55,6 +57,15 @@ std::chrono::nanoseconds CpuTime() {
     std::timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+std::chrono::microseconds ProcessCpuTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto time = [](const timeval& value) {
+        return std::chrono::seconds(value.tv_sec) + std::chrono::microseconds(value.tv_usec);
+    };
+    return time(usage.ru_utime) + time(usage.ru_stime);
 }
 
 }  // namespace bench

@@ -59,4 +59,7 @@ private:
 /// This thread's CPU time, for a benchmark that times itself (`UseManualTime`), such as one that reports a median.
 std::chrono::nanoseconds CpuTime();
 
+/// The CPU time of every thread of this process, the driver's and the sound's included.
+std::chrono::microseconds ProcessCpuTime();
+
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,7 @@ constexpr const char* kMegabytes = "MB";
 constexpr const char* kNodes = "nodes";
 constexpr const char* kTextures = "textures";
 constexpr const char* kTimesABareWindow = "times a bare window";
+constexpr const char* kCpuPerFrame = "CPU ms a frame";
 constexpr double kBytesPerMegabyte = 1 << 20;
 
 /// A line of this process's memory status, such as "VmRSS" or "VmHWM", in megabytes.
@@ -68,9 +70,25 @@ void Show() {
 }
 
 /// One step and one frame shown, as the main loop makes them.
-void Frame() {
+void Frame(const std::function<void()>& change = {}) {
     director().step(1.0F / support::Scenario::kFramesPerSecond);
+    if (change) change();
     Show();
+}
+
+/// Runs the timed frames, and reports beside their wall time what all of the process's threads spent on each: the
+/// driver's threads fill the pixels in parallel, so a frame costs the machine more than it lasts.
+void TimeFrames(benchmark::State& state, const std::function<void()>& change = {}) {
+    const auto cpuStart = bench::ProcessCpuTime();
+    for (auto _ : state) Frame(change);
+    const std::chrono::duration<double, std::milli> cpu = bench::ProcessCpuTime() - cpuStart;
+    state.counters[kCpuPerFrame] = benchmark::Counter(cpu.count(), benchmark::Counter::kAvgIterations);
+}
+
+/// Those of a frame drawn whole: a frame at rest draws only what changed.
+int DrawCallsOfAWholeFrame() {
+    director().capture();
+    return director().getDrawCalls();
 }
 
 void Client_BareFrame(benchmark::State& state) {
@@ -78,7 +96,10 @@ void Client_BareFrame(benchmark::State& state) {
     if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
     director().runScene(engine::Scene::create());
     engine::Node* scene = director().getRunningScene();
-    auto* picture = engine::Sprite::createFromTexture(engine::Texture::create({1280, 720, engine::color::kRed}));
+    // The picture changes every frame, so that each frame has all of its pixels to draw again.
+    engine::Ref<engine::Texture> pictures[] = {engine::Texture::create({1280, 720, engine::color::kRed}),
+                                               engine::Texture::create({1280, 720, engine::color::kBlue})};
+    auto* picture = engine::Sprite::createFromTexture(pictures[0]);
     picture->setPosition(engine::visibleSize().center());
     scene->addChild(picture);
     engine::Texture* small = engine::Texture::create({32, 32, engine::color::kWhite});
@@ -88,8 +109,9 @@ void Client_BareFrame(benchmark::State& state) {
         scene->addChild(sprite);
     }
     Frame();
-    for (auto _ : state) Frame();
-    state.counters[kDrawCalls] = director().getDrawCalls();
+    int frame = 0;
+    TimeFrames(state, [&] { picture->setTexture(pictures[++frame % 2]); });
+    state.counters[kDrawCalls] = DrawCallsOfAWholeFrame();
     director().shutdown();
 }
 
@@ -100,8 +122,8 @@ void AtRest(benchmark::State& state, void (*reach)(support::Scenario& game)) {
     reach(*game);
     game->Wait(3s);
     Frame();
-    for (auto _ : state) Frame();
-    state.counters[kDrawCalls] = director().getDrawCalls();
+    TimeFrames(state);
+    state.counters[kDrawCalls] = DrawCallsOfAWholeFrame();
 }
 
 void Client_LobbyFrame(benchmark::State& state) {

@@ -1,7 +1,6 @@
 // The desktop's own main loop while its window is minimised: the client, logged in to the lobby, should then cost
 // the machine next to nothing. The window system's word that the window was minimised is given as the event it sends.
 #include <SDL2/SDL.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,16 +16,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kShareOfACore = "% of a core";
 constexpr auto kMinimisedFor = 4s;
-
-/// The CPU time of every thread of this process, the driver's and the sound's included.
-std::chrono::microseconds ProcessCpuTime() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto time = [](const timeval& value) {
-        return std::chrono::seconds(value.tv_sec) + std::chrono::microseconds(value.tv_usec);
-    };
-    return time(usage.ru_utime) + time(usage.ru_stime);
-}
 
 void Desktop_Minimised(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", false);
@@ -47,10 +36,10 @@ void Desktop_Minimised(benchmark::State& state) {
         desktop::EventLoop({.onTurn = [&] {
             if (turns++ == 0) {
                 wallStart = Clock::now();
-                cpuStart = ProcessCpuTime();
+                cpuStart = bench::ProcessCpuTime();
             } else if (Clock::now() - wallStart >= kMinimisedFor) {
                 wall = Clock::now() - wallStart;
-                cpu = ProcessCpuTime() - cpuStart;
+                cpu = bench::ProcessCpuTime() - cpuStart;
                 engine::director().requestQuit();
             }
         }}).Run();

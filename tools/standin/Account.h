@@ -12,6 +12,7 @@ struct Bilingual {
     std::string simplified;
     std::string traditional;
 
+    bool operator==(const Bilingual&) const = default;
     /// The JSON object from which the client picks the player's script.
     std::string ToJson() const;
 };
@@ -25,6 +26,8 @@ struct Item {
     int amount = 1;
     Bilingual name;
     std::string picture;  ///< A file of the picture folder.
+
+    bool operator==(const Item&) const = default;
 };
 
 /// A match prize that waits to be claimed.
@@ -32,6 +35,8 @@ struct Prize {
     int id = 0;
     int rank = 0;
     Item item;
+
+    bool operator==(const Prize&) const = default;
 };
 
 /// The level, 1 to 23, that so much experience has reached.
@@ -68,14 +73,17 @@ struct Profile {
     /// Stays within what the wire's 32 bits hold, and at or above 0.
     void AddCoins(int amount);
     bool HasOwnPicture() const { return avatarId == 0 && !avatarUrl.empty(); }
+    bool operator==(const Profile&) const = default;
 };
 
 struct Account : Profile {
     std::string deviceId;
+    std::string deviceName;  ///< What a guest's device sends for a name when the player is not choosing one.
     std::string facebookId;
     std::string phone;
     std::string password;
     std::string session;
+    int diamonds = 0;  ///< Kept with the account; nothing that this client shows spends or gives them.
 
     int agentId = 0;
     bool mustBind = false;  ///< Asked after each login to bind a phone number, until one is bound.
@@ -91,6 +99,8 @@ struct Account : Profile {
     int roomLevel = 1;          ///< Where the next table will be.
     bool askedForRoom = false;  ///< The next room login is a fresh entry, not a reconnection.
     int watchedTable = 0;
+
+    bool operator==(const Account&) const = default;
 };
 
 }  // namespace standin

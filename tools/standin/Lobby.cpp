@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 
 constexpr int kFirstPersonId = 80'001;
 
+/// Of the base chip, paid by each seat for every hand.
+constexpr int kTableFeePercent = 50;
+
 Item Coins(int amount, std::string picture) {
     return {Item::kCoins, amount, {"金币", "金幣"}, std::move(picture)};
 }
@@ -79,7 +82,7 @@ std::vector<mjquickMoneyConfig_t> SampleLevels() {
                                     .configId = number,
                                     .level = number,
                                     .pointsPerHand = points,
-                                    .tableFee = baseChip / 2,
+                                    .tableFee = kTableFeePercent,
                                     .thinkSeconds = thinkSeconds};
     };
     return {level(1, 100, 500, 60'000, 5, 30), level(2, 200, 8'000, 300'000, 10, 25), level(3, 600, 40'000, 0, 20, 25),
@@ -160,7 +163,7 @@ Lobby Lobby::Sample() {
                      {people[6], Coins(20'000, "coins_large.png")}, {people[0], kTea}};
 
     lobby.announcement =
-        "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后一切从头开始。短信验证码：";
+        "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后账号仍会保留。短信验证码：";
     lobby.announcement += kSmsCode;
     lobby.notices = {{"欢迎来到斗地主，祝您手气旺旺！", "歡迎來到鬥地主，祝您手氣旺旺！"},
                      {"限时赛每晚21点开赛，免费报名赢好礼", "限時賽每晚21點開賽，免費報名贏好禮"},

@@ -38,7 +38,6 @@ struct Pace {
     milliseconds autoPlay{1000};
     milliseconds grace{1000};  ///< Added to a player's turn clock.
     milliseconds betweenWatchedHands{8000};
-    seconds bidClock{20};  ///< Also for the landlord's first play. Later turns have their room level's clock.
 };
 
 struct Good {

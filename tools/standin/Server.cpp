@@ -14,8 +14,9 @@ Server::Server(Options options, Transport& transport)
       m_house{m_switchboard,  m_lobby,
               m_random,       m_scripts,
               m_options.wild, [this](const Table& table, int multiplier) { OnPlayerResult(table, multiplier); }},
-      m_lastNoticeMilliseconds(base::TickMilliseconds()) {
-    CreateSampleAccount();
+      m_lastNoticeMilliseconds(base::TickMilliseconds()),
+      m_store(m_options.store ? m_options.store : Store::InMemory()) {
+    Restore();
 }
 
 const Server::Route* Server::FindRoute(Request request) {
@@ -92,6 +93,11 @@ void Server::OnConnect(ConnectionId connection) {
 }
 
 void Server::OnPacket(ConnectionId connection, std::string_view frame) {
+    Dispatch(connection, frame);
+    Persist();
+}
+
+void Server::Dispatch(ConnectionId connection, std::string_view frame) {
     Peer* peer = m_switchboard.Find(connection);
     if (!peer || frame.size() < kfBnetPacket::kHeaderSize) return;
     kfBnetPacket packet = OpenFrame(frame);
@@ -116,6 +122,7 @@ void Server::OnPacket(ConnectionId connection, std::string_view frame) {
 void Server::OnDisconnect(ConnectionId connection) {
     m_switchboard.Remove(connection);
     LeaveTables(connection);
+    Persist();
 }
 
 void Server::Tick() {
@@ -123,6 +130,7 @@ void Server::Tick() {
     for (auto& [number, table] : m_tables) table.Tick();
     TickMatch();
     TickNotices();
+    Persist();
 }
 
 void Server::Intercept(Request request, std::optional<Message> answer) {

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "standin/Lobby.h"
+#include "standin/Store.h"
 #include "standin/Switchboard.h"
 #include "standin/Table.h"
 
@@ -40,6 +41,9 @@ struct Options {
     bool keepLog = true;  ///< Remember the packets for inspection.
     std::filesystem::path pictureFolder = DefaultPictureFolder();
     std::string uploadSalt = "standin-no-salt";
+    /// Where the accounts are kept. Null: in a database in memory of the server's own. A server that takes another's
+    /// place is given the other's store, and finds the accounts as they were left.
+    std::shared_ptr<Store> store;
 };
 
 struct HttpResponse {
@@ -71,6 +75,8 @@ public:
 
     /// Switches, room levels, goods, rewards, the pace of the robots, the template of new accounts.
     Lobby& GetLobby() { return m_lobby; }
+    /// Holds every change that the server has finished with; hand it to the server that is to come next.
+    const std::shared_ptr<Store>& GetStore() const { return m_store; }
     /// Push, withhold and delay packets, and look at those that went by.
     Switchboard& Wire() { return m_switchboard; }
     /// The account that logged in last; null before that. A change shows in the next packet that carries it.
@@ -119,6 +125,7 @@ private:
 
     // Server.cpp: dispatch and the session.
     static const Route* FindRoute(Request request);
+    void Dispatch(ConnectionId connection, std::string_view frame);
     void Answer(const Call& call, const Message& message) { m_switchboard.Send(call.connection, message); }
     void Refuse(const Call& call, std::string_view why);
     void TellHall(const Account& account, const Message& message);
@@ -217,6 +224,13 @@ private:
     void OnFace(const Call& call);
     void OnChat(const Call& call);
 
+    // ServerStore.cpp: what the store keeps.
+    void Restore();
+    /// Writes whatever changed since the last call, as one transaction. Every entry point ends with it, and the
+    /// program's transport puts replies on the wire only once the call has returned: what a reply tells is kept.
+    void Persist();
+    std::string RebasedUrl(const std::string& url) const;
+
     // ServerHttp.cpp.
     std::string PictureUrl(const std::string& picture) const;
     HttpResponse ServePicture(const std::string& name) const;
@@ -244,6 +258,12 @@ private:
 
     std::map<std::string, std::string> m_avatars;  ///< Uploaded pictures, by path.
     std::map<std::string, WebOrder> m_webOrders;   ///< Unpaid, by path.
+
+    std::shared_ptr<Store> m_store;
+    std::map<int, Account> m_saved;  ///< The accounts as the store has them.
+    int m_savedSerial = 0;
+    Store::Change m_unsaved;  ///< The pictures and records that the next commit adds.
+    bool m_storeFailing = false;
 };
 
 }  // namespace standin

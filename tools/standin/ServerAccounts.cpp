@@ -23,6 +23,14 @@ std::string ReadText(kfBnetPacket& body) {
     return Bounded(body.ReadString());
 }
 
+/// The name of somebody who has not chosen one: short enough for the narrowest name box, and told apart by the last
+/// digits of the id.
+std::string NameOfOwn(int userId) {
+    constexpr int kDigits = 4;
+    const std::string id = std::to_string(userId);
+    return "牌友" + id.substr(id.size() > kDigits ? id.size() - kDigits : 0);
+}
+
 Message Status(Reply reply, int status, std::string_view text) {
     return Message(reply).Int(status).Text(text);
 }
@@ -42,7 +50,7 @@ Account& Server::CreateAccount() {
     Account& account = m_accounts[id] = m_lobby.newAccount;
     account.id = id;
     account.session = std::to_string(m_random()) + std::to_string(m_random());
-    if (account.nickname.empty()) account.nickname = "牌友" + std::to_string(id);
+    if (account.nickname.empty()) account.nickname = NameOfOwn(id);
     return account;
 }
 
@@ -96,13 +104,19 @@ void Server::OnGuestLogin(const Call& call) {
     call.body.ReadInt();
     call.body.ReadInt();
 
+    // The client sends the name that the player chose only with a device's first login, and the device's own name
+    // with every later one. A device's name is nobody's choice, and the client would show it as a mere "guest" in
+    // the lobby while the table showed it as it is; such a guest gets a name of their own, the same on every screen.
     Account* account = FindAccountBy(&Account::deviceId, deviceId);
     if (!account) {
         account = &CreateAccount();
         account->deviceId = deviceId;
-        if (!nickname.empty()) account->nickname = nickname;
+        if (!nickname.empty() && !FindAccountBy(&Account::deviceName, nickname)) account->nickname = nickname;
         account->avatarId = call.body.ReadInt();
         account->sex = call.body.ReadInt();
+    } else {
+        account->deviceName = nickname;
+        if (account->nickname == nickname) account->nickname = NameOfOwn(account->id);
     }
     LogIn(call.connection, *account, Reply::kLoginResult);
 }

@@ -46,10 +46,11 @@ std::string Server::PictureUrl(const std::string& picture) const {
 
 HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     const std::string path(target.substr(0, target.find('?')));
-    if (path == kUploadPath) return ServeUpload(body);
     if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
     if (const auto avatar = m_avatars.find(path); avatar != m_avatars.end()) return {200, "image/jpeg", avatar->second};
-    return ServePayment(path);
+    HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path);
+    Persist();
+    return response;
 }
 
 HttpResponse Server::ServePicture(const std::string& name) const {
@@ -72,7 +73,7 @@ HttpResponse Server::ServeUpload(std::string_view form) {
     if (answer["ret"] == kSuccess) {
         // The client caches pictures by file name, so each upload gets a new one.
         const std::string path = "/avatars/avatar_" + std::to_string(++m_lastSerial) + ".jpg";
-        m_avatars[path] = picture;
+        m_avatars[path] = m_unsaved.avatars[path] = picture;
         answer["data"] = Url(path);
     }
     return {200, "application/json", ToText(answer)};

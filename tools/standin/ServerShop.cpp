@@ -1,6 +1,7 @@
 // The points exchange and the purchases. Nothing is ever charged: every report of a known product is believed.
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "standin/Json.h"
 #include "standin/Server.h"
 
@@ -33,7 +34,9 @@ void Server::OnExchangeItem(const Call& call) {
         return Answer(call, Message(Reply::kExchangeItem).Byte(kFailure));
     }
     account.points -= good->cost;
-    if (good->item.kind == Item::kCoins) account.AddCoins(good->item.amount);
+    const int coins = good->item.kind == Item::kCoins ? good->item.amount : 0;
+    account.AddCoins(coins);
+    m_unsaved.exchanges.push_back({account.id, good->id, good->cost, coins, base::WallSeconds()});
     Answer(call, Message(Reply::kExchangeItem).Byte(kSuccess).Int(account.points).Int(account.coins));
 }
 
@@ -69,7 +72,9 @@ void Server::Deliver(Account& account, const std::string& productId, Reply resul
         return TellHall(account, Message(result).Int(kFailure).Text("没有这件商品").Int(account.coins));
     }
     const bool firstRecharge = !account.firstRechargeTaken && productId == m_lobby.firstRechargeProduct;
-    account.AddCoins(found->second.coins + (firstRecharge ? m_lobby.firstRechargeBonus : found->second.bonus));
+    const int coins = found->second.coins + (firstRecharge ? m_lobby.firstRechargeBonus : found->second.bonus);
+    account.AddCoins(coins);
+    m_unsaved.purchases.push_back({account.id, productId, coins, base::WallSeconds()});
     TellHall(account, Message(result).Int(kSuccess).Text("充值成功").Int(account.coins));
     if (!firstRecharge) return;
     account.firstRechargeTaken = true;

@@ -32,7 +32,8 @@ struct Seat {
     Profile* profile = nullptr;  ///< Null while empty.
     bool ready = false;
     bool autoPlay = false;
-    int winnings = 0;  ///< Of the last hand, the table fee aside.
+    int timeOuts = 0;  ///< Turns in a row that the clock played for the player.
+    int winnings = 0;  ///< What the last hand did to the balance, the table fee included.
 };
 
 class Table {
@@ -49,6 +50,8 @@ public:
 
     int Number() const { return m_number; }
     const mjquickMoneyConfig_t& Level() const { return m_level; }
+    /// What each seat pays for a hand: the level's percent of its base chip.
+    int FeeInCoins() const;
     const Seat& GetSeat(int seat) const { return m_seats[seat]; }
     /// The server seat of the player, or of the master.
     int FirstSeat() const { return m_firstSeat; }

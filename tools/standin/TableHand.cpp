@@ -13,6 +13,9 @@ using namespace std::chrono_literals;
 /// From this many deals in a row that nobody wanted, the last bidder has to take the next.
 constexpr int kRedealsBeforeForcedBid = 2;
 
+/// So many plays in a row that the clock made for the player switch auto-play on.
+constexpr int kTimeOutsBeforeAutoPlay = 2;
+
 constexpr int kExperienceForWin = 10;
 constexpr int kExperienceForLoss = 3;
 
@@ -42,7 +45,8 @@ void Table::StartHand() {
     m_hand.emplace(std::move(deal), Lobby::BidModeOf(m_level.level));
 
     const Pace& pace = m_house.lobby.pace;
-    Tell(Message(Reply::kGameStart).Int(pace.bidClock.count()).Int(m_level.thinkSeconds));
+    // Bids and the landlord's first play have the same clock as every later turn: the room's thinking time.
+    Tell(Message(Reply::kGameStart).Int(m_level.thinkSeconds).Int(m_level.thinkSeconds));
     // Viewers deal themselves card backs at the game start.
     const CardList& cards = m_hand->Cards(m_firstSeat);
     TellPlayer(Message(Reply::kDeal).Short(std::ssize(cards)).Cards(cards));
@@ -58,7 +62,7 @@ void Table::OpenTurn() {
     const Pace& pace = m_house.lobby.pace;
     const bool bidding = m_hand->GetStage() == Hand::Stage::kBidding;
     const bool opening = !bidding && m_hand->AwaitsFirstPlay();
-    const milliseconds clock = bidding || opening ? pace.bidClock : seconds(m_level.thinkSeconds);
+    const milliseconds clock = seconds(m_level.thinkSeconds);
     m_turnEndsMilliseconds = base::TickMilliseconds() + clock.count();
     m_turnOpen = true;
 
@@ -74,14 +78,16 @@ void Table::OpenTurn() {
 }
 
 void Table::TimeOut() {
-    // Auto-play is also what takes the play buttons off the player's screen.
-    if (m_hand->GetStage() == Hand::Stage::kPlaying) SetAutoPlay(true);
+    // One turn missed may be a moment's distraction; the second in a row hands the rest of the hand to auto-play.
+    Seat& seat = m_seats[m_firstSeat];
+    if (m_hand->GetStage() == Hand::Stage::kPlaying && ++seat.timeOuts >= kTimeOutsBeforeAutoPlay) SetAutoPlay(true);
     MoveForSeat();
 }
 
 void Table::SetAutoPlay(bool on) {
     if (!m_hand) return;
     m_seats[m_firstSeat].autoPlay = on;
+    m_seats[m_firstSeat].timeOuts = 0;
     Tell(Message(Reply::kAutoPlay).Int(PlayerId()).Int(on));
     // Once begun, this turn is played out even if auto-play is cancelled: the client does not bring its buttons back.
     if (on && AwaitsPlayer()) Schedule(m_house.lobby.pace.autoPlay, &Table::MoveForSeat);
@@ -123,12 +129,14 @@ bool Table::Bid(BidMode mode, int value) {
 
 bool Table::Lay(const CardList& cards) {
     if (!AwaitsPlayer() || !m_hand->Read(cards)) return false;
+    m_seats[m_firstSeat].timeOuts = 0;
     TellPlayer(Message(Reply::kPlayAck));
     return MakePlay(cards);
 }
 
 bool Table::Pass() {
     if (!AwaitsPlayer() || !m_hand->ToBeat()) return false;
+    m_seats[m_firstSeat].timeOuts = 0;
     TellPlayer(Message(Reply::kPassAck));
     return MakePlay({});
 }
@@ -196,6 +204,7 @@ void Table::Settle() {
         Seat& seat = m_seats[index];
         RecordHand(*seat.profile, m_hand->HasWon(index), seat.winnings, multiplier, m_level.pointsPerHand);
         seat.ready = seat.autoPlay = false;
+        seat.timeOuts = 0;
     }
 
     const Message result = Result();
@@ -212,9 +221,11 @@ void Table::Settle() {
 
 /// Everybody pays the fee. Then each farmer and the landlord settle between them, as far as the loser can pay.
 void Table::TransferStakes() {
-    for (Seat& seat : m_seats) {
-        seat.profile->AddCoins(-m_level.tableFee);
-        seat.winnings = 0;
+    std::array<int, kSeatCount> before{};
+    for (int index = 0; index < kSeatCount; ++index) {
+        Profile& who = *m_seats[index].profile;
+        before[index] = who.coins;
+        who.AddCoins(-FeeInCoins());
     }
     const int landlord = m_hand->Landlord();
     const bool landlordWon = m_hand->HasWon(landlord);
@@ -226,11 +237,17 @@ void Table::TransferStakes() {
         Seat& loser = m_seats[landlordWon ? farmer : landlord];
         const auto paid =
             static_cast<int>(std::min<std::int64_t>(stake, landlordWon ? loser.profile->coins : landlordsMeans));
-        winner.winnings += paid;
         winner.profile->AddCoins(paid);
-        loser.winnings -= paid;
         loser.profile->AddCoins(-paid);
     }
+    // What the result board shows beside each name is what the balance did.
+    for (int index = 0; index < kSeatCount; ++index)
+        m_seats[index].winnings = m_seats[index].profile->coins - before[index];
+}
+
+int Table::FeeInCoins() const {
+    constexpr int kPercent = 100;
+    return static_cast<int>(std::int64_t{m_level.baseChip} * m_level.tableFee / kPercent);
 }
 
 void Table::RewardNewLevel(int formerLevel) {

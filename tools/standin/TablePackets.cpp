@@ -32,7 +32,7 @@ void WriteViewer(Message& message, const Profile& who) {
 Message Table::Snapshot() const {
     Message message(Reply::kTableSnapshot);
     message.Int(m_level.baseChip).Short(m_level.level).Short(m_level.thinkSeconds);
-    message.Short(m_house.lobby.pace.bidClock.count()).Int(kSeatCount);
+    message.Short(m_level.thinkSeconds).Int(kSeatCount);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const Profile* who = m_seats[seat].profile;
         message.Byte(who != nullptr);
@@ -154,7 +154,7 @@ Message Table::State(bool forPlayer) const {
 Message Table::Result() const {
     Message message(Reply::kHandResult);
     message.Int(m_level.baseChip).Int(m_hand->HighestBid()).Int(m_hand->BombMultiple()).Int(m_hand->SpringMultiple());
-    message.Int(m_hand->Multiplier()).Int(m_level.tableFee).Short(kSeatCount);
+    message.Int(m_hand->Multiplier()).Int(FeeInCoins()).Short(kSeatCount);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const Profile& who = *m_seats[seat].profile;
         const CardList& left = m_hand->Cards(seat);

@@ -61,8 +61,10 @@ TEST_F(AvatarUploads, SendsTheFormByteForByteAndAdoptsTheAddress) {
 
 TEST_F(AvatarUploads, AReplyWithoutSuccessAndAWebAddressChangesNothing) {
     const std::string before = g_MyUserData->GetHeadUrl();
-    for (const char* reply : {R"({"ret": 1, "data": "http://host/a.jpg"})", R"({"data": "http://host/a.jpg"})",
-                              R"({"ret": 0})", R"({"ret": 0, "data": "../TQUserDefault.xml"})", "[0]", "not JSON"}) {
+    for (const char* reply :
+         {R"({"ret": 1, "data": "http://host/a.jpg"})", R"({"data": "http://host/a.jpg"})",
+          R"({"ret": "failed", "data": "http://host/a.jpg"})", R"({"ret": "0", "data": "http://host/a.jpg"})",
+          R"({"ret": 0})", R"({"ret": 0, "data": "../TQUserDefault.xml"})", "[0]", "not JSON"}) {
         Upload(reply);
         EXPECT_EQ(g_MyUserData->GetHeadUrl(), before) << reply;
         EXPECT_TRUE(Controller().m_avatarUpload.inFlight) << reply;

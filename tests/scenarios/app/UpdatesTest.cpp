@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
+#include "engine/TextureCache.h"
 #include "support/ScenarioTest.h"
 #include "support/ZipOf.h"
 #include "support/http/LoopbackHttpServer.h"
@@ -12,11 +13,21 @@ namespace {
 
 using namespace support;
 
-class Updates : public ScenarioTest {
+class UpdateServer : public ScenarioTest {
+protected:
+    static std::string Read(const char* file) { return engine::FileUtils::getInstance()->getStringFromFile(file); }
+
+    std::string Manifest(const char* version, const std::string& assets) const {
+        return R"({"packageUrl": ")" + web.url("/") + R"(", "remoteManifestUrl": ")" + web.url("/manifest") +
+               R"(", "version": ")" + version + R"(", "assets": {)" + assets + "}}";
+    }
+
+    LoopbackHttpServer web;
+};
+
+class Updates : public UpdateServer {
 protected:
     Updates() { Launch(); }
-
-    static std::string Read(const char* file) { return engine::FileUtils::getInstance()->getStringFromFile(file); }
 
     Upgrade* ShowLaunchLayer() {
         auto* layer = engine::create<Upgrade>();
@@ -24,11 +35,6 @@ protected:
         layer->SetUrl(web.url("/package.zip"), web.url("/version"));
         engine::director().getRunningScene()->addChild(layer, 100);
         return layer;
-    }
-
-    std::string Manifest(const char* version, const std::string& assets) const {
-        return R"({"packageUrl": ")" + web.url("/") + R"(", "remoteManifestUrl": ")" + web.url("/manifest") +
-               R"(", "version": ")" + version + R"(", "assets": {)" + assets + "}}";
     }
 
     /// Ships version 1 of the set "extra", offers version 2, and tells whether the update reported success.
@@ -43,8 +49,6 @@ protected:
         EXPECT_TRUE(FinishHttpRequests());
         return succeeded;
     }
-
-    LoopbackHttpServer web;
 };
 
 TEST_F(Updates, TheLaunchLayerShowsProgressAndErrors) {
@@ -91,6 +95,63 @@ TEST_F(Updates, ASetIsTriedFiveTimesAndUsedOnlyWhenItsDigestsHold) {
     EXPECT_EQ(Read("news.txt"), "genuine");
     EXPECT_TRUE(UpdateExtraSet());
     EXPECT_EQ(web.requestCount("/extra/Assert/news.txt"), 11);
+}
+
+/// The layer as the first frame shows it: one line in the reader's script, and no picture decoded in vain.
+using LaunchLayer = UpdateServer;
+
+TEST_F(LaunchLayer, ShowsOneLineInTheReadersScriptAndDecodesThePicturesOnlyForAnUpdate) {
+    const auto decoded = [] {
+        std::vector<std::string> pictures;
+        for (const char* file : {"UI/UISmall/Image/loadingbg.jpg", "LoadingBG.pvr.ccz", "LoadingProcess.pvr.ccz"}) {
+            if (engine::textureCache().find(file)) pictures.emplace_back(file);
+        }
+        return pictures;
+    };
+    for (const auto& [locale, text] : {std::pair{"zh_TW", "正在檢查更新"}, {"zh_CN", "正在检查更新"}}) {
+        Launch({.locale = locale});
+        auto* layer = engine::create<Upgrade>();
+        layer->setName("Upgrade");
+        engine::director().getRunningScene()->addChild(layer, 100);
+        Step(3);
+        EXPECT_EQ(TextOf("Upgrade"), text);
+        EXPECT_THAT(decoded(), testing::IsEmpty()) << locale;
+
+        layer->SetUrl(web.url("/package.zip"), web.url("/version"));
+        layer->getAssetManager();
+        EXPECT_THAT(decoded(), testing::SizeIs(3)) << locale;
+        EXPECT_FALSE(IsShown("Upgrade/processbg"));
+        layer->removeFromParent();
+        Step();
+        EXPECT_THAT(decoded(), testing::IsEmpty()) << locale;
+        Quit();
+    }
+}
+
+/// The login scene starts the update that start-up hands it, and lets it run on once the scene has gone.
+using HandedOverUpdate = UpdateServer;
+
+TEST_F(HandedOverUpdate, StartsWithTheLoginSceneAndOutlivesIt) {
+    engine::FileUtils::writeFile(DataFolder() / "extra/version/project.manifest", Manifest("1", ""));
+    web.serve("/manifest", Manifest("1", ""));
+    bool current = false;
+    const engine::Ref<CAssetsUpdate> update = CAssetsUpdate::create("extra");
+    update->setDelegate([&current] { current = true; });
+    g_pAssetsUpdate = update;
+    Launch();
+    g_pAssetsUpdate = nullptr;
+    ASSERT_TRUE(FinishHttpRequests());
+    EXPECT_TRUE(current);
+
+    engine::Node* login = engine::director().getRunningScene()->getChildByTag(kLoginSceneTag);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(update->getParent(), login);
+    const int references = update->getReferenceCount();
+    Quit();
+    EXPECT_EQ(update->getParent(), nullptr);
+    // The parent's reference has become the scene's own, which lasts as long as the process.
+    EXPECT_EQ(update->getReferenceCount(), references);
+    update->release();
 }
 
 }  // namespace

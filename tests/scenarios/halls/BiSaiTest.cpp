@@ -45,6 +45,12 @@ protected:
     engine::Node* Card(int type) { return Get("ScrollViewHallCard")->getChildByTag(type); }
     std::string TimedMatchStatus() { return Card(1)->getChildByName<engine::Label>("BiSaiDesc")->getString(); }
     void TapSignUp(int type) { Tap(Card(type)->getChildByName("BaoMingBtn")); }
+    /// What the plate of the timed match's sign-up button shows: the fee with its coin, or the sign-up.
+    std::string SignUpButton() {
+        const engine::Node* button = Card(1)->getChildByName("BaoMingBtn");
+        const engine::Node* coin = button->getChildByName("CoinType");
+        return (coin->isVisible() ? "[coin] " : "") + button->getChildByName<engine::Label>("BaoMingFei")->getString();
+    }
 
     void CloseInfoBoard() {
         Wait(1s);
@@ -79,6 +85,7 @@ protected:
 
 TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     Visit();
+    EXPECT_EQ(SignUpButton(), "[coin] 免费");
     TapSignUp(1);
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
     EXPECT_THAT(TextOf("UpdateText"), HasSubstr("第1名, 奖励: [龙井茶礼盒]\n第2~3名, 奖励: [20000金币]\n"));
@@ -87,6 +94,7 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     EXPECT_TRUE(Server().Player()->signedUp);
 
     CloseInfoBoard();
+    EXPECT_EQ(SignUpButton(), "已报名");
     TapSignUp(1);
     EXPECT_TRUE(IsShown("BaoMingLogo"));
     Tap("SureBtn");
@@ -94,6 +102,7 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     EXPECT_FALSE(Server().Player()->signedUp);
 
     CloseInfoBoard();
+    EXPECT_EQ(SignUpButton(), "[coin] 免费");
     TapSignUp(1);
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
 }

@@ -235,6 +235,16 @@ TEST_F(RoomHall, ItsBoardGoesWithIt) {
     WaitForScene(SceneType::kSumHall);
 }
 
+TEST_F(RoomHall, TheBoardGivesTheTableFeeInPercent) {
+    Visit();
+    Tap("RoomInfoBtn");
+    WaitFor("HelpBoard/HongFenBtn");
+    Tap("HelpBoard/HongFenBtn");
+    Settle();
+    EXPECT_EQ(TextOf("HelpBoard/TaiFeiText_Var"), "50%");
+    EXPECT_EQ(TextOf("HelpBoard/BaseChipText_Var"), "2000金币");
+}
+
 TEST_F(RoomHall, TheHeaderOpensItsPopups) {
     Visit();
     Tap("RoomInfoBtn");

@@ -138,21 +138,37 @@ TEST_F(Wheel, WithoutAnAnswerItTurnsOnUntilClosedAndTheLateAnswerStillPays) {
     EXPECT_FALSE(ShowsText("恭喜!"));
 }
 
-TEST_F(Wheel, AnAnswerMeantForAClosedWheelStopsTheNextWithTheServersCount) {
+TEST_F(Wheel, AnAnswerMeantForAClosedWheelOnlyCountsOnTheNextWhichStopsOnItsOwn) {
     RigTheWheel();
     Open();
-    Server().Wire().Withhold(Reply::kWheelSpin);
+    Server().Wire().Delay(Reply::kWheelSpin, 10s);
     Tap("FreeBtn");
     Tap("BtnClose");
     WaitUntilGone(kWheel);
     Open();
     EXPECT_EQ(FreeCount(), "3");  // The controller has not heard of the spin yet.
+    EXPECT_TRUE(CanSpin());
+    Wait(4s);
+    Tap("FreeBtn");
+    EXPECT_EQ(FreeCount(), "2");
 
-    Server().Wire().Release(Reply::kWheelSpin);
+    // The closed wheel's answer comes first, while the reopened one turns for its own spin.
+    WaitUntil([this] { return FreeCount() == "1"; }, "the first answer's count");
+    Wait(3s);
+    EXPECT_FALSE(Heard("lucktrun_end"));
+    EXPECT_FALSE(ShowsText("恭喜!"));
+    const float before = TurningWheel()->getRotation();
+    Step();
+    EXPECT_NE(TurningWheel()->getRotation(), before);
+
     WaitForRest();
     EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), AngleOfSegment(kWonSegment));
     EXPECT_EQ(TextOf("LuckTip2"), "1000 金币!");
-    EXPECT_EQ(FreeCount(), "2");
+    EXPECT_EQ(FreeCount(), "1");
+    EXPECT_TRUE(CanSpin());
+    Wait(2s);
+    EXPECT_EQ(g_MyUserData->GetMoney(), 12'000);
+    EXPECT_EQ(ShownCoins(), "12,000");
 }
 
 TEST_F(Wheel, AGiftOutsideTheEightSegmentsIsLeftOffAndOneBelowTakesTheFirst) {

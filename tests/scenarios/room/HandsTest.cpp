@@ -10,6 +10,8 @@
 #include "standin/Table.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
+#include "widgets/AddMoney.h"
+#include "widgets/CoinNode.h"
 
 using namespace support;
 using namespace std::chrono_literals;
@@ -169,6 +171,31 @@ TEST_F(Hands, ASlideRaisesARunAndADragUpwardsPlaysIt) {
     EXPECT_TRUE(Heard("shunzi"));
 }
 
+TEST_F(Hands, TwoQuickTapsLowerTheHandOnlyWhenBothLandInOnePlace) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    const CardList hand = TablePlayer::HandOnScreen();
+    const auto raised = [] { return TablePlayer::CardsAt(kOwnSeat).m_selectedCards; };
+    const auto tapTwice = [&](engine::Vec2 first, engine::Vec2 second) {
+        Tap(first);
+        Wait(0.1s);
+        Tap(second);
+        Wait(0.5s);
+    };
+    const engine::Vec2 offTheCards{200, 420};
+
+    tapTwice(player.PlaceOf(hand[0]), player.PlaceOf(hand[1]));
+    EXPECT_THAT(raised(), testing::UnorderedElementsAre(hand[0], hand[1]));
+    tapTwice(player.PlaceOf(hand[2]), offTheCards);
+    EXPECT_THAT(raised(), testing::UnorderedElementsAre(hand[0], hand[1], hand[2]));
+    tapTwice(offTheCards, offTheCards);
+    EXPECT_THAT(raised(), IsEmpty());
+
+    tapTwice(player.PlaceOf(hand[3]), player.PlaceOf(hand[4]));
+    tapTwice(player.PlaceOf(hand[5]), player.PlaceOf(hand[5]));
+    EXPECT_THAT(raised(), testing::Not(testing::Contains(hand[3])));
+}
+
 TEST_F(Hands, AnIllegalPlayStaysInTheHandAndIsNotSent) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
@@ -275,6 +302,50 @@ TEST_F(Hands, AWildCardStandsInForTheMissingCard) {
     ExpectSettledAsTheServer();
 }
 
+TEST_F(Hands, AWildLandlordLeadsWhetherTheWildFaceComesBeforeTheBottomCardsOrAfter) {
+    TablePlayer player(*this);
+    // The stand-in names the face after the bottom cards; held back, they come after it.
+    player.BecomeLandlord({.hands = {Cards("3457 7 QQ")}, .wildFace = 7, .robotPlays = {{}, {}}});
+    player.Play("34577");
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+
+    Server().ScriptHand({.hands = {Cards("3457 7 QQ")}, .firstBidder = 0, .wildFace = 7, .robotPlays = {{}, {}}});
+    Tap("ContinueGameBtn");
+    Server().Wire().Withhold(Reply::kLandlordKnown);
+    Tap("JiaoFen3");
+    Settle();
+    ASSERT_TRUE(CLandlordMain::instance()->GetRoom()->m_laiziMode);
+    Server().Wire().Release(Reply::kLandlordKnown);
+    player.Play("34577");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 15; }, "the straight with a wild card");
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
+TEST_F(Hands, AnEchoOfTheLastPlayThatComesAfterTheResultLeavesTheNextHandPlayable) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    Server().Wire().Withhold(Reply::kPlay);
+    player.Play("789TJQKA");
+    WaitFor("UserResultBoard", 60s);
+    Server().Wire().Release(Reply::kPlay);
+    Settle();
+
+    standin::HandScript next = OrdinaryHand();
+    next.firstBidder = 0;
+    Server().ScriptHand(next);
+    Tap("ContinueGameBtn");
+    Tap("JiaoFen3");
+    ForgetHistory();
+    player.Play("3");
+    EXPECT_THAT(Requests(Request::kPlay), SizeIs(1));
+    ExpectTheHandOfTheServer(player);
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+}
+
 TEST_F(Hands, APlayThatStaysUnansweredRebuildsTheTable) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
@@ -337,8 +408,12 @@ TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
     Server().ScriptHand({.firstBidder = 0});
     Tap("ContinueGameBtn");
     WaitFor("JiaoFenBtnStatus1");
+    const std::size_t logins = Server().Wire().Received(Request::kRoomLogin).size();
     Push(latePass, Channel::kRoom);
     EXPECT_FALSE(IsShown("OutCardBtn1"));
+    // The buttons of before the fetch take no bid; those of the fetched table do.
+    WaitUntil([&] { return Server().Wire().Received(Request::kRoomLogin).size() > logins; }, "the table fetched anew");
+    Settle();
     WaitFor("JiaoFenBtnStatus1");
     Tap("JiaoFen3");
     player.WaitForTurn();
@@ -346,6 +421,56 @@ TEST_F(Hands, APassThatComesAfterItsHandBringsBackNoPlayButtons) {
     Tap("OutCardBtn1");
     Settle();
     EXPECT_THAT(Server().Wire().Refusals(), IsEmpty());
+}
+
+TEST_F(Hands, TheAmountsWonAndLostRiseBesideTheCardsLeftAndNotOverThem) {
+    TablePlayer player(*this);
+    // The right-hand seat leads and wins; the player and the left-hand seat keep their cards.
+    player.BecomeFarmer({.hands = {{{}, Cards("333444555666 789TJ")}},
+                         .bottom = Cards("QKA"),
+                         .robotPlays = {Cards("333444555666"), {}, Cards("789TJQKA")}});
+    player.Pass();
+    WaitFor("MoneyChange1");
+    const auto boxOf = [](const CardSprite* card) {
+        const engine::Rect face = card->getBoundingBox();
+        return engine::Rect::between(
+            card->convertToWorldSpace(face.origin),
+            card->convertToWorldSpace(face.origin + engine::Vec2(face.size.width, face.size.height)));
+    };
+    for (const Seconds moment : {0.1s, 1.7s}) {
+        Wait(moment);
+        for (int seat = 1; seat <= kSeatCount; ++seat) {
+            const auto* amount = Get<CAddMoney>("MoneyChange" + std::to_string(seat));
+            const engine::Size size = amount->GetSize();
+            const engine::Rect shown = engine::Rect::between(
+                amount->convertToWorldSpace({}), amount->convertToWorldSpace({size.width, size.height * 0.8F}));
+            const CCardManager& cards = TablePlayer::CardsAt(seat);
+            for (const auto* row : {&cards.m_handCards, &cards.m_outCards}) {
+                for (const CardSprite* card : *row) {
+                    EXPECT_FALSE(shown.intersects(boxOf(card)))
+                        << "seat " << seat << " after " << moment.count() << " s";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Hands, TheTopBarOfTheNextTableShowsNoBottomCardsAndTheFirstMultiplier) {
+    const auto multiplier = [this] { return Get<CCoinNode>("DiPaiBeiShu")->GetText(); };
+    TablePlayer player(*this);
+    player.BecomeLandlord(SpringForTheLandlord());
+    player.Play("333444555666");
+    player.Play("789TJQKA");
+    ExpectSettledAsTheServer();
+    ASSERT_TRUE(IsShown("BackCard0"));
+    EXPECT_NE(multiplier(), "1");
+
+    Tap("UserResultBoard/CloseBtn");
+    Tap("ChangeBtn1");
+    WaitUntil([this] { return !IsShown("BackCard0"); }, "the next table");
+    Settle();
+    EXPECT_EQ(multiplier(), "1");
+    EXPECT_FALSE(IsShown("BackCard0"));
 }
 
 TEST_F(Hands, AfterWatchingAMasterThePlayersOwnRecordIsIntactAndTheNextTableDeals) {

@@ -2,10 +2,13 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "room/CardManager.h"
+#include "room/CardSprite.h"
 #include "room/LandlordGameRoom.h"
 #include "room/TimerClock.h"
 #include "room/VantaPlayer.h"
 #include "room/overlays/PaiXingAnim.h"
+#include "rules/GameLogic.h"
 #include "rules/LandlordMain.h"
 #include "rules/RoomConfig.h"
 #include "support/ScenarioTest.h"
@@ -17,6 +20,17 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+/// The world box of a node's content, or of a card's face.
+engine::Rect WorldBox(const engine::Node* node) {
+    if (const auto* card = dynamic_cast<const CardSprite*>(node)) {
+        const engine::Rect face = card->getBoundingBox();
+        return engine::Rect::between(
+            card->convertToWorldSpace(face.origin),
+            card->convertToWorldSpace(face.origin + engine::Vec2(face.size.width, face.size.height)));
+    }
+    return node->getWorldBoundingBox();
+}
 
 class Seats : public ScenarioTest {
 protected:
@@ -74,6 +88,42 @@ TEST_F(Seats, ShowTheirPlayersFromSittingDownToTheRoles) {
     Seat(2).updateUserMoney();
     Seat(2).clearTableForGame();
     EXPECT_FALSE(IsShown("Seat2/GameView2") || IsShown("Seat2/HeadBtn2"));
+}
+
+TEST_F(Seats, APlayAtTheSideLeavesTheSeatsCardBackAndCountInSight) {
+    BecomeLandlord();
+    for (const int seat : {2, 3}) {
+        CLandVantaPlayer& view = Seat(seat);
+        const std::string number = std::to_string(seat);
+        for (const std::size_t count : {5U, 10U, 11U, 12U, 16U, 20U}) {
+            const CardList cards(CGameLogic::m_bCardListData.begin(),
+                                 CGameLogic::m_bCardListData.begin() + static_cast<long>(count));
+            view.GetCardPanel()->PlayerOutCard(&view, cards, false);
+            Step();
+            for (const char* part : {"UserBGCard", "CardLeftNums"}) {
+                const engine::Rect shown = WorldBox(Get(part + number));
+                for (const CardSprite* card : view.GetCardPanel()->m_outCards) {
+                    EXPECT_FALSE(WorldBox(card).intersects(shown))
+                        << count << " cards at seat " << seat << ", " << part;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Seats, TheViewersLineUpUnderTheTopPanel) {
+    LogIn();
+    g_RoomConfig.m_enterRoomId = 1;
+    SitDown();
+    WaitFor("ViewerListView/ViewerBtn");
+    const engine::Rect panel = WorldBox(Get("DiPaiBG"));
+    const engine::Rect viewers = WorldBox(Get("ViewerListView"));
+    const engine::Rect count = WorldBox(Get("BiSaiInfo"));
+    // The lanterns hang at either side of the panel; the avatars follow the count of viewers on its line.
+    EXPECT_GE(viewers.minX(), panel.minX());
+    EXPECT_LE(viewers.maxX(), panel.maxX());
+    EXPECT_NEAR(viewers.center().y, count.center().y, 1);
+    EXPECT_FALSE(viewers.intersects(count));
 }
 
 TEST_F(Seats, AWordStaysUntilAnotherOrNoWordIsAskedFor) {

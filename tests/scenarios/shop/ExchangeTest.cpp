@@ -87,6 +87,7 @@ TEST_P(ExchangeChoice, ExactlyTheCostIsEnoughAndOnePointLessOffersAGame) {
     const Choice& choice = GetParam();
     const int cost = Good(kCoinsId).cost;
     Open(cost - choice.pointsShort);
+    EXPECT_EQ(TextOf("UserScoreText"), "当前积分: " + std::to_string(cost - choice.pointsShort));
     TapText(kCoins);  // The text, not the picture: the whole card takes the tap.
     WaitFor(choice.shows);
     EXPECT_FALSE(IsShown(choice.never));
@@ -107,6 +108,7 @@ TEST_P(ExchangeChoice, ExactlyTheCostIsEnoughAndOnePointLessOffersAGame) {
     EXPECT_EQ(sent.front().texts.front(), CLandlordMain::instance()->GetHostPlayer()->m_nickName);
     WaitForText(LocalizedIt("str_notice_get_gift"));
     EXPECT_EQ(Server().Player()->points, 0);
+    EXPECT_EQ(TextOf("UserScoreText"), "当前积分: 0");
 }
 
 TEST_F(Exchange, TheConfirmationOfARewardThatIsGoneSendsNothing) {

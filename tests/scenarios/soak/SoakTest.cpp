@@ -2,15 +2,22 @@
 // not at all, the game goes to the background and the player changes tables. Every hand must end, and whenever the
 // client may act, its hand, the counts of the other seats and the coins must be the server's.
 //
-// A short run plays 30 hands. For the long one, or another run of faults:
+// Besides, the server process dies at random moments and a fresh one that knows no table takes its port, a few
+// seconds later or after longer than a table waits for a player. A short run plays 30 hands with one restart. For the
+// long one, or another run of faults:
 //
-//     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 build/release/soak_scenarios
+//     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 LANDLORD_SOAK_RESTARTS=40 build/release/soak_scenarios
+//
+// The restarts are drawn apart from the other faults: with LANDLORD_SOAK_RESTARTS=0 a seed plays as it did before
+// there were any.
 //
 // A failure names the seed and the hand, which is all that it takes to play it again.
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "room/CardManager.h"
@@ -39,6 +46,8 @@ constexpr char kPrizeBoard[] = "UpdateCenterNode";
 constexpr int kMostMoves = 200;
 /// A stay in the background this long, or longer, costs the seat.
 constexpr Seconds kTableWaits = 119s;
+/// Sets the restarts' draws apart from the other faults' of the same seed.
+constexpr std::mt19937::result_type kRestartSalt = 0x5EED;
 /// Replies whose loss or delay the client must live through.
 constexpr Reply kFragileReplies[] = {Reply::kPlay,       Reply::kPass,       Reply::kBidTurn,  Reply::kGrabTurn,
                                      Reply::kCanPlay,    Reply::kPlayAck,    Reply::kDeal,     Reply::kLandlordKnown,
@@ -53,8 +62,11 @@ enum class Fault { kNone, kCutRoom, kCutHall, kDelay, kWithhold, kBackground, kL
 
 class Soak : public ScenarioTest {
 protected:
-    Soak() : m_random(static_cast<std::mt19937::result_type>(FromEnvironment("LANDLORD_SOAK_SEED", 1))) {}
+    Soak()
+        : m_random(static_cast<std::mt19937::result_type>(Seed())),
+          m_restartRandom(static_cast<std::mt19937::result_type>(Seed()) ^ kRestartSalt) {}
 
+    static int Seed() { return FromEnvironment("LANDLORD_SOAK_SEED", 1); }
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
 
     bool AtTable() const { return Controller().GetSceneType() == SceneType::kGameRoom; }
@@ -146,6 +158,31 @@ protected:
 
     void Heal() { Server().Wire().Release(m_reply); }
 
+    /// The hands, of `hands`, at which the server restarts. A hand that ends before its restart hands it on to the
+    /// next, so the last few hands are left for that.
+    std::set<int> ChooseRestarts(int hands, int restarts) {
+        constexpr int kSpareHands = 5;
+        const int last = std::max(1, hands - kSpareHands);
+        std::set<int> chosen;
+        std::uniform_int_distribution<int> hand(1, last);
+        while (static_cast<int>(chosen.size()) < std::min(restarts, last)) chosen.insert(hand(m_restartRandom));
+        return chosen;
+    }
+
+    /// The server dies, and a new one starts on its port after a while; now and then after longer than a table
+    /// waits for a player who has gone.
+    void RestartServer() {
+        const int kind = std::uniform_int_distribution<int>(0, 3)(m_restartRandom);
+        const Seconds away = kind == 0 ? kTableWaits + 6s : Seconds(1 + kind * 4);
+        m_restarted = true;
+        StopServer();
+        Wait(away);
+        StartServer();
+        ++m_restarts;
+        // The new server has no table: the player must be out of the old one in a few seconds.
+        WaitUntil([this] { return !AtTable(); }, "the way out of a table that the new server does not know", 10s);
+    }
+
     /// The client shows what the referee knows, and the player has the turn only when the referee says so.
     void ExpectTheServersHand(TablePlayer& player) {
         const standin::Table* table = Server().PlayerTable();
@@ -174,16 +211,21 @@ protected:
         constexpr const char* kNames[] = {"none",         "a cut room line", "a cut hall line", "a late reply",
                                           "a lost reply", "a pause",         "a long pause",    "a change of table"};
         return "hand " + std::to_string(m_hand) + " of seed " + std::to_string(Seed()) + ", with " +
-               kNames[static_cast<int>(m_fault)] + " (reply " + std::to_string(static_cast<int>(m_reply)) + ")";
+               kNames[static_cast<int>(m_fault)] + " (reply " + std::to_string(static_cast<int>(m_reply)) + ")" +
+               (m_restarted ? " and a restart of the server" : "");
     }
-    static int Seed() { return FromEnvironment("LANDLORD_SOAK_SEED", 1); }
 
     /// Bids and plays as a robot would until the result is up, striking the fault at the chosen move.
     void PlayHand() {
         TablePlayer player(*this);
         const int strikeAt = Below(10);
+        const int restartAt = m_restartsDue > 0 ? std::uniform_int_distribution<int>(0, 4)(m_restartRandom) : -1;
         for (int move = 0;; ++move) {
             if (move == strikeAt) Strike();
+            if (move == restartAt) {
+                --m_restartsDue;
+                RestartServer();
+            }
             if (move > kMostMoves) {
                 throw ScenarioError("the hand does not end in " + Where() + "; " + ServerView() +
                                     "\n\nOn the screen:\n" + DescribeScreen());
@@ -302,6 +344,10 @@ protected:
     }
 
     std::mt19937 m_random;
+    std::mt19937 m_restartRandom;
+    bool m_restarted = false;  ///< In this hand.
+    int m_restartsDue = 0;
+    int m_restarts = 0;
     Fault m_fault = Fault::kNone;
     Reply m_reply = Reply::kPlay;
     int m_hand = 0;
@@ -309,13 +355,17 @@ protected:
 
 TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
     const int hands = FromEnvironment("LANDLORD_SOAK_HANDS", kShortRun);
+    const std::set<int> restarts = ChooseRestarts(hands, FromEnvironment("LANDLORD_SOAK_RESTARTS", 1));
     Server().GetLobby().newAccount.coins = kStartCoins;
     LogIn();
     SitDown(ChooseLevel());
     int results = 0;
+    int abandoned = 0;
     std::vector<std::string> refusals;
     for (m_hand = 1; m_hand <= hands; ++m_hand) {
         m_fault = ChooseFault();
+        m_restarted = false;
+        if (restarts.contains(m_hand)) ++m_restartsDue;
         GetReady();
         PlayHand();
         Heal();
@@ -323,14 +373,21 @@ TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
             ++results;
             Settle();
             ExpectTheServersCoins();
+        } else if (m_restarted) {
+            // A hand that the new server does not know is given up, and the player waits in the hall.
+            ++abandoned;
+            EXPECT_NE(Controller().GetSceneType(), SceneType::kGameRoom) << Where();
         }
         ASSERT_FALSE(HasFailure()) << Where();
         for (const std::string& refusal : Server().Wire().Refusals()) refusals.push_back(Where() + ": " + refusal);
         ForgetHistory();
     }
-    // A long stay away may take the result with the seat, but never more than that.
-    EXPECT_GT(results, hands * 3 / 4);
+    EXPECT_EQ(m_restarts, static_cast<int>(restarts.size()));
+    // A long stay away may take the result with the seat, and a restart the hand, but never more than that.
+    EXPECT_GT(results, (hands - abandoned) * 3 / 4);
     EXPECT_THAT(refusals, IsEmpty());
+    std::cout << hands << " hands, " << results << " results, " << m_restarts << " restarts of the server, "
+              << abandoned << " hands given up with it\n";
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ GALLERY(halls, matches) {
     VisitHall(game, NextScene::kBiSai);
 }
 
+GALLERY(halls, matches_signed_up) {
+    VisitHall(game, NextScene::kBiSai);
+    game.Tap(game.Get("ScrollViewHallCard")->getChildByTag(1)->getChildByName("BaoMingBtn"));
+    game.Tap("SureBtn");
+    game.WaitFor("BaoMingLogo");
+    game.Wait(1s);
+    game.Tap(engine::Vec2(20, 360));
+    game.WaitUntilGone("SureBtn");
+}
+
 GALLERY(halls, own_prizes) {
     standin::Lobby& lobby = game.Server().GetLobby();
     lobby.newAccount.prizes = {{1, 4, lobby.winners[0].item}, {2, 1, lobby.winners[3].item}};

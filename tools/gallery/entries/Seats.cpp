@@ -67,7 +67,8 @@ GALLERY(seats, last_seconds) {
     game.Server().ScriptHand({.firstBidder = 1, .robotBids = {0, 1}});
     game.SitDown();
     game.Tap("ReadyBtn1");
-    game.WaitUntil([&] { return game.IsShown("JiaoFen3") && game.TextOf("JiaoFenClockFont1") == "03"; });
+    game.WaitUntil([&] { return game.IsShown("JiaoFen3") && game.TextOf("JiaoFenClockFont1") == "03"; },
+                   "the bid's last seconds", 60s);
     game.Wait(0.3s);
 }
 

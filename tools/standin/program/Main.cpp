@@ -1,5 +1,6 @@
 // landlord-standin: the stand-in server as a process of its own.
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -11,6 +12,15 @@ namespace {
 
 /// scripts/run.sh tries another port on this status.
 constexpr int kPortTaken = 2;
+constexpr int kUnusableDatabase = 3;
+
+/// The game's own data folder, where the stand-in keeps its database beside the game's settings.
+std::filesystem::path DefaultDataDir() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / "landlord";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local" / "share" / "landlord";
+}
 
 /// The pictures that the stand-in serves lie beside it in a build, and in ../share/landlord once installed.
 std::filesystem::path FindPictureFolder() {
@@ -34,9 +44,23 @@ int main(int argc, char** argv) {
     std::string newVersion;
     app.add_option("--new-version", newVersion, "Announces a newer client to the lobby")
         ->check(CLI::IsMember({"optional", "forced"}));
+    std::filesystem::path dataDir = DefaultDataDir();
+    app.add_option("--data-dir", dataDir, "Where the accounts are kept (default: $XDG_DATA_HOME/landlord)");
+    bool reset = false;
+    app.add_flag("--reset", reset, "Forgets every account and starts afresh");
     CLI11_PARSE(app, argc, argv);
     options.httpPort = options.port;
     options.pictureFolder = FindPictureFolder();
+
+    const std::filesystem::path database = dataDir / standin::Store::kFileName;
+    try {
+        std::filesystem::create_directories(dataDir);
+        options.store = standin::Store::Open(database);
+        if (reset) options.store->Clear();
+    } catch (const std::exception& error) {
+        std::cerr << "landlord-standin: " << error.what() << '\n';
+        return kUnusableDatabase;
+    }
 
     standin::Listener listener(options);
     if (!newVersion.empty()) listener.GetLobby().newVersion = standin::NewVersion::Sample(newVersion == "forced");
@@ -45,6 +69,6 @@ int main(int argc, char** argv) {
         return kPortTaken;
     }
     std::cout << "Stand-in server on " << options.host << ':' << options.port << ", seed " << options.seed
-              << ". The SMS code is " << standin::kSmsCode << '.' << std::endl;
+              << ", accounts in " << database.string() << ". The SMS code is " << standin::kSmsCode << '.' << std::endl;
     listener.Serve();
 }

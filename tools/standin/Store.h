@@ -1,0 +1,89 @@
+// The stand-in's memory: its accounts, their prizes, the pictures they uploaded and the records of their exchanges
+// and purchases, in an SQLite database. Every change is one transaction, so a process that is killed loses nothing
+// that was committed. The server that opened it owns it, or shares it with the server that takes its place.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "standin/Account.h"
+
+struct sqlite3;
+
+namespace standin {
+
+/// A database that cannot be used; `what()` is one line for the person who started the server.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Points spent on a good of the exchange.
+struct Exchange {
+    int userId = 0;
+    int goodId = 0;
+    int points = 0;
+    int coins = 0;  ///< What the good brought, 0 for one that comes by post.
+    std::time_t at = 0;
+};
+
+/// Coins bought.
+struct Purchase {
+    int userId = 0;
+    std::string productId;
+    int coins = 0;  ///< The bonus included.
+    std::time_t at = 0;
+};
+
+class Store {
+public:
+    /// The file name in the data folder.
+    static constexpr const char* kFileName = "standin.sqlite";
+
+    /// An empty database that lasts as long as the store.
+    static std::shared_ptr<Store> InMemory();
+    /// Opens the file, or creates it. Throws `StoreError`, and leaves the file as it was, when it is damaged, was
+    /// written by a newer stand-in, or is open in another one.
+    static std::shared_ptr<Store> Open(const std::filesystem::path& file);
+
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+    struct Contents {
+        std::vector<Account> accounts;  ///< By id.
+        int lastSerial = 0;
+        std::map<std::string, std::string> avatars;  ///< Uploaded pictures, by path.
+    };
+    Contents Load() const;
+
+    /// What one change writes.
+    struct Change {
+        std::vector<const Account*> accounts;  ///< As they are now, prizes included.
+        int lastSerial = 0;
+        std::map<std::string, std::string> avatars;
+        std::vector<Exchange> exchanges;
+        std::vector<Purchase> purchases;
+    };
+    /// All of it or, throwing `StoreError`, nothing.
+    void Commit(const Change& change);
+    /// Forgets everything, in one transaction.
+    void Clear();
+
+    std::vector<Exchange> Exchanges(int userId) const;
+    std::vector<Purchase> Purchases(int userId) const;
+
+private:
+    Store(sqlite3* database, std::string name);
+    void Prepare();
+
+    sqlite3* m_database;
+    std::string m_name;  ///< For the messages.
+};
+
+}  // namespace standin
