@@ -6,15 +6,16 @@
 #include "app/Popups.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
+#include "foundation/SVar.h"
 #include "foundation/UserDefault.h"
 #include "rewards/LoginReward.h"
 #include "rewards/MainJuQing.h"
+#include "rewards/UpdateVersion.h"
 #include "rules/CardText.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
 
 using namespace support;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -177,6 +178,27 @@ TEST_F(Boards, ASeatsCardClosesBeforeTheTableIsLeftAndNeverOutlivesIt) {
     WaitForScene(SceneType::kGameHall);
     EXPECT_FALSE(IsShown(popups::kPlayerCard.name));
     EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+TEST_F(Boards, ALoginElsewhereClosesWhatWasOpen) {
+    LogIn();
+    Tap("HelpBtn");
+    WaitFor("HelpBoardBG");
+    Push(Message(Reply::kKick).Int(800).Text(""));
+    EXPECT_FALSE(IsShown("HelpBoardBG"));
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_login_other_place")));
+}
+
+TEST_F(Boards, AForcedUpdateTakesTheBackKeyAndKeepsItsScreen) {
+    LogIn();
+    kfSVar info;
+    info["AndroidForce"] = 1;
+    OpenOnLadder(CLandlordUpdateVersion::create(info), popups::kUpdatePrompt);
+    Wait(1s);
+    PressBack();
+    Wait(1s);
+    EXPECT_TRUE(IsShown(popups::kUpdatePrompt.name));
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
 }
 
 TEST_F(Boards, PlayingForPointsFromTheExchangeLeavesNoBoardOverTheTable) {
