@@ -314,9 +314,6 @@ std::string GetShortRankingString(int rank);
 
 bool IsFaceBookUrl(const std::string& url);
 
-/// Coins fall from the top of the screen, with their sound; a popup that they celebrate lies below them.
-void RainCoins(Ladder layer = Ladder::kBoardEffect);
-
 /// Shows the loading spinner.
 void LoadingAnim(engine::Node* unused);
 

@@ -2,37 +2,23 @@
 #include "app/Popups.h"
 #include "app/SceneBase.h"
 #include "app/VantaMain.h"
-#include "engine/effects/ParticleSystem.h"
-#include "foundation/Display.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
-#include "foundation/Resources.h"
 #include "foundation/UserData.h"
 #include "halls/HallActions.h"
 #include "halls/SumHall.h"
 #include "rankings/RankingBoard.h"
 #include "rewards/LoginReward.h"
 #include "room/LandlordGameRoom.h"
-#include "room/overlays/LandlordAudioMusic.h"
 #include "rules/LandlordMain.h"
+#include "widgets/CoinRain.h"
 
 namespace {
 
 constexpr std::int16_t kHallMatchId = 1;
 constexpr int kMatchOver = -1;
 
-constexpr int kCoinRainBelowTop = 80;
-
 }  // namespace
-
-void RainCoins(Ladder layer) {
-    if (auto* coins = CreateParticle("Anim/particles/particle_money.plist", 1)) {
-        coins->setLocalZOrder(ZOrder(layer));
-        PopuAddToRoot(coins);
-        coins->setPosition(engine::Vec2(g_display.centerX, g_display.top - kCoinRainBelowTop));
-    }
-    CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kCoins);
-}
 
 // The back key goes to the topmost popup first; the screen hears it only when none is open.
 void CLandVantaMain::ExitGame(int code) {

@@ -200,6 +200,18 @@ CCirSprite* CreateUserHeader(const CUserData& user, Vec2 position, Size size, No
     return avatar;
 }
 
+CCirSprite* PlaceUserHeader(Node* placeholder, const std::string& headUrl, int headerID, int zOrder, bool square) {
+    if (!placeholder) return nullptr;
+    placeholder->setVisible(false);
+    CUserData user;
+    user.SetHeadUrl(headUrl);
+    user.setHeaderID(headerID);
+    CCirSprite* avatar = CreateUserHeader(user, placeholder->getPosition(), placeholder->getBoundingBox().size,
+                                          placeholder->getParent(), square);
+    if (avatar) avatar->setLocalZOrder(zOrder);
+    return avatar;
+}
+
 void UpdateUserHeaderUrl(CCirSprite* avatar, const std::string& url) {
     if (!avatar || url.empty()) return;
     auto* sprite = OnlineImageSprite::create(kDefaultHeadPicture, url);

@@ -71,6 +71,12 @@ CCirSprite* AddCirUserHeaderJpg(int id, engine::Vec2 position, engine::Size size
 CCirSprite* CreateUserHeader(const CUserData& user, engine::Vec2 position, engine::Size size, engine::Node* parent,
                              bool square = false);
 
+/// The avatar of the player with that head, built in (`headerID` 1 and up) or at the URL, put where the placeholder
+/// stands in its parent, as wide as the placeholder's bounding box, at that z order. The placeholder is hidden. Null
+/// when there is no placeholder, or no avatar could be made.
+CCirSprite* PlaceUserHeader(engine::Node* placeholder, const std::string& headUrl, int headerID, int zOrder,
+                            bool square = false);
+
 /// Shows the picture at the URL in the avatar; an empty URL changes nothing.
 void UpdateUserHeaderUrl(CCirSprite* avatar, const std::string& url);
 

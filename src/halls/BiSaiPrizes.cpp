@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/CirSprite.h"
 #include "foundation/Format.h"
-#include "foundation/UserData.h"
 #include "halls/BiSai.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
@@ -68,22 +67,10 @@ std::string PrizeText(int kind, int amount, const std::string& name) {
     return (kind == protocol::kCoinPrize ? std::to_string(amount) : std::string()) + GetInternalString(name);
 }
 
-void AddAvatar(const matchOtherRewardList_t& winner, Node* row) {
-    Node* place = AddSpriteBiSai("UserHeader", row);
-    if (!place) return;
-    place->setVisible(false);
-    CUserData user;
-    user.SetHeadUrl(winner.headUrl);
-    user.setHeaderID(winner.headerID);
-    if (Node* avatar = CreateUserHeader(user, place->getPosition(), place->getBoundingBox().size, row)) {
-        avatar->setLocalZOrder(kAvatarZOrder);
-    }
-}
-
 void AddWinnerRow(const matchOtherRewardList_t& winner, ScrollView* list, int place) {
     Node* row = AddRow(list, place);
     if (!row) return;
-    AddAvatar(winner, row);
+    PlaceUserHeader(AddSpriteBiSai("UserHeader", row), winner.headUrl, winner.headerID, kAvatarZOrder);
     AddText("WardUserName", getSubName(winner.nickName, kWinnerNameLength), row);
     AddText("AwardThing", PrizeText(winner.prizeKind, winner.amount, winner.prizeName), row);
 }

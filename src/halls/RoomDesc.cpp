@@ -5,7 +5,6 @@
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
 #include "app/VantaMain.h"
-#include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr engine::Color3 kSelectedColor{255, 255, 255};
 constexpr engine::Color3 kNormalColor{32, 101, 48};
-constexpr float kArrowSeconds = 0.3F;
 constexpr float kScrollSeconds = 0.1F;
 
 struct Tier {
@@ -87,12 +85,7 @@ void CLandRoomDesc::BuildContent() {
         m_tabLabels[i] = tab->getTitleLabel();
     }
 
-    m_arrowNode = AddNodeCom(layout::kRoomDesc, "ArrowNode", m_centreNode);
-    if (m_arrowNode) {
-        AddSpriteCom(layout::kRoomDesc, "ArrowSprite1", m_arrowNode);
-        AddSpriteCom(layout::kRoomDesc, "ArrowSprite2", m_arrowNode);
-        m_arrowX = static_cast<int>(m_arrowNode->getPositionX());
-    }
+    m_tabMarker.Build(layout::kRoomDesc, m_centreNode);
 
     m_scrollView = AddScrollViewCom(layout::kRoomDesc, "RankingScrollView", m_centreNode);
     if (m_scrollView) m_scrollView->setScrollBarEnabled(false);
@@ -133,10 +126,7 @@ void CLandRoomDesc::LoadRanking(int tier) {
 
 void CLandRoomDesc::OnTouchRankingBtn(engine::Widget* sender, engine::TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
-    if (m_arrowNode) {
-        m_arrowNode->stopAllActions();
-        m_arrowNode->runAction(engine::act::moveTo(kArrowSeconds, engine::Vec2(m_arrowX, sender->getPositionY())));
-    }
+    m_tabMarker.SlideTo(*sender);
     MarkTab(sender->getTag());
     LoadRanking(sender->getTag());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "widgets/BoardFrame.h"
+#include "widgets/TabMarker.h"
 
 namespace engine {
 class Label;
@@ -27,8 +28,7 @@ private:
     void MarkTab(int tier);
     void OnTouchRankingBtn(engine::Widget* sender, engine::TouchPhase phase);
 
-    engine::Node* m_arrowNode = nullptr;
-    int m_arrowX = 0;
+    TabMarker m_tabMarker;
     std::array<engine::Label*, kTierCount> m_tabLabels{};
     engine::ScrollView* m_scrollView = nullptr;
     engine::Label* m_slogan = nullptr;

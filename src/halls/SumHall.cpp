@@ -6,6 +6,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Model.h"
 #include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
@@ -63,13 +64,8 @@ constexpr PanelMotion HallCardMotion(float showDelay) {
     return {.from = {88, 0}, .away = {388, 0}, .showDelay = showDelay};
 }
 
-CLandVantaMain& Controller() {
-    return *CLandVantaMain::instance();
-}
-
-const CLandlordPlayer& HostPlayer() {
-    return *CLandlordMain::instance()->GetHostPlayer();
-}
+using model::Controller;
+using model::HostPlayer;
 
 /// The level whose title the player bears, in decimal.
 std::string TitleLevel() {

@@ -6,6 +6,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Model.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
@@ -48,9 +49,7 @@ constexpr float kRewardSeconds = 1.5F;
 constexpr int kFirstBadgeNumber = 4;
 constexpr int kLastBadgeNumber = 9;
 
-CLandVantaMain& Controller() {
-    return *CLandVantaMain::instance();
-}
+using model::Controller;
 
 std::string PersonalGreeting() {
     std::string text = "Hi, ";

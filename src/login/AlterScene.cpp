@@ -1,6 +1,7 @@
 #include "login/AlterScene.h"
 
 #include "app/LayoutBuilders.h"
+#include "app/Model.h"
 #include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
@@ -32,9 +33,7 @@ constexpr float kEntryPitch = 342;
 constexpr float kEntryScale = 0.99F;
 constexpr float kScrollLead = 120;
 
-CLandlordPlayer& Host() {
-    return *CLandlordMain::instance()->GetHostPlayer();
-}
+using model::HostPlayer;
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void CAlterScene::UpdateUserHeaderSelect() {
     m_group->setSelectionCallback(std::bind_front(&CAlterScene::PlayRadioCallBack, this));
     m_row->addChild(m_group);
 
-    const int current = Host().m_headerId;
+    const int current = HostPlayer().m_headerId;
     m_muted = true;
     SelectEntry(current);
     m_muted = false;
@@ -142,9 +141,9 @@ void CAlterScene::ChooseBuiltInHead(int avatarId) {
     // A photo that still waits for its upload would take the avatar back.
     CLandVantaMain::instance()->m_avatarUpload.wanted = false;
     g_MyUserData->setHeaderID(avatarId);
-    Host().m_headerId = avatarId;
+    HostPlayer().m_headerId = avatarId;
     if (m_alterType == kOwnProfile) {
-        CNetSystem::instance()->RequireChangeUserInfo(Host().m_sex, avatarId, Host().m_nickName);
+        CNetSystem::instance()->RequireChangeUserInfo(HostPlayer().m_sex, avatarId, HostPlayer().m_nickName);
     }
 }
 
@@ -180,7 +179,7 @@ void CAlterScene::OnSelectUserHeader() {
     if (m_photoPath.empty()) return;
     g_MyUserData->SetLocalHeader(m_photoPath);
     g_MyUserData->setHeaderID(kOwnPictureAvatar);
-    Host().m_headerId = kOwnPictureAvatar;
+    HostPlayer().m_headerId = kOwnPictureAvatar;
     UpdateUserHeaderSelect();
     CLandVantaMain::instance()->PushUserHeaderImg();
     if (m_callBack) m_callBack();

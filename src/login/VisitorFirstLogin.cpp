@@ -7,6 +7,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Model.h"
 #include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
@@ -49,9 +50,7 @@ constexpr BuiltInName kNames[kDieFaces] = {
 };
 constexpr float kSecondsPerFace = 1.0F / 30;
 
-CLandlordPlayer& Host() {
-    return *CLandlordMain::instance()->GetHostPlayer();
-}
+using model::HostPlayer;
 
 int RandomFace() {
     CGameLogic::GetInstance();  // Seeds the generator, which a new player's first roll may be the first to use.
@@ -100,7 +99,7 @@ void CVisitorFirstLogin::InitView() {
 
     m_avatarTemplate = AddSpriteCom(kVisitorLogin, "UserHeader", m_board);
     if (m_avatarTemplate) m_avatarTemplate->setVisible(false);
-    Host().m_headerId = kFirstAvatar;
+    HostPlayer().m_headerId = kFirstAvatar;
     g_MyUserData->setHeaderID(kFirstAvatar);
     UpdateUserHeaderImg();
     const auto changeAvatar = std::bind_front(&CVisitorFirstLogin::OnChangeHeaderCallBack, this);
@@ -151,7 +150,7 @@ void CVisitorFirstLogin::UpdateUserHeaderImg() {
 }
 
 void CVisitorFirstLogin::UpdateUserSex() {
-    Host().m_sex = m_sex;
+    HostPlayer().m_sex = m_sex;
     const auto show = [](const SexOption& option, const std::string& name, bool chosen) {
         if (option.mark) option.mark->setVisible(chosen);
         SetFrame(option.button, "VisitorLogin/" + name + (chosen ? "_check.png" : "_uncheck.png"));
@@ -178,12 +177,12 @@ void CVisitorFirstLogin::OnDieLanded(int face) {
     if (m_die) m_die->setVisible(true);
     SetFrame(m_die, DieFrame(face));
     const BuiltInName& name = kNames[face - 1];
-    Host().SetNickName(IsSimplifiedChinese() ? name.simplified : name.traditional);
-    if (m_nickNameBox) m_nickNameBox->setText(Host().m_nickName);
+    HostPlayer().SetNickName(IsSimplifiedChinese() ? name.simplified : name.traditional);
+    if (m_nickNameBox) m_nickNameBox->setText(HostPlayer().m_nickName);
 }
 
 void CVisitorFirstLogin::editBoxEditingDidEnd(EditBox* box) {
-    if (std::string text = box->getText(); !text.empty()) Host().SetNickName(std::move(text));
+    if (std::string text = box->getText(); !text.empty()) HostPlayer().SetNickName(std::move(text));
 }
 
 void CVisitorFirstLogin::OnChangeHeaderCallBack(Widget*, TouchPhase phase) {
@@ -210,7 +209,8 @@ void CVisitorFirstLogin::OnNameRandSelectCallBack(Widget* sender, TouchPhase pha
 void CVisitorFirstLogin::OnBtnCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CLandVantaMain* controller = CLandVantaMain::instance();
-    if (Host().m_nickName.empty()) return controller->AddTipMsg(LocalizedIt("str_input_user_namt_tip"), kTipSeconds);
+    if (HostPlayer().m_nickName.empty())
+        return controller->AddTipMsg(LocalizedIt("str_input_user_namt_tip"), kTipSeconds);
     controller->LoginGameByType(LoginType::kGuest);
     controller->JugleEnterSumHall(true);
     removeFromParent();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Model.h"
 #include "app/VantaMain.h"
 #include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
@@ -20,9 +21,11 @@ inline constexpr int kFirstCallMultiplier = 3;
 /// The status or result with which most replies report success.
 inline constexpr int kSuccess = 0;
 
-inline CLandVantaMain& Controller() {
-    return *CLandVantaMain::instance();
-}
+using model::Controller;
+using model::Hand;
+using model::HostPlayer;
+using model::IsSpectator;
+using model::Table;
 
 inline bool InScene(SceneType scene) {
     return Controller().GetSceneType() == scene;
@@ -42,20 +45,6 @@ inline CLandlordGameRoom* GameRoom() {
     return Controller().GetRoomScene();
 }
 
-inline CLandlordMain& Table() {
-    return *CLandlordMain::instance();
-}
-
-/// The hand being played.
-inline CRoom& Hand() {
-    return *Table().GetRoom();
-}
-
-/// The logged-in user as the halls show them.
-inline CLandlordPlayer& HostPlayer() {
-    return *Table().GetHostPlayer();
-}
-
 /// The seat record with this predefined index, 0 to 2.
 inline CLandlordPlayer& Seat(int index) {
     return *Table().GetPlayerbyPredefine(index);
@@ -64,10 +53,6 @@ inline CLandlordPlayer& Seat(int index) {
 /// The seat at the bottom of the screen: the local user's, or the one that a spectator watches from.
 inline CLandlordPlayer& LocalSeat() {
     return Seat(0);
-}
-
-inline bool IsSpectator() {
-    return g_MyUserData->getIsViewer();
 }
 
 inline bool IsServerSeat(int seat) {

@@ -9,6 +9,7 @@
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/LuckTurn.h"
+#include "widgets/CoinRain.h"
 
 using namespace protocol;
 

@@ -13,6 +13,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Model.h"
 #include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Label.h"
@@ -83,9 +84,7 @@ constexpr Scripted kGameId{"游戏ID: ", "遊戲ID: "};
 constexpr Scripted kWins{"胜", "勝"};
 constexpr Scripted kLosses{"负", "負"};
 
-CLandlordPlayer& Host() {
-    return *CLandlordMain::instance()->GetHostPlayer();
-}
+using model::HostPlayer;
 
 int CharacterCount(const std::string& text) {
     return PondoStringUtil::create(text).getLength();
@@ -186,7 +185,7 @@ void CLandlordUserInfo::Localized() {
 }
 
 void CLandlordUserInfo::InitVar() {
-    const CLandlordPlayer& host = Host();
+    const CLandlordPlayer& host = HostPlayer();
     m_sex = host.m_sex;
     m_nickName = host.m_nickName;
     m_age = g_MyUserData->getAge();
@@ -222,7 +221,7 @@ void CLandlordUserInfo::AddLabels() {
 }
 
 void CLandlordUserInfo::AddRecord() {
-    const CLandlordPlayer& host = Host();
+    const CLandlordPlayer& host = HostPlayer();
     SetText(AddLabelCom(kUserInfo, "JieJi_Define", m_contentNode),
             SecondsToVisitualF(g_MyUserData->getOnlineSumTime()));
     SetText(AddLabelCom(kUserInfo, "JinBi_Define", m_contentNode), std::to_string(host.GetUserMoney()));
@@ -237,7 +236,8 @@ void CLandlordUserInfo::AddAccount() {
         AddButtonCom(kUserInfo, "BindPhoneBtn", std::bind_front(&CLandlordUserInfo::OnBindPhoneButton, this),
                      m_contentNode);
     }
-    SetText(AddLabelCom(kUserInfo, "GameIDLabel", m_contentNode), kGameId.Text() + std::to_string(Host().m_userId));
+    SetText(AddLabelCom(kUserInfo, "GameIDLabel", m_contentNode),
+            kGameId.Text() + std::to_string(HostPlayer().m_userId));
     const bool known = loginType >= 0 && loginType < std::ssize(kAccountKinds);
     SetText(AddLabelCom(kUserInfo, "IDLoginLabel", m_contentNode),
             known ? kAccountKinds[static_cast<std::size_t>(loginType)].Text() : std::string());
@@ -252,13 +252,13 @@ void CLandlordUserInfo::AddSexButtons() {
     engine::Button* female = AddButtonCom(kUserInfo, kFemale, callback, m_contentNode);
     if (female) female->setTag(1);
     m_sexMarker = AddSpriteCom(kUserInfo, "iconSelSex", m_contentNode);
-    if (engine::Button* selected = Host().m_sex != 0 ? female : male; selected && m_sexMarker) {
+    if (engine::Button* selected = HostPlayer().m_sex != 0 ? female : male; selected && m_sexMarker) {
         m_sexMarker->setPosition(selected->getPosition());
     }
 }
 
 void CLandlordUserInfo::AddLevelIcon() {
-    const int hostLevel = Host().m_userLevel;
+    const int hostLevel = HostPlayer().m_userLevel;
     const std::string level =
         std::to_string(hostLevel >= kLowestLevel && hostLevel <= kHighestLevel ? hostLevel : kLowestLevel);
     engine::Sprite* icon = AddSpriteCom(layout::kLevelBoard, "LandLevel" + level, m_contentNode);
@@ -279,7 +279,7 @@ void CLandlordUserInfo::AddCountryFlag() {
 }
 
 void CLandlordUserInfo::AddEditBoxes() {
-    m_nameBox = AddEditBox("NameTextField", Host().m_nickName);
+    m_nameBox = AddEditBox("NameTextField", HostPlayer().m_nickName);
     m_ageBox = AddEditBox("AgeTextField", std::to_string(m_age));
     if (m_ageBox) m_ageBox->setInputMode(EditBox::InputMode::kNumeric);
     m_facebookBox = AddEditBox("FaceBookTextField", SocialPlaceholder(m_facebook));
@@ -373,7 +373,7 @@ void CLandlordUserInfo::TakeSocialAccount(EditBox* box, std::string& account) {
 
 // A name that will not be sent must not stay in the lobby either.
 void CLandlordUserInfo::UpdateUserName() {
-    const std::string& current = Host().m_nickName;
+    const std::string& current = HostPlayer().m_nickName;
     if (CharacterCount(m_nickName) < kShortestName) {
         if (m_nameBox) m_nameBox->setPlaceholder(current);
         if (m_previewing) ShowNameInLobby(current);
@@ -391,7 +391,7 @@ void CLandlordUserInfo::ShowNameInLobby(const std::string& nickName) {
     engine::Node* parent = getParent();
     auto* lobby = parent ? dynamic_cast<CLandSumHall*>(parent->getChildByTag(kSumHallTag)) : nullptr;
     if (!lobby) return;
-    CLandlordPlayer& host = Host();
+    CLandlordPlayer& host = HostPlayer();
     const std::string kept = host.m_nickName;
     host.m_nickName = nickName;
     lobby->OnUpdateUserInfo();
@@ -401,7 +401,7 @@ void CLandlordUserInfo::ShowNameInLobby(const std::string& nickName) {
 
 void CLandlordUserInfo::RequireServerUpdate() {
     if (!std::exchange(m_loaded, false)) return;
-    CLandlordPlayer& host = Host();
+    CLandlordPlayer& host = HostPlayer();
     Json::Value change;
     if (m_sex != host.m_sex) {
         change["sex"] = m_sex;

@@ -14,7 +14,6 @@
 #include "engine/ui/ImageView.h"
 #include "foundation/CirSprite.h"
 #include "foundation/Format.h"
-#include "foundation/UserData.h"
 #include "rankings/RankingSupport.h"
 
 namespace {
@@ -107,15 +106,7 @@ void CMasterUserInfo::LoadUserInfo(const landlordMasterUser_t& user) {
 
 void CMasterUserInfo::AddAvatar(const landlordMasterUser_t& user) {
     m_headerSprite = AddSpriteCom(layout::kUserInfoNew, "UserHeader", m_infoNode);
-    if (!m_headerSprite) return;
-    CUserData record;
-    record.SetHeadUrl(user.headUrl);
-    record.setHeaderID(user.headerID);
-    const engine::Size size = m_headerSprite->getContentSize() * m_headerSprite->getScale();
-    if (CCirSprite* avatar = CreateUserHeader(record, m_headerSprite->getPosition(), size, m_infoNode, true)) {
-        avatar->setLocalZOrder(kAvatarZOrder);
-    }
-    m_headerSprite->setVisible(false);
+    PlaceUserHeader(m_headerSprite, user.headUrl, user.headerID, kAvatarZOrder, /*square=*/true);
 }
 
 void CMasterUserInfo::AddHeader(const landlordMasterUser_t& user) {

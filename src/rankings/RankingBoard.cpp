@@ -8,7 +8,6 @@
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
 #include "app/VantaMain.h"
-#include "engine/Actions.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -17,7 +16,6 @@
 #include "foundation/Format.h"
 #include "foundation/LayoutNodeMap.h"
 #include "foundation/SpriteHelpers.h"
-#include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
 
@@ -29,8 +27,6 @@ constexpr char kTabBlue[] = "RankingBoard/btn_blue.png";
 constexpr char kTabYellow[] = "RankingBoard/btn_yellow.png";
 constexpr char kCoinIcon[] = "LittleSprite/icon_coin_xiao.png";
 constexpr std::array<const char*, 4> kOwnPlace = {"RankingDate", "RankingUser", "RankingSelfScore", "RankingSelfLogo"};
-
-constexpr float kArrowSeconds = 0.3F;
 
 // The list's inner container: a row's height, what the rows leave free, and the least size.
 constexpr float kListWidth = 834;
@@ -135,20 +131,6 @@ void AddRankDigits(engine::Node* row, int rank) {
     SetInLine(sprites, (first->getPositionX() + sprites[1]->getPositionX()) / 2);
 }
 
-void AddAvatar(engine::Node* row, const rankingItem_t& item) {
-    engine::Sprite* placeHolder = AddSpriteCom(layout::kRankingBoard, "RankingHeader", row);
-    if (!placeHolder) return;
-    CUserData user;
-    user.SetHeadUrl(item.headUrl);
-    user.setHeaderID(item.headerID);
-    const engine::Size size = placeHolder->getContentSize();
-    const engine::Size shown(size.width * placeHolder->getScaleX(), size.height * placeHolder->getScaleY());
-    if (CCirSprite* avatar = CreateUserHeader(user, placeHolder->getPosition(), shown, row)) {
-        avatar->setLocalZOrder(kAvatarZOrder);
-    }
-    placeHolder->setVisible(false);
-}
-
 void AddScore(engine::Node* row, const rankingItem_t& item, int type) {
     engine::Label* score = AddLabelCom(layout::kRankingBoard, "RankingUserScore", row);
     if (!score) return;
@@ -180,12 +162,7 @@ bool CLandRankingBoard::init() {
 void CLandRankingBoard::BuildContent() {
     BuildTabs();
 
-    m_arrowNode = AddNodeCom(layout::kRankingBoard, "ArrowNode", m_centreNode);
-    if (m_arrowNode) {
-        AddSpriteCom(layout::kRankingBoard, "ArrowSprite1", m_arrowNode);
-        AddSpriteCom(layout::kRankingBoard, "ArrowSprite2", m_arrowNode);
-        m_arrowX = static_cast<int>(m_arrowNode->getPositionX());
-    }
+    m_tabMarker.Build(layout::kRankingBoard, m_centreNode);
 
     m_scrollView = AddScrollViewCom(layout::kRankingBoard, "RankingScrollView", m_centreNode);
     if (m_scrollView) m_scrollView->setScrollBarEnabled(false);
@@ -228,10 +205,7 @@ void CLandRankingBoard::OnTouchRankingBtn(engine::Widget* sender, engine::TouchP
 void CLandRankingBoard::LoadRankingView(engine::Widget* tab) {
     if (!tab) return;
     const int type = tab->getTag();
-    if (m_arrowNode) {
-        m_arrowNode->stopAllActions();
-        m_arrowNode->runAction(engine::act::moveTo(kArrowSeconds, engine::Vec2(m_arrowX, tab->getPositionY())));
-    }
+    m_tabMarker.SlideTo(*tab);
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         if (!m_tabs[i]) continue;
         const bool chosen = m_tabs[i] == tab;
@@ -301,7 +275,8 @@ void CLandRankingBoard::AddRow(const rankingItem_t& item, int type, float y) {
     row->setPosition(engine::Vec2(kRowX, y));
 
     AddRankDigits(row, item.rank);
-    AddAvatar(row, item);
+    PlaceUserHeader(AddSpriteCom(layout::kRankingBoard, "RankingHeader", row), item.headUrl, item.headerID,
+                    kAvatarZOrder);
     if (engine::Label* name = AddLabelCom(layout::kRankingBoard, "RankingUserName", row)) {
         name->setString(getSubName(item.nickName, kShownNameLength));
     }

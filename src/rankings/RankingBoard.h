@@ -5,6 +5,7 @@
 #include <array>
 
 #include "widgets/BoardFrame.h"
+#include "widgets/TabMarker.h"
 
 struct RankingList;
 struct rankingItem_t;
@@ -43,7 +44,6 @@ private:
 
     std::array<engine::Button*, kTypeCount> m_tabs{};
     std::array<engine::Sprite*, kTypeCount> m_captions{};
-    engine::Node* m_arrowNode = nullptr;
-    int m_arrowX = 0;
+    TabMarker m_tabMarker;
     engine::ScrollView* m_scrollView = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "engine/Utf8.h"
 #include "foundation/CirSprite.h"
 #include "foundation/Format.h"
-#include "foundation/UserData.h"
 #include "protocol/PlayerRecords.h"
 
 namespace {
@@ -110,16 +109,7 @@ engine::Sprite* AddRankMedal(const char* file, engine::Node* row, int rank) {
 }
 
 void ShowMasterRow(const MasterRowFace& face, const landlordMasterUser_t& master) {
-    if (engine::Sprite* place = AddSpriteCom(face.file, "RankingHeader", face.row)) {
-        CUserData record;
-        record.SetHeadUrl(master.headUrl);
-        record.setHeaderID(master.headerID);
-        const engine::Size size = place->getContentSize() * place->getScale();
-        if (CCirSprite* avatar = CreateUserHeader(record, place->getPosition(), size, face.row)) {
-            avatar->setLocalZOrder(kAvatarZOrder);
-        }
-        place->setVisible(false);
-    }
+    PlaceUserHeader(AddSpriteCom(face.file, "RankingHeader", face.row), master.headUrl, master.headerID, kAvatarZOrder);
     if (engine::Label* name = AddLabelCom(face.file, "RankingUserName", face.row)) {
         FitText(name, getSubNameZE(master.nickName, kNameLength), face.nameWidth);
     }

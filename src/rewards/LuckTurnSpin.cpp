@@ -14,15 +14,14 @@
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/Display.h"
-#include "foundation/Resources.h"
 #include "halls/SumHall.h"
 #include "protocol/NetSystem.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "widgets/AddMoney.h"
 #include "widgets/ButtonFeedback.h"
+#include "widgets/CoinRain.h"
 
 namespace {
 
@@ -39,9 +38,7 @@ constexpr double kBorder = 22.5;
 constexpr float kFinalTurnSeconds = 2.5F;
 constexpr float kFlashStepSeconds = 0.1F;
 
-constexpr char kMoneyParticles[] = "Anim/particles/particle_money.plist";
 constexpr char kAwardGlyphFrames[] = "#AwardNum/";
-constexpr int kParticleBelowTop = 80;
 constexpr std::size_t kRewardTextSize = 128;
 
 }  // namespace
@@ -189,13 +186,7 @@ void CLuckTurn::showRewardDialog_() {
         m_tipLabel2->setVisible(true);
     }
 
-    if (engine::ParticleSystem* coins = CreateParticle(kMoneyParticles, 1)) {
-        coins->setLocalZOrder(ZOrder(Ladder::kBusyEffect));
-        PopuAddToRoot(coins, false);
-        coins->setPosition(
-            engine::Vec2(static_cast<float>(g_display.centerX), static_cast<float>(g_display.top - kParticleBelowTop)));
-    }
-    CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kCoins);
+    RainCoins(Ladder::kBusyEffect);
 
     CLandVantaMain* controller = CLandVantaMain::instance();
     if (controller->GetSceneType() == SceneType::kSumHall) {

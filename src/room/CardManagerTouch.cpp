@@ -6,13 +6,13 @@
 #include "app/VantaMain.h"
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
+#include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 
 namespace {
 
 /// Above the rest line, as a share of a card's height.
 constexpr double kDragLineHeight = 0.6;
-constexpr int kPlayAction = 1;
 
 bool Covers(const CardSprite* card, engine::Vec2 point) {
     const engine::Size size = card->GetContainerSize();
@@ -102,7 +102,7 @@ void CCardManager::DragTo(engine::Vec2 point) {
 void CCardManager::Drop(engine::Vec2 point) {
     if (m_selectedCards.empty() || !IsDrapPosition(point)) {
         SetIntelligent(false);
-    } else if (UserOutCardOnRelease(kPlayAction) != 0) {
+    } else if (UserOutCardOnRelease(CLandlordGameRoom::kPlay) != 0) {
         return;
     }
     OnReleaseCardReset(/*keepTint=*/false);

@@ -9,6 +9,7 @@
 #include "room/VantaPlayer.h"
 #include "room/overlays/ResultBoard.h"
 #include "room/overlays/RoomUpLevel.h"
+#include "widgets/CoinRain.h"
 
 using namespace room;
 

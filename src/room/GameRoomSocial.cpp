@@ -186,14 +186,8 @@ void CLandlordGameRoom::AddViewerRow(const landlordMasterItem_t& viewer) {
     if (!button || !place) return;
     button->setTag(viewer.userID);
     button->setOpacity(0);
-    place->setVisible(false);
-
-    CUserData user;
-    user.SetHeadUrl(viewer.headUrl);
-    user.setHeaderID(viewer.headerID);
-    if (CCirSprite* avatar = CreateUserHeader(user, place->getPosition(), place->getBoundingBox().size, row)) {
+    if (CCirSprite* avatar = PlaceUserHeader(place, viewer.headUrl, viewer.headerID, kViewerZOrder)) {
         avatar->setName(kViewerAvatarName);
-        avatar->setLocalZOrder(kViewerZOrder);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/LayoutBuilders.h"
+#include "app/Model.h"
 #include "app/VantaMain.h"
 #include "foundation/UserData.h"
 #include "room/LandlordGameRoom.h"
@@ -34,30 +35,18 @@ inline constexpr char kResultTimer[] = "ShowResultBoard";
 /// Any three cards, for bottom cards that lie face down.
 inline constexpr std::array<Card, kBottomCards> kUnknownBottomCards{0x13, 0x23, 0x33};
 
-inline CLandVantaMain& Controller() {
-    return *CLandVantaMain::instance();
-}
+using model::Controller;
+using model::Hand;
+using model::IsSpectator;
+using model::Table;
 
 inline CLandlordAudioMusic& Audio() {
     return *CLandlordAudioMusic::instance();
 }
 
-inline CLandlordMain& Table() {
-    return *CLandlordMain::instance();
-}
-
-/// The hand being played.
-inline CRoom& Hand() {
-    return *Table().GetRoom();
-}
-
 /// The record of whoever sits at that local seat.
 inline CLandlordPlayer& PlayerAt(int seat) {
     return *Table().GetPlayerbyPredefine(seat - 1);
-}
-
-inline bool IsSpectator() {
-    return g_MyUserData->getIsViewer();
 }
 
 inline bool IsDirectPlay() {

@@ -11,13 +11,10 @@
 #include "engine/BitmapLabel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/ComponentBuilders.h"
-#include "foundation/Display.h"
 #include "foundation/Format.h"
 #include "foundation/Ladder.h"
-#include "foundation/Resources.h"
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
@@ -26,6 +23,7 @@
 #include "slot/SlotHelpPopu.h"
 #include "slot/SlotScrollView.h"
 #include "slot/SlotSymbols.h"
+#include "widgets/CoinRain.h"
 
 using namespace engine::act;
 
@@ -53,9 +51,6 @@ constexpr engine::Vec2 kRise{0, 68};
 constexpr float kRiseSeconds = 1;
 constexpr float kRiseScale = 1.8F;
 constexpr float kRiseStays = 1;
-
-constexpr char kCoinBurst[] = "Anim/particles/particle_money.plist";
-constexpr int kCoinBurstBelowTop = 80;
 
 /// The button acts on release only, and every release clicks.
 bool Released(engine::TouchPhase phase) {
@@ -292,12 +287,7 @@ void CSlotPopu::onReelsStopped_(std::int64_t reward, std::int64_t userMoney, int
     const bool won = isShot > 0;
     if (won) {
         playBetMoneyAnim(reward);
-        if (engine::ParticleSystem* coins = CreateParticle(kCoinBurst, 1)) {
-            coins->setLocalZOrder(ZOrder(Ladder::kBusyEffect));
-            PopuAddToRoot(coins, false, kDimAlpha);
-            coins->setPosition(static_cast<float>(g_display.centerX),
-                               static_cast<float>(g_display.top - kCoinBurstBelowTop));
-        }
+        RainCoins(Ladder::kBusyEffect, CoinChime::kNone);
         CPublicAudioMusic::instance()->PlayEffect(SlotSound::kCollectCoin);
     }
     if (!m_isAutoBet) return;

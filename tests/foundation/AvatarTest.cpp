@@ -87,6 +87,38 @@ TEST_F(Avatar, FallsBackOnTheLastBuiltInHead) {
     EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0U);
 }
 
+TEST_F(Avatar, StandsInThePlaceholdersPlaceAsWideAsItsBoundingBox) {
+    struct Case {
+        float scaleX;
+        float scaleY;
+        float rotation;
+        float width;
+    };
+    // The mask is 200 wide; the placeholder 100 by 50.
+    for (const Case& c : {Case{1, 1, 0, 100}, Case{0.5F, 0.5F, 0, 50}, Case{0.8F, 0.4F, 0, 80}, Case{1, 1, 90, 50}}) {
+        Node* row = add(Node::create());
+        Node* placeholder = Node::create();
+        placeholder->setContentSize({100, 50});
+        placeholder->setPosition({30, 40});
+        placeholder->setScaleX(c.scaleX);
+        placeholder->setScaleY(c.scaleY);
+        placeholder->setRotation(c.rotation);
+        row->addChild(placeholder);
+
+        const CCirSprite* avatar = PlaceUserHeader(placeholder, m_url, 6, 7);
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_EQ(avatar->getParent(), row);
+        EXPECT_EQ(avatar->getPosition(), Vec2(30, 40));
+        EXPECT_NEAR(avatar->getScale() * avatar->getContentSize().width, c.width, 0.01F)
+            << c.scaleX << " " << c.rotation;
+        EXPECT_EQ(avatar->getLocalZOrder(), 7);
+        EXPECT_EQ(PictureWidth(avatar), 50);
+        EXPECT_FALSE(placeholder->isVisible());
+    }
+    EXPECT_EQ(PlaceUserHeader(nullptr, m_url, 6, 7), nullptr);
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0U);
+}
+
 using OnlineImage = Avatar;
 
 TEST_F(OnlineImage, KeepsAFixedSizeAndFetchesAgainOnlyAfterDeletion) {

@@ -11,7 +11,6 @@
 #include "foundation/CirSprite.h"
 #include "foundation/Format.h"
 #include "foundation/SVar.h"
-#include "foundation/UserData.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/OverlayTexts.h"
 #include "rules/LandlordMain.h"
@@ -83,17 +82,8 @@ void CRoomPlayerInfo::InitView(kfSVar& payload) {
 }
 
 void CRoomPlayerInfo::AddAvatar(kfSVar& payload) {
-    engine::Sprite* place = AddSpriteRoomPlayerInfo("UserHeader", m_container);
-    if (!place) return;
-    place->setVisible(false);
-
-    CUserData user;
-    user.SetHeadUrl(payload["HeaderURL"].ToString());
-    user.setHeaderID(payload["HeaderID"].ToInt());
-    const engine::Size size = place->getContentSize() * place->getScale();
-    if (CCirSprite* avatar = CreateUserHeader(user, place->getPosition(), size, m_container)) {
-        avatar->setLocalZOrder(kAvatarZOrder);
-    }
+    PlaceUserHeader(AddSpriteRoomPlayerInfo("UserHeader", m_container), payload["HeaderURL"].ToString(),
+                    payload["HeaderID"].ToInt(), kAvatarZOrder);
 }
 
 void CRoomPlayerInfo::AddFacts(kfSVar& payload) {

@@ -4,6 +4,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Model.h"
 #include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "engine/Label.h"
@@ -29,9 +30,7 @@ constexpr float kTurnSeconds = 0.2F;
 constexpr std::pair<const char*, const char*> kPacks[] = {
     {"GameSetting", "Pack/"}, {"bg_cjt", "Pvr/"}, {"bg_window_setting", "Pvr/"}};
 
-CLandVantaMain& Controller() {
-    return *CLandVantaMain::instance();
-}
+using model::Controller;
 
 int Stored(const char* key) {
     return TQUserDefault::getInstance()->getIntegerForKey(key);

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/ui/Switch.h"
 #include "gallery/Gallery.h"
+#include "widgets/CoinRain.h"
 
 using namespace gallery;
 
