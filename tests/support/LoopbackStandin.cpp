@@ -63,11 +63,13 @@ void LoopbackStandin::Stop() {
     ++m_activity;
 }
 
-void LoopbackStandin::Start() {
+void LoopbackStandin::Start(Restart restart) {
     if (IsRunning()) return;
     m_listener.emplace(Socket::Listen(m_port));
     standin::Lobby lobby = m_server->GetLobby();
-    m_server.emplace(m_options, static_cast<standin::Transport&>(*this));
+    standin::Options options = m_options;
+    if (restart == Restart::kSameStore) options.store = m_server->GetStore();
+    m_server.emplace(std::move(options), static_cast<standin::Transport&>(*this));
     m_server->GetLobby() = std::move(lobby);
     ++m_activity;
 }

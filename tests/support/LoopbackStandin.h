@@ -33,9 +33,14 @@ public:
     /// Ends the server as a killed process ends: every connection drops, unannounced, and the port refuses new ones
     /// until `Start`. Web requests wait. What it logged can still be read.
     void Stop();
+    /// What a new server finds of the old one's.
+    enum class Restart {
+        kFresh,      ///< Nothing but the options and the lobby, as the stand-in's first run.
+        kSameStore,  ///< Also the accounts, as the stand-in that reopens its database.
+    };
     /// A new server on the same ports, which knows no connection, table or hand, only the lobby that the old one had
-    /// been given and the options, with whatever store they name.
-    void Start();
+    /// been given and the options, and with `kSameStore` the old one's store.
+    void Start(Restart restart = Restart::kFresh);
     bool IsRunning() const { return m_listener.has_value(); }
 
     /// Hands the server what has arrived and lets it do what has fallen due.

@@ -337,8 +337,8 @@ void Scenario::StopServer() {
     m_state->standin.Stop();
 }
 
-void Scenario::StartServer() {
-    m_state->standin.Start();
+void Scenario::StartServer(LoopbackStandin::Restart restart) {
+    m_state->standin.Start(restart);
 }
 
 // Misses

@@ -186,9 +186,10 @@ public:
     /// While held, pictures and uploads get no answer.
     void HoldWebRequests(bool hold);
     /// The server process dies: every connection drops and the port refuses until `StartServer`, which starts a fresh
-    /// one there that knows no table and no hand (see `LoopbackStandin::Start`). `Server()` is the new one's.
+    /// one there that knows no table and no hand, and with `kSameStore` finds the old one's accounts (see
+    /// `LoopbackStandin::Start`). `Server()` is the new one's.
     void StopServer();
-    void StartServer();
+    void StartServer(LoopbackStandin::Restart restart = LoopbackStandin::Restart::kFresh);
 
     // Resources that the client asked for and did not find.
 
