@@ -1,9 +1,14 @@
 // The server process dies in the middle of a hand and a fresh one takes its port: the player comes back to the hand
 // when the server has it, and otherwise to the room-level hall with a word on what became of the hand. Never a frozen
 // table, and never a play shown that the server did not take.
+#include <tuple>
+
 #include "app/Localized.h"
 #include "protocol/NetSystem.h"
+#include "rules/LandlordMain.h"
+#include "rules/LandlordPlayer.h"
 #include "rules/RoomConfig.h"
+#include "standin/Account.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
 
@@ -14,6 +19,8 @@ using testing::Contains;
 
 class ServerRestart : public ScenarioTest {
 protected:
+    static CNetSystem& Net() { return *CNetSystem::instance(); }
+
     /// What the player sees once the server is back: the room-level hall and the tip, within ten seconds.
     void ExpectTheLostHandToBeLeft() {
         WaitForScene(SceneType::kGameHall, 10s);
@@ -40,6 +47,27 @@ TEST_F(ServerRestart, AHandTheNewServerDoesNotKnowEndsInTheRoomLevelHall) {
         PressBack();
         WaitForScene(SceneType::kGameHall);
     }
+}
+
+TEST_F(ServerRestart, AServerThatReopensItsStoreFindsTheAccountAsItWasLeft) {
+    // A guest's first login names the account after the device, and the next gives it a name of its own: that name
+    // is the one to keep.
+    LogIn();
+    Restart();
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
+    TablePlayer player(*this);
+    player.BecomeLandlord({});
+    player.WaitForTurn();
+    const standin::Account before = *Server().Player();
+    StopServer();
+    Wait(3s);
+    StartServer(LoopbackStandin::Restart::kSameStore);
+    ExpectTheLostHandToBeLeft();
+
+    const standin::Account& after = *Server().Player();
+    EXPECT_EQ(std::tie(after.id, after.nickname, after.coins), std::tie(before.id, before.nickname, before.coins));
+    EXPECT_EQ(Net().m_userId, before.id);
+    EXPECT_EQ(CLandlordMain::instance()->GetHostPlayer()->m_userMoney, before.coins);
 }
 
 TEST_F(ServerRestart, WhileTheServerIsAwayTheTableSaysSoAndTakesNoPlay) {
