@@ -3,8 +3,8 @@
 // client may act, its hand, the counts of the other seats and the coins must be the server's.
 //
 // Besides, the server process dies at random moments and a fresh one that knows no table takes its port, a few
-// seconds later or after longer than a table waits for a player. A short run plays 30 hands with one restart. For the
-// long one, or another run of faults:
+// seconds later or after longer than a table waits for a player; in the second run it reopens the old one's store.
+// A short run plays 30 hands with one restart. For the long one, or another run of faults:
 //
 //     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 LANDLORD_SOAK_RESTARTS=40 build/release/soak_scenarios
 //
@@ -177,7 +177,7 @@ protected:
         m_restarted = true;
         StopServer();
         Wait(away);
-        StartServer();
+        StartServer(m_restartKind);
         ++m_restarts;
         // The new server has no table: the player must be out of the old one in a few seconds.
         WaitUntil([this] { return !AtTable(); }, "the way out of a table that the new server does not know", 10s);
@@ -343,10 +343,60 @@ protected:
         return kFaults[Below(std::size(kFaults))];
     }
 
+    /// Plays the run's hands, restarting the server of this kind at random moments.
+    void PlayHands(LoopbackStandin::Restart restart) {
+        m_restartKind = restart;
+        const int hands = FromEnvironment("LANDLORD_SOAK_HANDS", kShortRun);
+        const std::set<int> restarts = ChooseRestarts(hands, FromEnvironment("LANDLORD_SOAK_RESTARTS", 1));
+        Server().GetLobby().newAccount.coins = kStartCoins;
+        LogIn();
+        const int accountId = Server().Player()->id;
+        SitDown(ChooseLevel());
+        int results = 0;
+        int abandoned = 0;
+        std::vector<std::string> refusals;
+        for (m_hand = 1; m_hand <= hands; ++m_hand) {
+            m_fault = ChooseFault();
+            m_restarted = false;
+            if (restarts.contains(m_hand)) ++m_restartsDue;
+            GetReady();
+            PlayHand();
+            Heal();
+            if (Over()) {
+                ++results;
+                Settle();
+                ExpectTheServersCoins();
+            } else if (m_restarted) {
+                // A hand that the new server does not know is given up, and the player waits in the hall.
+                ++abandoned;
+                EXPECT_NE(Controller().GetSceneType(), SceneType::kGameRoom) << Where();
+                if (restart == LoopbackStandin::Restart::kSameStore) ExpectTheSameAccount(accountId);
+            }
+            ASSERT_FALSE(HasFailure()) << Where();
+            for (const std::string& refusal : Server().Wire().Refusals()) refusals.push_back(Where() + ": " + refusal);
+            ForgetHistory();
+        }
+        EXPECT_EQ(m_restarts, static_cast<int>(restarts.size()));
+        // A long stay away may take the result with the seat, and a restart the hand, but never more than that.
+        EXPECT_GT(results, (hands - abandoned) * 3 / 4);
+        EXPECT_THAT(refusals, IsEmpty());
+        std::cout << hands << " hands, " << results << " results, " << m_restarts << " restarts of the server, "
+                  << abandoned << " hands given up with it\n";
+    }
+
+    /// Back in the hall after a restart onto the old store, the player has the account and the coins that it kept.
+    void ExpectTheSameAccount(int accountId) {
+        WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 10s);
+        Settle();
+        EXPECT_EQ(Server().Player()->id, accountId) << Where();
+        EXPECT_EQ(CLandlordMain::instance()->GetHostPlayer()->m_userMoney, Server().Player()->coins) << Where();
+    }
+
     std::mt19937 m_random;
     std::mt19937 m_restartRandom;
     bool m_restarted = false;  ///< In this hand.
     int m_restartsDue = 0;
+    LoopbackStandin::Restart m_restartKind = LoopbackStandin::Restart::kFresh;
     int m_restarts = 0;
     Fault m_fault = Fault::kNone;
     Reply m_reply = Reply::kPlay;
@@ -354,40 +404,11 @@ protected:
 };
 
 TEST_F(Soak, EveryHandEndsAndTheClientAgreesWithTheServer) {
-    const int hands = FromEnvironment("LANDLORD_SOAK_HANDS", kShortRun);
-    const std::set<int> restarts = ChooseRestarts(hands, FromEnvironment("LANDLORD_SOAK_RESTARTS", 1));
-    Server().GetLobby().newAccount.coins = kStartCoins;
-    LogIn();
-    SitDown(ChooseLevel());
-    int results = 0;
-    int abandoned = 0;
-    std::vector<std::string> refusals;
-    for (m_hand = 1; m_hand <= hands; ++m_hand) {
-        m_fault = ChooseFault();
-        m_restarted = false;
-        if (restarts.contains(m_hand)) ++m_restartsDue;
-        GetReady();
-        PlayHand();
-        Heal();
-        if (Over()) {
-            ++results;
-            Settle();
-            ExpectTheServersCoins();
-        } else if (m_restarted) {
-            // A hand that the new server does not know is given up, and the player waits in the hall.
-            ++abandoned;
-            EXPECT_NE(Controller().GetSceneType(), SceneType::kGameRoom) << Where();
-        }
-        ASSERT_FALSE(HasFailure()) << Where();
-        for (const std::string& refusal : Server().Wire().Refusals()) refusals.push_back(Where() + ": " + refusal);
-        ForgetHistory();
-    }
-    EXPECT_EQ(m_restarts, static_cast<int>(restarts.size()));
-    // A long stay away may take the result with the seat, and a restart the hand, but never more than that.
-    EXPECT_GT(results, (hands - abandoned) * 3 / 4);
-    EXPECT_THAT(refusals, IsEmpty());
-    std::cout << hands << " hands, " << results << " results, " << m_restarts << " restarts of the server, "
-              << abandoned << " hands given up with it\n";
+    PlayHands(LoopbackStandin::Restart::kFresh);
+}
+
+TEST_F(Soak, AServerThatReopensItsStoreKeepsTheAccountThroughEveryRestart) {
+    PlayHands(LoopbackStandin::Restart::kSameStore);
 }
 
 }  // namespace
