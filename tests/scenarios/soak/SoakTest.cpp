@@ -25,6 +25,7 @@
 #include "rules/CardText.h"
 #include "rules/LandlordMain.h"
 #include "rules/LandlordPlayer.h"
+#include "rules/RoomConfig.h"
 #include "standin/Robot.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
@@ -179,8 +180,10 @@ protected:
         Wait(away);
         StartServer(m_restartKind);
         ++m_restarts;
-        // The new server has no table: the player must be out of the old one in a few seconds.
-        WaitUntil([this] { return !AtTable(); }, "the way out of a table that the new server does not know", 10s);
+        // The new server has no table: in a few seconds the player must be out of the old one, or, when no hand was
+        // running there, seated by the new server at one that it knows.
+        WaitUntil([this] { return !AtTable() || SeatedByTheServer(); },
+                  "the way out of a table that the new server does not know", 10s);
     }
 
     /// The client shows what the referee knows, and the player has the turn only when the referee says so.
@@ -328,6 +331,11 @@ protected:
         return view + ", the player's server seat is " + std::to_string(table->FirstSeat());
     }
 
+    /// At a table of the server's and shown as such, with no hand left over from before.
+    bool SeatedByTheServer() {
+        return AtTable() && Server().PlayerTable() && !g_RoomConfig.GetInGame() && CanGetReady();
+    }
+
     bool CanSitAgain() const {
         return Controller().GetSceneType() != SceneType::kGameRoom &&
                Controller().GetHallLoginStatus() == HallStatus::kLoggedIn;
@@ -369,7 +377,7 @@ protected:
             } else if (m_restarted) {
                 // A hand that the new server does not know is given up, and the player waits in the hall.
                 ++abandoned;
-                EXPECT_NE(Controller().GetSceneType(), SceneType::kGameRoom) << Where();
+                EXPECT_TRUE(!AtTable() || SeatedByTheServer()) << Where();
                 if (restart == LoopbackStandin::Restart::kSameStore) ExpectTheSameAccount(accountId);
             }
             ASSERT_FALSE(HasFailure()) << Where();
