@@ -54,6 +54,7 @@ GameApplication::~GameApplication() {
 }
 
 bool GameApplication::didFinishLaunching() {
+    m_game->ReadDeviceLocale();
     if (!engine::view().isOpen() && !engine::view().open(m_game->GetAppName())) return false;
     engine::director().setFrameInterval(kFrameSeconds);
 

@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Switch.h"
+#include "foundation/GameEngine.h"
 #include "foundation/LayoutNodeMap.h"
 
 namespace {
@@ -241,9 +242,9 @@ engine::Label* AddLabelLoginScene(const std::string& name, engine::Node* parent)
 
 engine::Switch* AddControlSwitch(engine::Vec2 position, engine::Node* parent) {
     engine::Sprite* backing = SwitchPicture("bg_mb");
-    engine::Switch* control =
-        engine::Switch::create(SwitchPicture("bg_contron"), SwitchPicture("bg_kai"), SwitchPicture("bg_guan"),
-                               SwitchPicture("btn_yuan"), SwitchLabel("开"), SwitchLabel("关"));
+    engine::Switch* control = engine::Switch::create(
+        SwitchPicture("bg_contron"), SwitchPicture("bg_kai"), SwitchPicture("bg_guan"), SwitchPicture("btn_yuan"),
+        SwitchLabel(ReaderText("开", "開")), SwitchLabel(ReaderText("关", "關")));
     backing->setPosition(position);
     control->setPosition(position);
     if (parent) {

@@ -88,7 +88,7 @@ constexpr Entry kTexts[] = {
     {"Key_Policy_Font3",
      "3、兑换得到的金币奖励再在点击兑换后会第一时间到账，\n"
      "   若未及时到账的，烦请重新登录游戏查看",
-     "3、兌換得到的金幣獎勵再在點擊兌換後會第壹時間到賬，\n"
+     "3、兌換得到的金幣獎勵再在點擊兌換後會第一時間到賬，\n"
      "    若未及時到賬的，煩請重新登錄遊戲查看"},
     {"Key_Policy_Font4", "4、领取的实物奖励，工作人员会在14个工作日内统一安排发放",
      "4、領取的實物獎勵，工作人員會在14個工作日內統一安排發放"},
@@ -131,7 +131,7 @@ constexpr Entry kTexts[] = {
     {"KEY_Online_Content_Font", "当前在线:", "當前在線:"},
     {"KEY_GameHall_JiaoFen_Font", "叫分场", "叫分場"},
     {"KEY_GameHall_QiangDizhu_Font", "抢地主", "搶地主"},
-    {"KEY_GameHall_Dizhu_Font", "底注: ", "底註: "},
+    {"KEY_GameHall_Dizhu_Font", "底注: ", "底注: "},
     {"KEY_BiSaiHall_XianShi_Processing_Font", "比赛进行中", "比賽進行中"},
     {"KEY_BiSaiHall_XianShi_OnPost_Font", "每晚21点-23点", "每晚21點-23點"},
     {"KEY_BiSaiHall_BaoMing_Free_Font", "免费", "免費"},
@@ -139,16 +139,16 @@ constexpr Entry kTexts[] = {
     {"KEY_BiSaiHall_Other_OnPost_Font", "全天开赛", "全天開賽"},
     {"KEY_GameHall_BiSaiZhong_Font", "比赛中", "比賽中"},
     {"KEY_SumHall_BiSaiZhong_Font1", "比赛正在", "比賽正在"},
-    {"KEY_SumHall_BiSaiZhong_Font2", "底注场进行中!", "底註場進行中!"},
+    {"KEY_SumHall_BiSaiZhong_Font2", "底注场进行中!", "底注場進行中!"},
     {"KEY_GameRoom_BeiShu_Font", "倍数", "倍數"},
-    {"KEY_GameRoom_DiZhu_Font", "底注", "底註"},
-    {"KEY_GameRoom_BiSaiTime_Font1", "比赛剩余", "比賽剩余"},
+    {"KEY_GameRoom_DiZhu_Font", "底注", "底注"},
+    {"KEY_GameRoom_BiSaiTime_Font1", "比赛剩余", "比賽剩餘"},
     {"KEY_GameRoom_BiSaiTime_Font2", "分钟", "分鐘"},
     {"KEY_GameRoom_NoReward_Content_Font", "当前没有任何奖励", "當前沒有任何獎勵"},
     {"KEY_GameRoom_Reward_Content_Font", "您当前还有奖励没领取, 请到比赛大厅领取",
      "您當前還有獎勵沒領取, 請到比賽大廳領取"},
     {"KEY_GameRoom_BiSaiOtherRoom_Font1", "比赛在", "比賽在"},
-    {"KEY_GameRoom_BiSaiOtherRoom_Font2", "底注场举行", "底註場舉行"},
+    {"KEY_GameRoom_BiSaiOtherRoom_Font2", "底注场举行", "底注場舉行"},
     {"KEY_Login_Success_Tip_Client_Font", "[游客]  登录成功", "[遊客]  登錄成功"},
     {"KEY_Login_Success_Tip_Mobile_Font", "[手机]  登录成功", "[手機]  登錄成功"},
     {"KEY_Login_Success_Tip_Wechat_Font", "[微信]  登录成功", "[微信]  登錄成功"},
@@ -161,20 +161,20 @@ constexpr Entry kTexts[] = {
     {"KEY_Room_Setting_Desc_Font", "专业  公平  公开  公正", "專業  公平  公開  公正"},
     {"KEY_Game_Desc_JinBi_Font", "金币", "金幣"},
     {"KEY_Game_Desc_JiFen_Font", "积分", "積分"},
-    {"KEY_Game_Desc_BaseChip_Font", "底注:", "底註:"},
+    {"KEY_Game_Desc_BaseChip_Font", "底注:", "底注:"},
     {"KEY_Game_Desc_MinEnter_Font", "最低进入:", "最低進入:"},
     {"KEY_Game_Desc_MaxEnter_Font", "最大进入:", "最大進入:"},
     {"KEY_Game_Desc_JiFenJu_Font", "每局积分:", "每局積分:"},
     {"KEY_Game_Desc_OutCard_Font", "出牌思考时间:", "出牌思考時間:"},
-    {"KEY_Game_Desc_TaiFei_Font", "台费:", "台費:"},
+    {"KEY_Game_Desc_TaiFei_Font", "台费:", "臺費:"},
     {"KEY_Game_Desc_XinShouChang_Font", "新手场", "新手場"},
     {"KEY_Game_Desc_PuTongChang_Font", "普通场", "普通場"},
     {"KEY_Game_Desc_GaoJiChang_Font", "高级场", "高級場"},
     {"KEY_Game_Desc_ZhuanJiaChang_Font", "专家场", "專家場"},
     {"KEY_ShouChong_Title_Font", "原价12元, 现只需6元", "原價12元, 現只需6元"},
     {"KEY_ShouChong_Title_Font2", "主人, 您已首充过了", "主人, 您已首充過了"},
-    {"KEY_ShouChong_BuyCoin_Font", "30.000金币", "30.000金幣"},
-    {"KEY_ShouChong_ZengCoin_Font", "30.000金币", "30.000金幣"},
+    {"KEY_ShouChong_BuyCoin_Font", "30,000金币", "30,000金幣"},
+    {"KEY_ShouChong_ZengCoin_Font", "30,000金币", "30,000金幣"},
     {"KEY_MainJuQing_JuQing_Font",
      "民国初年，一座热闹的小镇上，\n"
      "才貌双全的春姑娘忽然不见了踪影。\n"
@@ -192,15 +192,15 @@ constexpr Entry kTexts[] = {
      "春姑娘說什麼也不肯答應。\n"
      "鬥倒地主，她就願意嫁給你，\n"
      "你可願坐上牌桌，去救她出來？"},
-    {"KEY_MainJuQing_HaoPing_Font", "好评鼓励一下", "好評鼓勵壹下"},
-    {"KEY_ZhouNianQing_Title_Font", "致玩家的一封信", "致玩家的壹封信"},
+    {"KEY_MainJuQing_HaoPing_Font", "好评鼓励一下", "好評鼓勵一下"},
+    {"KEY_ZhouNianQing_Title_Font", "致玩家的一封信", "致玩家的一封信"},
     {"KEY_ZhouNianQing_Content_Font",
      "      从第一版本上线AppStore，已走过\n"
      "%d周年，感谢一路有您，您的快乐是我们\n"
      "前进的动力，是您让我们一直坚持梦想，\n"
      "用心创造快乐！",
      "      從第一版本上線AppStore，已走過\n"
-     "%d周年，感謝一路有您，您的快樂是我們\n"
+     "%d週年，感謝一路有您，您的快樂是我們\n"
      "前進的動力，是您讓我們一直堅持夢想，\n"
      "用心創造快樂！"},
     {"KEY_ZhouNianQing_Content_Font2",
@@ -209,12 +209,12 @@ constexpr Entry kTexts[] = {
      "前进的动力，是您让我们一直坚持梦想，\n"
      "用心创造快乐！不断优化，给您最好的体验！",
      "      從第一版本上線AppStore，已走過\n"
-     "%d周年，感謝一路有您，您的快樂是我們\n"
+     "%d週年，感謝一路有您，您的快樂是我們\n"
      "前進的動力，是您讓我們一直堅持夢想，\n"
      "用心創造快樂！不斷優化，給您最好的體驗！"},
     {"KEY_ZhouNianQing_LumoTeam_Font", "咪嗒斗地主团队", "咪嗒鬥地主團隊"},
-    {"KEY_ZhouNianQing_Reward_Tip_Font", "可领取%d周年庆金币", "可領取%d周年慶金幣"},
-    {"KEY_ZhouNianQing_Reward_Get_Font", "已领取%d周年庆金币", "已領取%d周年慶金幣"},
+    {"KEY_ZhouNianQing_Reward_Tip_Font", "可领取%d周年庆金币", "可領取%d週年慶金幣"},
+    {"KEY_ZhouNianQing_Reward_Get_Font", "已领取%d周年庆金币", "已領取%d週年慶金幣"},
     {"KEY_ZhouNianQing_GetBtn_Font", "领 取", "領 取"},
     {"str_sumhall_luck_rule", "1.每天登录有%d次免费机会\n2.100%%中奖，天天大量免费筹码等你拿",
      "1.每天登錄有%d次免費機會\n2.100%%中獎，天天大量免費籌碼等你拿"},
@@ -234,7 +234,7 @@ constexpr Entry kTexts[] = {
     {"str_change_user_header_success", "修改成功", "修改成功"},
     {"str_upload_success", "上传成功", "上傳成功"},
     {"str_time_out_not_ready", "超时不准备, 被踢出房间", "超時不準備, 被踢出房間"},
-    {"str_net_have_problem", "网酪无法连接, 请检查网酪", "網絡無法連接, 請檢查網絡"},
+    {"str_net_have_problem", "网络无法连接, 请检查网络", "網絡無法連接, 請檢查網絡"},
     {"str_hand_lost_with_server", "连接已恢复, 但本局已经结束", "連接已恢復, 但本局已經結束"},
     {"str_input_user_namt_tip", "请输入名字", "請輸入名字"},
     {"str_error_choice_select", "选择无效, 请重新选择!", "選擇無效, 請重新選擇!"},
@@ -244,7 +244,7 @@ constexpr Entry kTexts[] = {
     {"str_address_cant_empty", "地址不能为空", "地址不能為空"},
     {"str_mobile_regist_success", "注册成功", "註冊成功"},
     {"str_mobile_regist_failed", "注册失败", "註冊失敗"},
-    {"str_unknow_net_error", "网络错误", "網酪錯誤"},
+    {"str_unknow_net_error", "网络错误", "網絡錯誤"},
     {"str_net_speed_slow", "网速不给力", "網速不太給力"},
     {"str_name_change_success", "名字修改成功, =^_^=", "名字修改成功, =^_^="},
     {"str_name_change_failed", "名字修改失败, - -!", "名字修改失敗, - -!"},

@@ -8,7 +8,7 @@
 
 class CTavioLandlord : public CGameEngine {
 public:
-    std::string GetAppName() override { return "咪嗒斗地主"; }
+    std::string GetAppName() override { return ReaderText("咪嗒斗地主", "咪嗒鬥地主"); }
     void VantaStartUp() override;
     /// Starts the main loop and the hall connection, loads the start data and shows the login scene.
     void StartScene() override;

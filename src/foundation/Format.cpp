@@ -149,7 +149,7 @@ std::string getTimeString(int seconds) {
 std::string SecondsToVisitualF(int seconds) {
     if (seconds < kSecondsPerHour) return std::to_string(seconds) + "秒";
     const std::string days = seconds < kSecondsPerDay ? "" : std::to_string(seconds / kSecondsPerDay) + "天";
-    return days + std::to_string(seconds % kSecondsPerDay / kSecondsPerHour) + "小时" +
+    return days + std::to_string(seconds % kSecondsPerDay / kSecondsPerHour) + ReaderText("小时", "小時") +
            std::to_string(seconds % kSecondsPerHour) + "秒";
 }
 

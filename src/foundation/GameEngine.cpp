@@ -54,6 +54,10 @@ int LanguageCode(std::string_view language, const Country& country) {
 
 void CGameEngine::VantaStartUp() {
     m_scene = engine::Scene::create();
+    ReadDeviceLocale();
+}
+
+void CGameEngine::ReadDeviceLocale() {
     engine::Application* application = engine::Application::current();
     SetLocale(application ? application->getCountryCode() : "", application ? application->getCurrentLanguage() : "");
 }
@@ -70,6 +74,10 @@ void CGameEngine::SetNetStatusType(int kind) {
 
 bool IsSimplifiedChinese() {
     return g_pGameEngine && g_pGameEngine->GetLaguageCode() == kLanguageSimplified;
+}
+
+std::string ReaderText(std::string_view simplified, std::string_view traditional) {
+    return std::string(IsSimplifiedChinese() ? simplified : traditional);
 }
 
 void PublicAddTipMsg(const std::string& text, float seconds) {

@@ -31,6 +31,8 @@ public:
 
     /// Creates the one scene and reads the device's locale.
     virtual void VantaStartUp();
+    /// Sets the two codes from the device's locale; the window's title needs them before the start-up.
+    void ReadDeviceLocale();
     virtual void StartScene() {}
     virtual void EnterBackground() {}
     virtual void EnterForeground() {}
@@ -70,6 +72,9 @@ extern CGameEngine* g_pGameEngine;
 
 /// Whether the player reads simplified Chinese; everybody else is shown traditional.
 bool IsSimplifiedChinese();
+
+/// Of a text that the client writes itself, the form in the player's script.
+std::string ReaderText(std::string_view simplified, std::string_view traditional);
 
 void PublicAddTipMsg(const std::string& text, float seconds);
 void PublicAddTipMsgInprocess(const std::string& text, float seconds);

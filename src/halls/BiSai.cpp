@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/CirSprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
 #include "halls/MatchInfo.h"
 #include "widgets/BoardFrame.h"
@@ -36,6 +37,7 @@ constexpr PanelMotion kCardsMotion{.from = {300, 0}, .away = {300, 0}};
 /// The title and pictures of one kind of match.
 struct MatchLook {
     const char* boardTitle;
+    const char* boardTitleTraditional;
     const char* typeKey;
     const char* card;
     const char* onlineIcon;
@@ -44,18 +46,21 @@ struct MatchLook {
 };
 
 constexpr MatchLook kTimedLook{"限时赛",
+                               "限時賽",
                                "Key_BiSai_XianShi_pic",
                                "BiSaiHall/btn_xianshisai.png",
                                "BiSaiHall/icon_yellow_renshu.png",
                                "BiSaiHall/btn_hong_baoming.png",
                                "KEY_BiSaiHall_BaoMing_Hong_Font"};
 constexpr MatchLook kChallengeLook{"挑战赛",
+                                   "挑戰賽",
                                    "Key_BiSai_TiaoZhan_pic",
                                    "BiSaiHall/btn_tiaozhan.png",
                                    "BiSaiHall/icon_zi_ren.png",
                                    "BiSaiHall/btn_zi_baoming.png",
                                    "KEY_BiSaiHall_BaoMing_Zi_Font"};
 constexpr MatchLook kRedPointsLook{"红分赛",
+                                   "紅分賽",
                                    "Key_BiSai_HongFen_pic",
                                    "BiSaiHall/btn_hongfen.png",
                                    "BiSaiHall/icon_lv_renshu.png",
@@ -107,18 +112,19 @@ void FillSignUpButton(engine::Button* button, const MatchLook& look) {
     AddLabelBiSai("BaoMingFei", button);
 }
 
-CLandlordMatchInfo* OpenMatchInfo(int type, TouchCode code, const char* buttonTitle) {
+CLandlordMatchInfo* OpenMatchInfo(int type, TouchCode code, const std::string& buttonTitle) {
     CLandlordMatchInfo* board = CLandlordMatchInfo::create();
     board->SetMathchType(type);
     board->SetMathchTouchCode(code);
     board->SetButtonTitle(buttonTitle);
     OpenOnLadder(board, popups::kMatchInfo);
-    board->SetBoardTitle(kMatchCards[static_cast<std::size_t>(type) - 1].look.boardTitle);
+    const MatchLook& look = kMatchCards[static_cast<std::size_t>(type) - 1].look;
+    board->SetBoardTitle(ReaderText(look.boardTitle, look.boardTitleTraditional));
     return board;
 }
 
 void OfferRunningMatch() {
-    OpenMatchInfo(kTimedMatchId, TouchCode::kEnter, "参 赛");
+    OpenMatchInfo(kTimedMatchId, TouchCode::kEnter, ReaderText("参 赛", "參 賽"));
 }
 
 }  // namespace
@@ -234,13 +240,13 @@ void CLandBiSai::OnHallMatchOver() {
 void CLandBiSai::OnClickBiSai(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kCard)) return;
     if (sender->getTag() == kTimedMatchId && IsMatchRunning()) return OfferRunningMatch();
-    OpenMatchInfo(sender->getTag(), TouchCode::kEnter, "未开始")->DisableSureBtn(false);
+    OpenMatchInfo(sender->getTag(), TouchCode::kEnter, ReaderText("未开始", "未開始"))->DisableSureBtn(false);
 }
 
 void CLandBiSai::OnBaoMingBiSai(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kCard) || sender->getTag() != kTimedMatchId) return;
     if (IsMatchRunning()) return OfferRunningMatch();
-    CLandlordMatchInfo* board = OpenMatchInfo(kTimedMatchId, TouchCode::kSignUp, "报 名");
+    CLandlordMatchInfo* board = OpenMatchInfo(kTimedMatchId, TouchCode::kSignUp, ReaderText("报 名", "報 名"));
     if (IsSignedUp()) board->UpdateBaoMingSuccess();
 }
 

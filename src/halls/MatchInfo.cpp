@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "foundation/Text.h"
 #include "halls/HallActions.h"
@@ -33,7 +34,7 @@ constexpr int kTextBelowTop = 10;
 std::string PrizeLine(const matchRewardListInfo_t& prize) {
     std::string line = "第" + std::to_string(prize.firstRank);
     if (prize.lastRank != prize.firstRank) line += "~" + std::to_string(prize.lastRank);
-    line += "名, 奖励: [";
+    line += ReaderText("名, 奖励: [", "名, 獎勵: [");
     if (prize.prizeKind == protocol::kCoinPrize) line += std::to_string(prize.amount);
     return line + GetInternalString(prize.prizeName) + "]";
 }
@@ -68,7 +69,7 @@ void CLandlordMatchInfo::InitView() {
     m_centreNode = AddNodeCom(layout::kUpdateTip, "UpdateCenterNode", this);
     m_background = AddSpriteCom(layout::kUpdateTip, "UpdateBg", m_centreNode);
     m_title = AddLabelCom(layout::kUpdateTip, "TitleUpdate", m_centreNode);
-    SetBoardTitle("限时赛");
+    SetBoardTitle(ReaderText("限时赛", "限時賽"));
 
     m_scrollView = AddScrollViewCom(layout::kUpdateTip, "UpdateScrollView", m_centreNode);
     if (m_scrollView) {
@@ -79,7 +80,7 @@ void CLandlordMatchInfo::InitView() {
 
     m_actionButton = AddButtonCom(layout::kUpdateTip, "SureBtn", {}, m_centreNode);
     if (m_actionButton) m_actionButton->setPositionX(0);
-    SetButton("参 赛", &CLandlordMatchInfo::OnSureBorad);
+    SetButton(ReaderText("参 赛", "參 賽"), &CLandlordMatchInfo::OnSureBorad);
 }
 
 void CLandlordMatchInfo::SetMathchType(int type) {
@@ -131,12 +132,12 @@ void CLandlordMatchInfo::UpdateBaoMingSuccess() {
     if (!m_centreNode) return;
     m_centreNode->removeChildByName(kSignedUpMark);
     AddSpriteCom(layout::kUpdateTip, kSignedUpMark, m_centreNode);
-    SetButton("退 赛", &CLandlordMatchInfo::OnCancleMatchBaoMingBorad);
+    SetButton(ReaderText("退 赛", "退 賽"), &CLandlordMatchInfo::OnCancleMatchBaoMingBorad);
 }
 
 void CLandlordMatchInfo::UpdateCancleBaoMing() {
     if (m_centreNode) m_centreNode->removeChildByName(kSignedUpMark);
-    SetButton("报 名", &CLandlordMatchInfo::OnSureBorad);
+    SetButton(ReaderText("报 名", "報 名"), &CLandlordMatchInfo::OnSureBorad);
 }
 
 void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {

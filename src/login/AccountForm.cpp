@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/VantaMain.h"
+#include "foundation/GameEngine.h"
 #include "widgets/ButtonFeedback.h"
 
 using engine::EditBox;
@@ -92,4 +93,8 @@ void CAccountForm::AddCloseButton() {
 
 void CAccountForm::OnClose(engine::Widget* sender, engine::TouchPhase phase) {
     if (ButtonReleased(sender, phase, Feedback::kGrey)) DismissIt(this);
+}
+
+std::string CAccountForm::TipText(const Tip& tip) {
+    return ReaderText(tip.simplified, tip.traditional);
 }

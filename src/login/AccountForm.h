@@ -25,8 +25,16 @@ protected:
     using Names = std::initializer_list<const char*>;
 
     static constexpr char kAccountPack[] = "AccountBoard";
-    static constexpr char kNoPhoneTip[] = "手机号码不能为空";
-    static constexpr char kNoPasswordTip[] = "密码不能为空";
+    /// A tip in both scripts, for `ReaderText`.
+    struct Tip {
+        const char* simplified;
+        const char* traditional;
+    };
+    static constexpr Tip kNoPhoneTip{"手机号码不能为空", "手機號碼不能為空"};
+    static constexpr Tip kNoPasswordTip{"密码不能为空", "密碼不能為空"};
+
+    /// The tip in the player's script.
+    static std::string TipText(const Tip& tip);
 
     bool InitForm(std::string pack, std::string layoutFile);
 

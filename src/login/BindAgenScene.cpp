@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/VantaMain.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
@@ -38,7 +39,8 @@ void CBindAgenScene::InitAlter(kfSVar& data) {
     AddButton("CloseBtn", &CBindAgenScene::OnCloseButton);
     const int agentId = data["AgenID"].ToInt();
     if (agentId == 0) return AddInputForm();
-    if (engine::Label* label = AddLabel("DaiLiDesc0")) label->setString("当前绑定的代理ID: " + std::to_string(agentId));
+    if (engine::Label* label = AddLabel("DaiLiDesc0"))
+        label->setString(ReaderText("当前绑定的代理ID: ", "當前綁定的代理ID: ") + std::to_string(agentId));
 }
 
 void CBindAgenScene::AddInputForm() {
@@ -53,8 +55,8 @@ void CBindAgenScene::AddInputForm() {
 void CBindAgenScene::OnBindAgenButton(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kFaint)) return;
     CLandVantaMain* controller = CLandVantaMain::instance();
-    if (m_agentId.empty()) return controller->AddTipMsg("输入不能为空", kTipSeconds);
-    if (m_agentId != m_repeatedId) return controller->AddTipMsg("输入不一致!", kTipSeconds);
+    if (m_agentId.empty()) return controller->AddTipMsg(ReaderText("输入不能为空", "輸入不能為空"), kTipSeconds);
+    if (m_agentId != m_repeatedId) return controller->AddTipMsg(ReaderText("输入不一致!", "輸入不一致!"), kTipSeconds);
     CNetSystem::instance()->RequireBindAgen(ReadAgentId(m_agentId));
 }
 

@@ -240,11 +240,11 @@ void authCallback(int, int status, const SocialKit::UserInfo& user) {
             break;
         case SocialKit::kStatusFailed:
             controller->m_facebookAuthState = FacebookAuth::kError;
-            controller->AddTipMsg("授权出错", kTipSeconds);
+            controller->AddTipMsg(ReaderText("授权出错", "授權出錯"), kTipSeconds);
             break;
         case SocialKit::kStatusCancelled:
             controller->m_facebookAuthState = FacebookAuth::kCancelled;
-            controller->AddTipMsg("取消授权", kTipSeconds);
+            controller->AddTipMsg(ReaderText("取消授权", "取消授權"), kTipSeconds);
             break;
         default:
             controller->m_facebookAuthState = FacebookAuth::kOther;

@@ -2,6 +2,7 @@
 
 #include "app/VantaMain.h"
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
@@ -35,13 +36,17 @@ void CPhoneCodeForm::LoadSetting(const char* boardNode, std::optional<engine::Co
     AddCloseButton();
 }
 
-const char* CPhoneCodeForm::FindFault() const {
-    if (m_phone.empty()) return kNoPhoneTip;
-    if (m_code.empty()) return "验证码不能为空";
-    if (m_password.empty()) return kNoPasswordTip;
-    if (m_phone.size() > kMaxPhoneBytes) return "手机号码错误";
-    if (m_code.size() > kMaxCodeBytes) return "验证码不正确";
-    if (m_password.size() > kMaxPasswordBytes) return "密码不能超过20个字符";
+const CAccountForm::Tip* CPhoneCodeForm::FindFault() const {
+    static constexpr Tip kNoCode{"验证码不能为空", "驗證碼不能為空"};
+    static constexpr Tip kWrongPhone{"手机号码错误", "手機號碼錯誤"};
+    static constexpr Tip kWrongCode{"验证码不正确", "驗證碼不正確"};
+    static constexpr Tip kLongPassword{"密码不能超过20个字符", "密碼不能超過20個字符"};
+    if (m_phone.empty()) return &kNoPhoneTip;
+    if (m_code.empty()) return &kNoCode;
+    if (m_password.empty()) return &kNoPasswordTip;
+    if (m_phone.size() > kMaxPhoneBytes) return &kWrongPhone;
+    if (m_code.size() > kMaxCodeBytes) return &kWrongCode;
+    if (m_password.size() > kMaxPasswordBytes) return &kLongPassword;
     return nullptr;
 }
 
@@ -58,21 +63,23 @@ void CPhoneCodeForm::NextSendTimer(float) {
     if (--m_secondsLeft > 0 && hasTitle) return ShowCountdown();
     unschedule(kCountdownKey);
     m_getCodeButton->setEnabled(true);
-    if (hasTitle) m_getCodeButton->setTitleText("获取验证码");
+    if (hasTitle) m_getCodeButton->setTitleText(ReaderText("获取验证码", "獲取驗證碼"));
 }
 
 void CPhoneCodeForm::ShowCountdown() {
-    m_getCodeButton->setTitleText("重新发送" + std::to_string(m_secondsLeft));
+    m_getCodeButton->setTitleText(ReaderText("重新发送", "重新發送") + std::to_string(m_secondsLeft));
 }
 
 void CPhoneCodeForm::OnGetCode(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kGetCodeFeedback)) return;
-    if (m_phone.empty()) return CLandVantaMain::instance()->AddTipMsg(kNoPhoneTip, kShortTipSeconds);
+    if (m_phone.empty()) return CLandVantaMain::instance()->AddTipMsg(TipText(kNoPhoneTip), kShortTipSeconds);
     if (BeginIntention(Intention::kSmsCode)) CNetSystem::instance()->RequireSendCode(m_phone);
 }
 
 void CPhoneCodeForm::OnConfirm(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kConfirmFeedback)) return;
-    if (const char* fault = FindFault()) return CLandVantaMain::instance()->AddTipMsg(fault, kShortTipSeconds);
+    if (const Tip* fault = FindFault()) {
+        return CLandVantaMain::instance()->AddTipMsg(TipText(*fault), kShortTipSeconds);
+    }
     Submit();
 }

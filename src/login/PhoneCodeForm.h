@@ -27,7 +27,7 @@ protected:
 
 private:
     /// The tip for the first check that fails; null when all pass.
-    const char* FindFault() const;
+    const Tip* FindFault() const;
     void NextSendTimer(float elapsed);
     void ShowCountdown();
 

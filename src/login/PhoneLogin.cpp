@@ -67,8 +67,8 @@ void CPhoneLogin::UpdateCheckBoxRememberPasswd(bool remember) {
 void CPhoneLogin::OnLogin(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kButtonFeedback)) return;
     CLandVantaMain* controller = CLandVantaMain::instance();
-    if (m_phone.empty()) return controller->AddTipMsg(kNoPhoneTip, kTipSeconds);
-    if (m_password.empty()) return controller->AddTipMsg(kNoPasswordTip, kTipSeconds);
+    if (m_phone.empty()) return controller->AddTipMsg(TipText(kNoPhoneTip), kTipSeconds);
+    if (m_password.empty()) return controller->AddTipMsg(TipText(kNoPasswordTip), kTipSeconds);
 
     TQUserDefault* settings = TQUserDefault::getInstance();
     if (settings->getStringForKey(setting::kAccountName) != m_phone ||

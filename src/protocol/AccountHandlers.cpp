@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Localized.h"
+#include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
@@ -87,7 +88,9 @@ int CNetSystem::ProcessReplyChangeUserName(BodyReader& in) {
 }
 
 int CNetSystem::ProcessReceiveSetSexRely(BodyReader& in) {
-    Controller().AddTipMsg(in.Int() <= 0 ? "修改性别成功" : "修改性别失败", kBriefTipSeconds);
+    Controller().AddTipMsg(
+        in.Int() <= 0 ? ReaderText("修改性别成功", "修改性別成功") : ReaderText("修改性别失败", "修改性別失敗"),
+        kBriefTipSeconds);
     return 0;
 }
 
@@ -107,13 +110,13 @@ int CNetSystem::ProcessBindAgenInfo(BodyReader& in) {
 int CNetSystem::ProcessBindAgenReply(BodyReader& in) {
     const int agentId = in.Int();
     if (agentId <= 0) {
-        Controller().AddTipMsg("绑定失败[代理ID错误]", kTipSeconds);
+        Controller().AddTipMsg(ReaderText("绑定失败[代理ID错误]", "綁定失敗[代理ID錯誤]"), kTipSeconds);
         return 0;
     }
     kfSVar info;
     info["AgenID"] = agentId;
     if (auto* popup = GetChildFromRoot<CBindAgenScene>(CBindAgenScene::kName)) popup->InitAlter(info);
-    Controller().AddTipMsg("绑定成功", kTipSeconds);
+    Controller().AddTipMsg(ReaderText("绑定成功", "綁定成功"), kTipSeconds);
     g_MyUserData->setDaiLiID(agentId);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "engine/Json.h"
 #include "foundation/CirSprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/JsonFields.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
@@ -244,13 +245,13 @@ int CNetSystem::ProcessReplyLoginServer(BodyReader& in) {
         case kSuccess:
             break;
         case kNoSuchAccount:
-            Controller().AddTipMsg("此账号不存在, 谢谢!", kTipSeconds);
+            Controller().AddTipMsg(ReaderText("此账号不存在, 谢谢!", "此賬號不存在, 謝謝!"), kTipSeconds);
             break;
         case kWrongPassword:
-            Controller().AddTipMsg("密码错误", kTipSeconds);
+            Controller().AddTipMsg(ReaderText("密码错误", "密碼錯誤"), kTipSeconds);
             break;
         default:
-            Controller().AddTipMsg("未知错误", kTipSeconds);
+            Controller().AddTipMsg(ReaderText("未知错误", "未知錯誤"), kTipSeconds);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // The ranking lists, and the announcement of a match's winners.
 #include <algorithm>
 
+#include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
 #include "rankings/LandRankingMaster.h"
@@ -64,11 +65,11 @@ std::string WinnerPhrase(int matchKind) {
     switch (matchKind) {
         case 1:
         case 2:
-            return " 获得限时赛第";
+            return ReaderText(" 获得限时赛第", " 獲得限時賽第");
         case 3:
-            return " 获得挑战赛第";
+            return ReaderText(" 获得挑战赛第", " 獲得挑戰賽第");
         case 4:
-            return " 获得红分赛第";
+            return ReaderText(" 获得红分赛第", " 獲得紅分賽第");
         default:
             return {};
     }

@@ -3,6 +3,7 @@
 
 #include "app/Localized.h"
 #include "app/platform/SysPublic.h"
+#include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
 #include "halls/BiSai.h"
 #include "halls/GameHall.h"
@@ -133,8 +134,8 @@ int CNetSystem::ProcessBoardGetReward(BodyReader& in) {
     Controller().m_otherRewardList.push_back(prize);
     if (auto* hall = MatchHall()) hall->AddJiangLiItem(prize);
     const std::string amount = prize.prizeKind == kCoinPrize ? std::to_string(prize.amount) : "";
-    Broadcast({"恭喜 " + prize.nickName + " 获得" + amount + GetInternalString(prize.prizeName), kRepeatCount,
-               boardMsg_t::kPrizeWinner});
+    Broadcast({"恭喜 " + prize.nickName + ReaderText(" 获得", " 獲得") + amount + GetInternalString(prize.prizeName),
+               kRepeatCount, boardMsg_t::kPrizeWinner});
     return 0;
 }
 

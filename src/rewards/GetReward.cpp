@@ -6,6 +6,7 @@
 #include "app/VantaMain.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/OnlineImageSprite.h"
 #include "foundation/SVar.h"
 
@@ -44,9 +45,9 @@ void CLandlordGetReward::InitView(kfSVar& info) {
 
     m_bgSprite = AddSpriteCom(layout::kGetReward, "UpdateBg", m_centerNode);
     AddLabelCom(layout::kGetReward, "TitleUpdate", m_centerNode);
-    // These two are written the same in both scripts.
     SetText(AddLabelCom(layout::kGetReward, "GiftDesc", m_centerNode),
-            "当前排名: 第" + std::to_string(rank) + "名, 奖品如下:");
+            ReaderText("当前排名: 第", "當前排名: 第") + std::to_string(rank) +
+                ReaderText("名, 奖品如下:", "名, 獎品如下:"));
     SetText(AddLabelCom(layout::kGetReward, "GiftDesc2", m_centerNode), name);
     if (engine::Sprite* marker = AddSpriteCom(layout::kGetReward, "SpriteGift", m_centerNode)) {
         marker->setVisible(false);
@@ -58,7 +59,8 @@ void CLandlordGetReward::InitView(kfSVar& info) {
         }
     }
     AddLabelCom(layout::kGetReward, "GiftAddFlag", m_centerNode);
-    SetText(AddLabelCom(layout::kGetReward, "GiftNumDesc", m_centerNode), "数量: " + std::to_string(count));
+    SetText(AddLabelCom(layout::kGetReward, "GiftNumDesc", m_centerNode),
+            ReaderText("数量: ", "數量: ") + std::to_string(count));
     AddLabelCom(layout::kGetReward, "GiftDesc3", m_centerNode);
 }
 

@@ -8,6 +8,7 @@
 #include "app/VantaMain.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "halls/GameHall.h"
 #include "halls/SumHall.h"
@@ -17,15 +18,10 @@ namespace {
 constexpr const char* kPacks[] = {"UpLevel", "LevelIconLogo", "LevelIconFont"};
 constexpr char kPackFolder[] = "Pack/";
 
-// These words are the same in both scripts' tables of the original texts, so they are written here.
-constexpr char kCoinWord[] = " 金币";
-constexpr char kDaysBefore[] = "连续登陆 ";
-constexpr char kDaysAfter[] = " 天";
-
 std::string RewardText(int coins) {
     const std::string magnitude = std::to_string(std::abs(static_cast<long long>(coins)));
     const std::string sign = coins > 0 ? "+" : coins < 0 ? "-" : "";
-    return sign + magnitude + kCoinWord;
+    return sign + magnitude + ReaderText(" 金币", " 金幣");
 }
 
 void Write(engine::Label* label, const std::string& text) {
@@ -72,7 +68,7 @@ void CLoginReward::InitView(kfSVar& info) {
     Write(AddLabelCom(file, "RewardMoney", m_centerNode), RewardText(reward));
     m_rewardMoney = reward;
     Write(Outlined(AddLabelCom(file, "LoginConDesc", m_centerNode)),
-          kDaysBefore + std::to_string(info["LoginDate"].ToInt()) + kDaysAfter);
+          ReaderText("连续登陆 ", "連續登陸 ") + std::to_string(info["LoginDate"].ToInt()) + " 天");
     Outlined(AddLabelCom(file, "LoginConDescBottom", m_centerNode));
 }
 

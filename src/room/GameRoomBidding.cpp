@@ -1,5 +1,6 @@
 // The bidding for the landlord's role: by a score of 1 to 3, or by calling and grabbing.
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "protocol/NetSystem.h"
 #include "room/GameRoomSupport.h"
@@ -71,15 +72,15 @@ void CLandlordGameRoom::showJiaoFenBtn(bool mustCall, int previousBid) {
 }
 
 void CLandlordGameRoom::showGrabLandlordBtn(bool grabPhase) {
-    const auto add = [&](const char* name, bool yes, const char* title) {
+    const auto add = [&](const char* name, bool yes, const std::string& title) {
         auto* button = AddButtonGameRoom(name, std::bind_front(&CLandlordGameRoom::OnGrabBtn, this), m_bidNode);
         if (!button) return;
         button->setTag(GrabWord(grabPhase, yes));
         button->setTitleText(title);
     };
     OpenButtonRow(m_bidNode, kBidRow, this);
-    add("NotRableLable", false, grabPhase ? "不抢" : "不叫");
-    add("RableLable", true, grabPhase ? "抢地主" : "叫地主");
+    add("NotRableLable", false, grabPhase ? ReaderText("不抢", "不搶") : std::string("不叫"));
+    add("RableLable", true, grabPhase ? ReaderText("抢地主", "搶地主") : std::string("叫地主"));
 }
 
 void CLandlordGameRoom::hideJiaoFenBtn() {

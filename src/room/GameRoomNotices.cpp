@@ -4,6 +4,7 @@
 #include "app/Localized.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "room/GameRoomSupport.h"
 
@@ -22,7 +23,7 @@ std::string MatchProgress(int seconds, int rank) {
     } else {
         text += std::to_string(seconds) + "秒";
     }
-    text += rank == kNoRank ? ", 无排名" : ", 排名: " + std::to_string(rank);
+    text += rank == kNoRank ? ReaderText(", 无排名", ", 無排名") : ", 排名: " + std::to_string(rank);
     return text;
 }
 

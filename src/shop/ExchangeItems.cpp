@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/VantaMain.h"
+#include "foundation/GameEngine.h"
 
 std::optional<int> ExchangeItemIdAt(int index) {
     const auto& items = CLandVantaMain::instance()->m_duiHuanList;
@@ -24,5 +25,5 @@ std::string ExchangeItemTitle(const duiHuanInfo_t& item) {
 }
 
 std::string ExchangeItemPrice(const duiHuanInfo_t& item) {
-    return std::to_string(item.cost) + "积分";
+    return std::to_string(item.cost) + ReaderText("积分", "積分");
 }

@@ -9,6 +9,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "protocol/NetSystem.h"
 #include "shop/ExchangeItems.h"
@@ -91,7 +92,7 @@ void CLandlordAddress::LoadSetting() {
 
 void CLandlordAddress::SetAddressType(AddressType type) {
     m_type = type;
-    if (type == AddressType::kMatchPrize && m_confirmTitle) m_confirmTitle->setString("确 认");
+    if (type == AddressType::kMatchPrize && m_confirmTitle) m_confirmTitle->setString(ReaderText("确 认", "確 認"));
 }
 
 void CLandlordAddress::SetGiftIndex(int index) {

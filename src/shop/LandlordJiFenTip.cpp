@@ -8,6 +8,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "foundation/Ladder.h"
 #include "halls/HallActions.h"
@@ -40,7 +41,7 @@ void CLandlordJiFenTip::UpdateContent() {
 
     engine::Label* question = AddLabelCom(layout::kGetReward, "JiFenTitle", m_background);
     if (const duiHuanInfo_t* item = FindExchangeItem(m_itemId); item && question) {
-        std::string text = "是否确认兑换: ";
+        std::string text = ReaderText("是否确认兑换: ", "是否確認兌換: ");
         question->setString(text.append(ExchangeItemTitle(*item)).append(", 消耗: ").append(ExchangeItemPrice(*item)));
     }
     AddButtonCom(layout::kGetReward, "BtnSure", std::bind_front(&CLandlordJiFenTip::OnSure, this), m_background);

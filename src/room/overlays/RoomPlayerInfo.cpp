@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/CirSprite.h"
 #include "foundation/Format.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/OverlayTexts.h"
@@ -102,7 +103,8 @@ void CRoomPlayerInfo::AddFacts(kfSVar& payload) {
     if (payload.Find("ID")) Write(id, std::to_string(m_userId));
     if (payload.Find("Money")) Write(money, formatNumber(std::to_string(number("Money"))));
     if (payload.Find("WinTimes") && payload.Find("LostTimes")) {
-        Write(winRate, std::to_string(WinRate(number("WinTimes"), number("LostTimes"))) + "%[胜率]");
+        Write(winRate,
+              std::to_string(WinRate(number("WinTimes"), number("LostTimes"))) + ReaderText("%[胜率]", "%[勝率]"));
     }
     if (payload.Find("GameLevel") && payload.Find("GameLevelName")) {
         Write(level, LevelText(number("GameLevel"), payload["GameLevelName"].ToString()));

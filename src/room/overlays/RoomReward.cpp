@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/GameEngine.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr engine::Vec2 kNoticePosition{18, 468};
 constexpr engine::Color3 kNoticeColor{149, 89, 60};
 
 engine::Label* MakeNotice() {
-    auto* notice = engine::Label::create("当前没有任何奖励", kNoticeFontSize);
+    auto* notice = engine::Label::create(ReaderText("当前没有任何奖励", "當前沒有任何獎勵"), kNoticeFontSize);
     notice->setAnchorPoint({0, 0.5F});
     notice->setPosition(kNoticePosition);
     notice->setColor(kNoticeColor);

@@ -6,6 +6,7 @@
 #include "app/Localized.h"
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/SVar.h"
 #include "room/overlays/OverlayTexts.h"
 #include "rules/LandlordPlayer.h"
@@ -18,7 +19,7 @@ constexpr engine::Color4 kShade{engine::color::kBlack, 60};
 constexpr float kRewardWidth = 280;
 
 std::string RewardText(int coins) {
-    return (coins > 0 ? "+" : "") + std::to_string(coins) + " 金币";
+    return (coins > 0 ? "+" : "") + std::to_string(coins) + ReaderText(" 金币", " 金幣");
 }
 
 }  // namespace

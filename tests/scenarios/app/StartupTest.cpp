@@ -5,6 +5,7 @@
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "engine/audio/Audio.h"
+#include "foundation/GameEngine.h"
 #include "foundation/UserDefault.h"
 #include "support/ScenarioTest.h"
 
@@ -60,11 +61,21 @@ TEST_F(Startup, QuittingFreesEveryNodeAndTexture) {
 }
 
 TEST_F(Startup, OnlyMainlandChineseReadsSimplified) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"zh_CN.UTF-8", "网速不给力"}, {"zh_TW", "網速不太給力"}, {"en_US", "網速不太給力"}};
-    for (const auto& [locale, text] : cases) {
-        Launch({.locale = locale});
-        EXPECT_EQ(LocalizedIt("str_net_speed_slow"), text) << locale;
+    // A device that names no country, such as one with LANG=C.UTF-8, counts as in the United States.
+    const struct {
+        const char* locale;
+        const char* text;
+        const char* title;
+        int country;
+    } cases[] = {{"zh_CN.UTF-8", "网速不给力", "咪嗒斗地主", 1},
+                 {"zh_TW", "網速不太給力", "咪嗒鬥地主", 9},
+                 {"en_US", "網速不太給力", "咪嗒鬥地主", 3},
+                 {"C.UTF-8", "網速不太給力", "咪嗒鬥地主", 3}};
+    for (const auto& one : cases) {
+        Launch({.locale = one.locale});
+        EXPECT_EQ(LocalizedIt("str_net_speed_slow"), one.text) << one.locale;
+        EXPECT_EQ(g_pGameEngine->GetAppName(), one.title) << one.locale;
+        EXPECT_EQ(Controller().m_platInfo.countryCode, one.country) << one.locale;
         Quit();
     }
 }

@@ -138,7 +138,7 @@ TEST_F(SocialLogin, AnythingButSuccessLeavesTheChoices) {
         Authorise({.status = status});
         EXPECT_EQ(Controller().m_facebookAuthState, state);
     }
-    EXPECT_THAT(Tips(), testing::IsSupersetOf({"授权出错", "取消授权"}));
+    EXPECT_THAT(Tips(), testing::IsSupersetOf({"授權出錯", "取消授權"}));
     EXPECT_FALSE(IsShown("MobileLoginBtn"));
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kLogin);
     EXPECT_THAT(Requests(Request::kFacebookLogin), IsEmpty());

@@ -80,9 +80,10 @@ TEST_F(MatchPrize, TheNameIsShownInThePlayersScriptAndAShortAddressKeepsTheDefau
         ForgetHistory();
         Push(Prize(3, 2, one.name, "a.png"));
         ASSERT_THAT(FindAll("GiftDesc"), SizeIs(1));
-        EXPECT_EQ(TextOf("GiftDesc"), "当前排名: 第3名, 奖品如下:");
+        const bool simplified = one.locale == std::string("zh_CN");
+        EXPECT_EQ(TextOf("GiftDesc"), simplified ? "当前排名: 第3名, 奖品如下:" : "當前排名: 第3名, 獎品如下:");
         EXPECT_EQ(TextOf("GiftDesc2"), one.shown);
-        EXPECT_EQ(TextOf("GiftNumDesc"), "数量: 2");
+        EXPECT_EQ(TextOf("GiftNumDesc"), simplified ? "数量: 2" : "數量: 2");
         EXPECT_EQ(ShownPicture(), kDefaultPicture);
         CloseBeside();
     }
