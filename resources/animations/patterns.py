@@ -23,7 +23,13 @@ def title(skeleton, played, words, start, end, y=0):
 
 
 def run_of_cards(name, words, ranks, step, lift):
-    """Cards that spring up one after another along an arch, then ripple."""
+    """Cards that spring up one after another along an arch, then ripple. `name_f` has the words in traditional
+    characters."""
+    for armature_name, writing in ((name, words), (name + "_f", traditional(words))):
+        one_run_of_cards(armature_name, writing, ranks, step, lift)
+
+
+def one_run_of_cards(name, words, ranks, step, lift):
     skeleton = armature(FOLDER, name)
     played = skeleton.animation(1.5)
     skeleton.bone("strip", banner(760, 110, RED.edge, 0.85), (0, 20))
@@ -88,6 +94,7 @@ def flight(name, seconds):
 
 
 title(*flight("fla_feiji", 1.8), "飞机", 0.5, 1.6, y=110)
+title(*flight("fla_feiji_f", 1.8), traditional("飞机"), 0.5, 1.6, y=110)
 flight("fla_feiji_start", 1.5)
 
 

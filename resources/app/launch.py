@@ -3,7 +3,7 @@
 from kit import *
 
 pack("LoadingBG", folder="loading/")
-picture("Image/loadingbg.jpg", backdrop() + lettering("咪嗒斗地主", 640, 150).at(0, -70))
+picture_pair("Image/loadingbg.jpg", backdrop() + lettering("咪嗒斗地主", 640, 150).at(0, -70))
 
 bar = pack("LoadingProcess", folder="loading/")
 bar["bar_1_0.png"] = track(205, 24).sized(205, 62)

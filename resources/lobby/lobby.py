@@ -105,6 +105,7 @@ simplified, traditional = pack("Language/ZH"), pack("Language/ZW")
 for name, art in captions.items():
     simplified[f"ZH/{name}.png"] = art
     traditional[f"ZW/{name}.png"] = art.traditional()
+    twin_of(f"ZH/{name}.png", f"ZW/{name}.png")
 
 
 def caption(words):
@@ -166,7 +167,7 @@ frame("btn_activity", entry(gift_box(), PURPLE))
 frame("btn_help", entry(rule_book(), ORANGE))
 frame("btn_exchange", entry(stack(money_bag(58, JADE).at(-5, 0), star(30, inner=0.56).at(18, 15)), RED))
 frame("btn_masters", entry(crown(60), BLUE, "高手榜"))
-frame("btn_anniversary", entry(cake(), RED, "周年卡"))
+sheet.pair("MainHallSprite/btn_anniversary.png", entry(cake(), RED, "周年卡"))
 frame("btn_wheel", wheel())
 frame("wheel_caption", caption("天天抽"))
 frame("btn_store", store_button())

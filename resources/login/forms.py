@@ -11,7 +11,7 @@ forms = pack("AccountBoard")
 forms.pair("AccountBoard/icon_denglu.png", title("手机登录"))
 forms.pair("AccountBoard/icon_zhuce.png", title("注册账号"))
 forms.pair("AccountBoard/icon_wangjimima.png", title("重设密码"))
-forms["AccountBoard/icon_bangdingshouji.png"] = title("绑定手机")
+forms.pair("AccountBoard/icon_bangdingshouji.png", title("绑定手机"))
 for symbol in ("phone", "shield", "lock"):
     forms[f"AccountBoard/field_{symbol}.png"] = field(140, 68, symbol, paper=True)
 forms["AccountBoard/box.png"] = check_box()

@@ -14,3 +14,5 @@ watch["LittleSprite/hall_track_btn_disabled.png"] = button("", 112, 66, GREY, sy
 
 for suffix, words in (("cn", "大师排行榜"), ("zw", "大師排行榜")):
     picture(f"UI/UISmall/Image/ExpRank/ranktitleland_{suffix}.png", plaque(words, 320, 84))
+twin_of("res_land/Assert/UI/UISmall/Image/ExpRank/ranktitleland_cn.png",
+        "res_land/Assert/UI/UISmall/Image/ExpRank/ranktitleland_zw.png")

@@ -31,6 +31,7 @@ for state, selected in (("n", False), ("h", True)):
     art = caption("财富榜", selected)
     ranks[f"RankingBoard/front_xbs_{state}.png"] = art
     ranks[f"RankingBoard/front_xbs_{state}f.png"] = art.traditional()
+    twin_of(f"RankingBoard/front_xbs_{state}.png", f"RankingBoard/front_xbs_{state}f.png")
 
 # The type icon that the tabs without coins keep.
 ranks["RankingBoard/icon_gem.png"] = gem(50).shadow(1, 2).sized(58)

@@ -61,7 +61,9 @@ def caption(words, tone):
 
 
 def warning(words):
-    return banner(460, 68, opacity=0.9) + lettering(words, 220, 50)
+    """Shown over the cards, so it stands on solid lacquer inside a gold rim."""
+    plate = rect(452, 76, 18, LACQUER, GOLD, 3) + rect(438, 62, 12, "none", GOLD.dark, 1.2, 0.6)
+    return (plate + lettering(words, 250, 56)).shadow(2, 3).padded(8)
 
 
 # The login scene loads these three, and the second only on a tablet.
@@ -74,8 +76,6 @@ for name, art in {
 
 frames = {
     "touch_area": rect(8, 8),
-    "icon_doudizhu": watermark(),
-    "icon_doudizhu_ipad": watermark().fit(round(260 / TABLET_LOGO_SCALE), round(90 / TABLET_LOGO_SCALE)),
     "crack": crack(),
     "top_panel": top_panel(),
     "caption_base_chip": text("底注", 19, spacing=4).sized(56, 28),
@@ -104,6 +104,9 @@ for name, words, tone, can_be_disabled in (
 room = pack("GameRoomPack")
 for name, art in frames.items():
     room[f"GameRoomPack/{name}.png"] = art
+room.pair("GameRoomPack/icon_doudizhu.png", watermark())
+room.pair("GameRoomPack/icon_doudizhu_ipad.png",
+          watermark().fit(round(260 / TABLET_LOGO_SCALE), round(90 / TABLET_LOGO_SCALE)))
 room.pair("GameRoomPack/caption_multiple.png", text("倍数", 19, spacing=4).sized(56, 28))
 room.pair("GameRoomPack/icon_chongxuan.png", caption("重选", JADE))
 room.pair("GameRoomPack/btn_cancel_auto_play.png", button("取消托管", 250, 80, GOLD, "robot"))

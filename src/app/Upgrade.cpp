@@ -82,7 +82,10 @@ void Upgrade::AddPictures() {
     if (m_bar) return;
     LoadTexture("LoadingBG.plist", kBackgroundSheet);
     LoadTexture("LoadingProcess.plist", kBarSheet);
-    m_background = AddSpriteByJson(engine::json::parse(kBackgroundNode), this);
+    // The picture bears the game's name, in the reader's script.
+    Json::Value background = engine::json::parse(kBackgroundNode);
+    if (!IsSimplifiedChinese()) background["FileData"]["Path"] = "UI/UISmall/Image/loadingbg_f.jpg";
+    m_background = AddSpriteByJson(background, this);
     if (m_background) {
         m_background->setOpacity(kBackgroundOpacity);
         m_background->setLocalZOrder(kBackgroundZOrder);

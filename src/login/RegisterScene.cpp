@@ -3,6 +3,7 @@
 #include "app/VantaMain.h"
 #include "engine/ui/Button.h"
 #include "foundation/CirSprite.h"
+#include "foundation/GameEngine.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
 
@@ -14,9 +15,11 @@ bool CRegisterScene::init(Mode mode) {
     if (!InitForm(kAccountPack, layout::kRegister)) return false;
     m_mode = mode;
     LoadSetting("RegistNode", engine::color::kBlack);
-    if (m_title && mode == kBind) m_title->setSpriteFrame("AccountBoard/icon_bangdingshouji.png");
+    if (m_title && mode == kBind)
+        m_title->setSpriteFrame(
+            ReaderText("AccountBoard/icon_bangdingshouji.png", "AccountBoard/icon_bangdingshouji_f.png"));
     if (m_confirmButton && m_confirmButton->getTitleLabel()) {
-        m_confirmButton->setTitleText(mode == kBind ? "绑 定" : "注 册");
+        m_confirmButton->setTitleText(mode == kBind ? ReaderText("绑 定", "綁 定") : ReaderText("注 册", "注 冊"));
     }
     return true;
 }
@@ -26,11 +29,11 @@ void CRegisterScene::Submit() {
     CLandVantaMain* controller = CLandVantaMain::instance();
     const HallStatus status = controller->GetHallLoginStatus();
     if (status != HallStatus::kConnected && status != HallStatus::kLoggedIn) {
-        return controller->AddTipMsg("无法连接, 请检查网络", kTipSeconds);
+        return controller->AddTipMsg(ReaderText("无法连接, 请检查网络", "無法連接, 請檢查網絡"), kTipSeconds);
     }
     mobileRegist_t account{.phone = m_phone,
                            .smsCode = m_code,
-                           .nickName = "斗地主英雄",
+                           .nickName = ReaderText("斗地主英雄", "鬥地主英雄"),
                            .headerID = GetInitUserHeaderID(),
                            .password = m_password,
                            .deviceID = controller->GetUUID()};

@@ -10,6 +10,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/Display.h"
+#include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
 #include "foundation/UserDefault.h"
@@ -65,8 +66,9 @@ void AddLogo(engine::Node* parent) {
     engine::Sprite* logo = AddSpriteGameRoom("CorvanLogo", parent);
     if (!logo) return;
     if (g_display.isRatioBelow14) logo->setScale(kTabletLogoScale);
-    logo->setSpriteFrame(g_display.isRatioBelow14 ? "GameRoomPack/icon_doudizhu_ipad.png"
-                                                  : "GameRoomPack/icon_doudizhu.png");
+    const std::string name =
+        g_display.isRatioBelow14 ? "GameRoomPack/icon_doudizhu_ipad" : "GameRoomPack/icon_doudizhu";
+    logo->setSpriteFrame(name + ReaderText(".png", "_f.png"));
 }
 
 void AddMotes(engine::Node* parent) {

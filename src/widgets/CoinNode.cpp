@@ -5,6 +5,7 @@
 
 #include "engine/FrameCache.h"
 #include "engine/Sprite.h"
+#include "foundation/GameEngine.h"
 #include "foundation/Resources.h"
 #include "widgets/RiseAndFade.h"
 
@@ -16,6 +17,11 @@ Sprite* GlyphFromFrame(const std::string& name) {
     return Sprite::createFromFrame(name);
 }
 
+/// 万 and 亿 have traditional twins, 萬 and 億.
+std::string UnitFrame(const std::string& simplified) {
+    return simplified.substr(0, simplified.rfind('.')) + ReaderText(".png", "_f.png");
+}
+
 }  // namespace
 
 CCoinNode* CCoinNode::create() {
@@ -23,8 +29,12 @@ CCoinNode* CCoinNode::create() {
 }
 
 bool CCoinNode::init() {
-    m_numFrames = {{',', "CoinNumber/d.png"}, {'.', "CoinNumber/p.png"}, {'w', "CoinNumber/w.png"},
-                   {'y', "CoinNumber/y.png"}, {'-', "CoinNumber/-.png"}, {'x', "CoinNumber/x.png"}};
+    m_numFrames = {{',', "CoinNumber/d.png"},
+                   {'.', "CoinNumber/p.png"},
+                   {'w', UnitFrame("CoinNumber/w.png")},
+                   {'y', UnitFrame("CoinNumber/y.png")},
+                   {'-', "CoinNumber/-.png"},
+                   {'x', "CoinNumber/x.png"}};
     MapDigits("CoinNumber/");
     return true;
 }
@@ -37,8 +47,8 @@ void CCoinNode::LoadNumUI_Room() {
     const std::string prefix = "RoomNumber/RoomNumber1_";
     MapDigits(prefix);
     m_numFrames['.'] = prefix + "P.png";
-    m_numFrames['w'] = prefix + "W.png";
-    m_numFrames['y'] = prefix + "Y.png";
+    m_numFrames['w'] = UnitFrame(prefix + "W.png");
+    m_numFrames['y'] = UnitFrame(prefix + "Y.png");
     m_numFrames['-'] = prefix + "J.png";
 }
 
@@ -82,11 +92,12 @@ void CCoinNode::MapDigits(const std::string& prefix) {
 }
 
 void CCoinNode::MapSpelledGlyphs() {
-    static constexpr std::pair<char, const char*> kGlyphs[] = {{',', "dou.png"}, {'.', "dian.png"},   {'w', "wan.png"},
-                                                               {'y', "yi.png"},  {'g', "wanfan.png"}, {'k', "k.png"},
-                                                               {'m', "m.png"},   {'b', "b.png"}};
+    static constexpr std::pair<char, const char*> kGlyphs[] = {{',', "dou.png"}, {'.', "dian.png"}, {'g', "wanfan.png"},
+                                                               {'k', "k.png"},   {'m', "m.png"},    {'b', "b.png"}};
     MapDigits("");
     for (const auto& [character, name] : kGlyphs) m_numFrames[character] = name;
+    m_numFrames['w'] = ReaderText("wan.png", "wanfan.png");
+    m_numFrames['y'] = ReaderText("yi.png", "yifan.png");
 }
 
 void CCoinNode::LayOut(const std::string& text, float scale, Narrowing narrowing, const GlyphMaker& makeGlyph) {

@@ -5,6 +5,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/platform/SocialKit.h"
+#include "foundation/GameEngine.h"
 #include "widgets/ScreenCapture.h"
 
 using engine::FileUtils;
@@ -14,25 +15,33 @@ namespace {
 
 constexpr char kScreenshotFile[] = "ShareScreenShot.png";
 constexpr char kInvitationIcon[] = "assets/res/Assert/UI/UISmall/ShareIM/wechat400.png";
+constexpr char kInvitationIconTraditional[] = "assets/res/Assert/UI/UISmall/ShareIM/wechat400_f.png";
+
+struct Scripted {
+    const char* simplified;
+    const char* traditional;
+};
 
 struct OutcomeTips {
-    const char* succeeded;
-    const char* cancelled;
-    const char* failed;
+    Scripted succeeded;
+    Scripted cancelled;
+    Scripted failed;
 
-    const char* For(int status) const {
-        if (status == SocialKit::kStatusSucceeded) return succeeded;
-        return status == SocialKit::kStatusCancelled ? cancelled : failed;
+    std::string For(int status) const {
+        const Scripted& tip = status == SocialKit::kStatusSucceeded   ? succeeded
+                              : status == SocialKit::kStatusCancelled ? cancelled
+                                                                      : failed;
+        return ReaderText(tip.simplified, tip.traditional);
     }
 };
 
-constexpr OutcomeTips kRecordTips{"分享成功", "分享取消", "分享失败"};
-constexpr OutcomeTips kInvitationTips{"邀请成功", "邀请取消", "邀请失败"};
+constexpr OutcomeTips kRecordTips{{"分享成功", "分享成功"}, {"分享取消", "分享取消"}, {"分享失败", "分享失敗"}};
+constexpr OutcomeTips kInvitationTips{{"邀请成功", "邀請成功"}, {"邀请取消", "邀請取消"}, {"邀请失败", "邀請失敗"}};
 
 /// The picture that the battle-record share sends.
 std::string _shareImage;
 
-void ShowTip(const char* text) {
+void ShowTip(const std::string& text) {
     CLandVantaMain::instance()->AddTipMsg(text, kShortTipSeconds);
 }
 
@@ -43,9 +52,11 @@ void shareImageCallback(int /*platform*/, int status, const std::string& /*messa
 }
 
 void boardCallback(int platform) {
-    SocialKit::getInstance()->share(
-        {.platform = platform, .title = GetOperatorValues().shareTitle, .text = "战绩", .imagePath = _shareImage},
-        shareImageCallback);
+    SocialKit::getInstance()->share({.platform = platform,
+                                     .title = GetOperatorValues().shareTitle,
+                                     .text = ReaderText("战绩", "戰績"),
+                                     .imagePath = _shareImage},
+                                    shareImageCallback);
 }
 
 void boardDismissCallback() {
@@ -60,7 +71,7 @@ void wxShareZhanJi() {
 void afterCapture(bool succeeded, const std::string& /*outputPath*/) {
     if (!succeeded) return;
     // Going on without the copy would share the picture of an earlier game.
-    if (!copyFile(kScreenshotFile)) return ShowTip(kRecordTips.failed);
+    if (!copyFile(kScreenshotFile)) return ShowTip(kRecordTips.For(SocialKit::kStatusFailed));
     _shareImage = GetPublicStoragePath() + kScreenshotFile;
     wxShareZhanJi();
 }
@@ -80,10 +91,10 @@ void ShareShotScreen() {
 
 void wxShareAddFriend(const kfSVar&) {
     SocialKit::getInstance()->share({.platform = SocialKit::kFacebook,
-                                     .title = "高手挑战",
-                                     .text = "咪嗒斗地主",
+                                     .title = ReaderText("高手挑战", "高手挑戰"),
+                                     .text = ReaderText("咪嗒斗地主", "咪嗒鬥地主"),
                                      .link = GetOperatorValues().downloadPageUrl,
-                                     .imagePath = kInvitationIcon},
+                                     .imagePath = ReaderText(kInvitationIcon, kInvitationIconTraditional)},
                                     shareCallback);
 }
 

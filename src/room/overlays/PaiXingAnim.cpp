@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "foundation/GameEngine.h"
 #include "room/overlays/AnimManager.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "room/overlays/TableShake.h"
@@ -14,9 +15,10 @@ struct Flourish {
     const char* name;
     std::optional<SoundEffect> effect;
     bool endsInBlast = false;
+    bool hasWords = false;  ///< Then a twin armature, "_f", writes them in traditional characters.
 };
 
-constexpr Flourish kPlane{"fla_feiji", "feiji", SoundEffect::kPlane};
+constexpr Flourish kPlane{"fla_feiji", "feiji", SoundEffect::kPlane, false, true};
 constexpr std::array kBombFromSeat{"fla_bomb_ziji", "fla_bomb_right", "fla_bomb_left"};
 
 // A longer play of these types holds several threes, which makes it a plane.
@@ -26,8 +28,8 @@ constexpr int kCardsInThreeWithPair = 5;
 std::optional<Flourish> FlourishOf(int cardCount, int kind, int seat) {
     const auto is = [kind](CardType type) { return kind == static_cast<int>(type); };
 
-    if (is(CardType::kStraight)) return Flourish{"fla_shunzi", "shunzi", SoundEffect::kStraight};
-    if (is(CardType::kPairStraight)) return Flourish{"fla_liandui", "liandui", SoundEffect::kPairStraight};
+    if (is(CardType::kStraight)) return Flourish{"fla_shunzi", "shunzi", SoundEffect::kStraight, false, true};
+    if (is(CardType::kPairStraight)) return Flourish{"fla_liandui", "liandui", SoundEffect::kPairStraight, false, true};
     if (is(CardType::kPlane)) return kPlane;
     if (is(CardType::kThreeWithSingles) && cardCount > kCardsInThreeWithSingle) return kPlane;
     if (is(CardType::kThreeWithPairs) && cardCount > kCardsInThreeWithPair) return kPlane;
@@ -58,7 +60,8 @@ bool CPaiXingAnim::PlayAnim(int cardCount, int kind, int seat) {
     if (!flourish) return false;
 
     m_bomb = flourish->endsInBlast;
-    engine::ArmatureDisplay* display = AddDragsPaiXing(this, flourish->armature, kPlayOnce);
+    const std::string armature = flourish->armature + (flourish->hasWords ? ReaderText("", "_f") : "");
+    engine::ArmatureDisplay* display = AddDragsPaiXing(this, armature, kPlayOnce);
     if (flourish->effect) CLandlordAudioMusic::instance()->PlaySpecialEffect(*flourish->effect);
     return Follow(display, flourish->name);
 }

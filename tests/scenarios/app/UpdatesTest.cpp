@@ -103,12 +103,20 @@ using LaunchLayer = UpdateServer;
 TEST_F(LaunchLayer, ShowsOneLineInTheReadersScriptAndDecodesThePicturesOnlyForAnUpdate) {
     const auto decoded = [] {
         std::vector<std::string> pictures;
-        for (const char* file : {"UI/UISmall/Image/loadingbg.jpg", "LoadingBG.pvr.ccz", "LoadingProcess.pvr.ccz"}) {
+        for (const char* file : {"UI/UISmall/Image/loadingbg.jpg", "UI/UISmall/Image/loadingbg_f.jpg",
+                                 "LoadingBG.pvr.ccz", "LoadingProcess.pvr.ccz"}) {
             if (engine::textureCache().find(file)) pictures.emplace_back(file);
         }
         return pictures;
     };
-    for (const auto& [locale, text] : {std::pair{"zh_TW", "正在檢查更新"}, {"zh_CN", "正在检查更新"}}) {
+    // The picture bears the game's name, and so has a twin in traditional characters.
+    const struct {
+        const char* locale;
+        const char* text;
+        const char* background;
+    } cases[] = {{"zh_TW", "正在檢查更新", "UI/UISmall/Image/loadingbg_f.jpg"},
+                 {"zh_CN", "正在检查更新", "UI/UISmall/Image/loadingbg.jpg"}};
+    for (const auto& [locale, text, background] : cases) {
         Launch({.locale = locale});
         auto* layer = engine::create<Upgrade>();
         layer->setName("Upgrade");
@@ -119,7 +127,8 @@ TEST_F(LaunchLayer, ShowsOneLineInTheReadersScriptAndDecodesThePicturesOnlyForAn
 
         layer->SetUrl(web.url("/package.zip"), web.url("/version"));
         layer->getAssetManager();
-        EXPECT_THAT(decoded(), testing::SizeIs(3)) << locale;
+        EXPECT_THAT(decoded(), testing::UnorderedElementsAre(background, "LoadingBG.pvr.ccz", "LoadingProcess.pvr.ccz"))
+            << locale;
         EXPECT_FALSE(IsShown("Upgrade/processbg"));
         layer->removeFromParent();
         Step();

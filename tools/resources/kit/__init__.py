@@ -9,6 +9,7 @@ from resbuild.particles import particles
 from resbuild.pictures import bitmap_font, pack, picture, picture_pair, text_file
 from resbuild.skeletons import armature, wave
 from resbuild.sounds import effect, music, voice
+from resbuild.twins import twin_of
 
 from .art import Art, canvas, column, linear, radial, ring_of, row, stack
 from .backdrops import backdrop, lattice, table, vignette, wall

@@ -9,7 +9,7 @@ import sys
 import traceback
 import types
 
-from . import cache, product
+from . import cache, product, twins
 from .errors import TOOL_FOLDER, SourceError, error_at, raise_all
 from .layout_reader import read_layout
 from .layouts import Catalog, Layout
@@ -53,6 +53,7 @@ def combine(products):
                 one.expand(catalog)
         except SourceError as error:
             errors.append(error)
+    errors += twins.check(combined)
     raise_all(errors)
     return combined
 
