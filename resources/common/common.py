@@ -8,6 +8,8 @@ STRETCHING = {
     "panel": panel(96, 96),
     "panel_paper": panel(96, 96, PAPER),
     "panel_lacquer": panel(96, 96, LACQUER),
+    # The status tip, over whatever is on screen: solid enough that no field below shows through.
+    "tip": panel(120, 120, LACQUER, radius=20),
     "well": well(96, 96),
     "well_paper": well(96, 96, paper=True),
     "row": list_row(160, 80),

@@ -1,4 +1,5 @@
-"""The help board's title and the pictures of its page: the headings of its sections and two views of the table."""
+"""The help board's title and the pictures of its page: the headings of its sections and two views of the table,
+which show only what the table has."""
 
 from kit import *
 
@@ -36,7 +37,7 @@ for name, words, symbol in (
     picture(f"{FOLDER}{name}.png", heading(words, symbol))
 
 
-# Two views of the table, which the operation tips point at. Their writing reads the same in both scripts.
+# Two views of the table, which the operation tips point at.
 
 SHOT_W, SHOT_H = 540, 290
 MARK = "#ffe14a"
@@ -72,27 +73,17 @@ def arrow(data, color=MARK):
     )
 
 
-def phrase_row(words, w=176):
-    return rect(w, 30, 8, PAPER, GOLD.dark, 1) + text(words, 17, BROWN)
-
-
-def chat_panel():
-    rows = [phrase_row(words).at(0, -58 + 36 * i) for i, words in enumerate(("你好！", "加油！", "快出牌啊！"))]
-    faces = row(*(emoji(face, 26) for face in "😄😎👍"), gap=14).at(0, 52)
-    return stack(panel(200, 170, WOOD), *rows, faces)
-
-
-def auto_play_and_chat():
-    """The auto-play button ringed in yellow, and a quick phrase dragged out of the chat panel onto the table."""
-    buttons = stack(
-        round_button(icon("robot", 28, CREAM, 4), 56, JADE).at(222, -72),
-        circle(70, "none", MARK, 4).at(222, -72),
-        round_button(icon("chat", 28, CREAM, 4), 56, WOOD).at(222, -6),
-    )
-    dragged = phrase_row("好牌！", 120).shadow(2, 3, 0.5).rotated(-4).at(60, -70)
-    route = arrow("M-86-66Q-10-110 4-72")
-    art = table_view() + hand([(r, s) for r, s in zip("3456789JQK", ["spade", "heart", "club", "diamond"] * 3)])
-    art += chat_panel().at(-150, -40) + route + dragged + finger().at(92, -44) + buttons
+def auto_play_menu():
+    """The table's menu, opened from its corner button, with the auto-play entry ringed in yellow."""
+    ranks = [(r, s) for r, s in zip("3456789JQK", ["spade", "heart", "club", "diamond"] * 3)]
+    art = table_view() + hand(ranks, gap=30).at(-50, 0)
+    shade = rect(230, SHOT_H, fill=linear(NIGHT + "00", (0.3, NIGHT + "d8"), NIGHT + "f4", to=(1, 0)))
+    art += shade.at(SHOT_W / 2 - 115, 0)
+    entries = (("退出", "exit", RED), ("设置", "gear", JADE), ("托管", "robot", JADE), ("奖励", "gift", JADE))
+    for index, (words, symbol, tone) in enumerate(entries):
+        art += button(words, 136, 50, tone, symbol).at(190, -62 + 54 * index)
+    art += icon_button("menu", 40).at(242, -118)
+    art += rect(150, 62, 24, "none", MARK, 4).at(190, 46) + finger().at(250, 64)
     return framed(art)
 
 
@@ -107,5 +98,5 @@ def slide_selection():
     return framed(art)
 
 
-picture(f"{FOLDER}tuoguan.jpg", auto_play_and_chat())
+picture_pair(f"{FOLDER}tuoguan.jpg", auto_play_menu())
 picture(f"{FOLDER}tuozhuai.jpg", slide_selection())

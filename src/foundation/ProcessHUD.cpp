@@ -8,6 +8,7 @@
 #include "engine/Actions.h"
 #include "engine/DrawNode.h"
 #include "engine/Label.h"
+#include "engine/NinePatch.h"
 #include "engine/View.h"
 #include "foundation/Ladder.h"
 
@@ -17,6 +18,9 @@ using namespace engine::act;
 namespace {
 
 constexpr float kBoxOverText = 1.1F;
+/// Lacquer in a gold rim, which reads over anything: the table, a board, the fields of a form.
+constexpr char kBoxPicture[] = "Common/tip.png";
+constexpr engine::Color3 kTextColor{255, 252, 219};
 
 constexpr float kStatusFadeSeconds = 1.2F;
 constexpr float kStatusLeastSeconds = 1;
@@ -96,13 +100,18 @@ void VantaProcessHUD::AddBoxWithText(const std::string& text, float textY) {
     AddRectBG();
 
     label->setPosition(0, textY);
-    label->setColor(engine::color::kBlack);
+    label->setColor(kTextColor);
     label->setAlignment(engine::HAlign::kCenter, engine::VAlign::kCenter);
     addChild(label);
 }
 
 void VantaProcessHUD::AddRectBG() {
     m_size = {std::max(m_size.width, hudDefaultSize.width), std::max(m_size.height, hudDefaultSize.height)};
+    if (auto* box = engine::NinePatch::create(kBoxPicture)) {
+        box->setContentSize({std::trunc(m_size.width), std::trunc(m_size.height)});
+        addChild(box);
+        return;
+    }
     DrawRoundedRect(std::trunc(-m_size.width / 2), std::trunc(-m_size.height / 2), m_size.width, m_size.height,
                     m_cornerRadius, m_fillColor);
 }

@@ -46,6 +46,9 @@ struct Run {
     Words words;
 };
 
+/// The table's menu with its auto-play entry ringed, whose words are in the reader's script.
+constexpr Words kAutoPlayPicture{"UI/UISmall/Image/helphtml/tuoguan.jpg", "UI/UISmall/Image/helphtml/tuoguan_f.jpg"};
+
 /// Puts elements on the page, in one script.
 class Page {
 public:
@@ -227,9 +230,9 @@ void AddScoring(const Page& page) {
                "初始為 1，每打出一個炸彈或火箭翻一倍（手中沒有打出的炸彈和火箭不算）。"});
     page.Line(1955, "txtJieSu", {"一局结束后： ", "一局結束後： "});
     page.Term(1990, {"地主胜：", "地主勝："}, {"地主得分为 2x底分x倍数。 ", "地主得分為 2x底分x倍數。 "});
-    page.Line(2025, "txtDizhusheng", {"其余玩家各得： - 底分x倍数", "其余玩家各得： - 底分x倍數"});
+    page.Line(2025, "txtDizhusheng", {"其余玩家各得： - 底分x倍数", "其餘玩家各得： - 底分x倍數"});
     page.Term(2060, {"地主败：", "地主敗："}, {"地主得分为 -2x底分x倍数。 ", "地主得分為 -2x底分x倍數。 "});
-    page.Line(2095, "txtDizhuBai1", {"其余玩家各得：底分x倍数 ", "其余玩家各得：底分x倍數 "});
+    page.Line(2095, "txtDizhuBai1", {"其余玩家各得：底分x倍数 ", "其餘玩家各得：底分x倍數 "});
     page.Line(2130, "txtDizhuBai2",
               {"地主把牌全部出完，而另外两家一张牌都没有出：", "地主把牌全部出完，而另外兩家一張牌都沒有出："});
     page.Line(2165, "txtDizhuBai3",
@@ -286,17 +289,17 @@ void AddLevels(const Page& page) {
 
 void AddOperations(const Page& page) {
     page.Picture(3160, "UI/UISmall/Image/helphtml/operation.png");
-    page.Title(3200, "txtTuoGuanOper", {"托管"});
+    page.Title(3200, "txtTuoGuanOper", {"托管", "託管"});
     page.Answer(
         3235,
         {"托管：点击下图中黄线标出的图标，机器人就会替您出牌。小提示：机器人可没有您聪明，遇到硬仗还是亲自出马吧！",
-         "托管：點擊下圖中黃線標出的圖示，機器人就會替您出牌。小提示：機器人可沒有您聰明，遇到硬仗還是親自出馬吧！"});
-    page.Picture(3460, "UI/UISmall/Image/helphtml/tuoguan.jpg");
+         "託管：點擊下圖中黃線標出的圖示，機器人就會替您出牌。小提示：機器人可沒有您聰明，遇到硬仗還是親自出馬吧！"});
+    page.Picture(3460, page.Pick(kAutoPlayPicture));
 
     page.Title(3620, "txtTalkOper", {"快捷聊天"});
     page.Answer(3655, {"快捷聊天：长按快捷语、聊天记录或表情图片，把它拖出聊天面板，松开手指即可发送，如下图所示。",
                        "快捷聊天：長按快捷語、聊天記錄或表情圖片，把它拖出聊天面板，鬆開手指即可發送，如下圖所示。"});
-    page.Picture(3880, "UI/UISmall/Image/helphtml/tuoguan.jpg");
+    page.Picture(3880, page.Pick(kAutoPlayPicture));
 
     page.Title(4040, "txtHuadongOper", {"出牌滑动连选", "出牌滑動連選"});
     page.Answer(4075, {"滑动连选：手指在手牌上滑过，可以一次选中多张牌；选中的牌组成合法牌型时，直接向上拖出就能打出。"

@@ -15,6 +15,7 @@
 #include "support/ScenarioTest.h"
 
 using namespace support;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 
@@ -146,12 +147,12 @@ TEST_F(HelpBoard, BothScriptsHoldTheSameElementsWhereTheyFit) {
         return texts;
     };
     // Fixed texts that read the same in both scripts, and some that do not.
-    for (const char* name :
-         {"txtTuoGuanOper", "txtTalkOper", "txtLevel1", "txtLeve12", "txtLeve23", "paixingBijiaore7"}) {
+    for (const char* name : {"txtTalkOper", "txtLevel1", "txtLeve12", "txtLeve23", "paixingBijiaore7"}) {
         EXPECT_EQ(named(simplified, name), named(traditional, name)) << name;
     }
     EXPECT_THAT(named(simplified, "paixingDanShunre3"), SizeIs(4));
     EXPECT_THAT(named(traditional, "txtShengfu"), ElementsAre("7 、勝負判定"));
+    EXPECT_THAT(named(traditional, "txtTuoGuanOper"), Contains("託管"));
     EXPECT_THAT(named(simplified, "txtLeve23"), ElementsAre("帝王 10000000"));
 
     // Read down the page: each element ends before the next begins, and no line runs past the page's edge.
