@@ -15,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/http/HttpClient.h"
 #include "engine/platform/OpenUrl.h"
+#include "foundation/GameEngine.h"
 #include "foundation/UserDefault.h"
 #include "protocol/NetSystem.h"
 #include "support/ScenarioState.h"
@@ -70,6 +71,15 @@ std::map<const engine::Node*, std::string> FindTips() {
         }
     }
     return tips;
+}
+
+void RecordShownTexts(std::map<ReaderScript, std::set<std::string>>& shownTexts) {
+    engine::Node* scene = engine::director().getRunningScene();
+    if (!scene) return;
+    auto& texts = shownTexts[IsSimplifiedChinese() ? ReaderScript::kSimplified : ReaderScript::kTraditional];
+    scene->forEachVisible([&](engine::Node& node) {
+        if (std::string text = OwnText(node); !text.empty()) texts.insert(std::move(text));
+    });
 }
 
 /// The settings of the data folder, with their first values if no launch has written them yet.
@@ -204,6 +214,7 @@ void Scenario::StepOneFrame() {
     if (!state.holdWeb) FinishWebRequests(state.standin);
     engine::director().step();
     if (engine::events().hasListener(engine::kAfterDrawEvent)) engine::director().draw();
+    RecordShownTexts(state.shownTexts);
 
     auto tipsUp = FindTips();
     for (const auto& [tip, text] : tipsUp) {
@@ -345,6 +356,32 @@ void Scenario::StartServer(LoopbackStandin::Restart restart) {
 
 void Scenario::AllowMiss(std::string name) {
     m_state->allowedMisses.push_back(std::move(name));
+}
+
+// Texts in the reader's script
+
+void Scenario::AllowOutOfScript(std::string text) {
+    m_state->allowedTexts.push_back(std::move(text));
+}
+
+std::vector<std::string> Scenario::TextsOutOfScript() {
+    // What the server holds of its players and says in its own words is shown as it was sent.
+    std::vector<std::string> data = m_state->allowedTexts;
+    const auto addProfile = [&data](const standin::Profile& who) {
+        data.insert(data.end(), {who.nickname, who.facebook, who.line, who.wechat, who.momo});
+    };
+    const standin::Lobby& lobby = Server().GetLobby();
+    for (const standin::Profile& who : lobby.people) addProfile(who);
+    for (const standin::Winner& winner : lobby.winners) addProfile(winner.who);
+    addProfile(lobby.newAccount);
+    if (const standin::Account* player = Server().Player()) addProfile(*player);
+    data.push_back(lobby.announcement);
+
+    std::vector<std::string> wrong;
+    for (const auto& [script, texts] : m_state->shownTexts) {
+        for (std::string& text : support::TextsOutOfScript(texts, script, data)) wrong.push_back(std::move(text));
+    }
+    return wrong;
 }
 
 std::vector<engine::Miss> Scenario::UnexpectedMisses() {

@@ -197,6 +197,15 @@ public:
     void AllowMiss(std::string name);
     std::vector<engine::Miss> UnexpectedMisses();
 
+    // Texts that are not written in the script of the reader they were shown to: a label, button title, rich text or
+    // edit box (its placeholder too) that was shown in any frame since the launch counts.
+
+    /// Lets this text stand as it is within any shown text, as the server's names and announcement do: a name that
+    /// the test had the server send, or one that it typed.
+    void AllowOutOfScript(std::string text);
+    /// Each beside its form in the reader's script.
+    std::vector<std::string> TextsOutOfScript();
+
 private:
     struct State;
 

@@ -44,15 +44,6 @@ bool HasPath(const Node& node, std::string_view path) {
     return false;
 }
 
-/// A rich text counts as one text, and not as the pieces into which its lines cut it.
-std::string OwnText(const Node& node) {
-    if (const auto* rich = dynamic_cast<const engine::RichText*>(&node)) return rich->getText();
-    if (dynamic_cast<const engine::RichText*>(node.getParent())) return {};
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->getString();
-    if (const auto* label = dynamic_cast<const engine::BitmapLabel*>(&node)) return label->getString();
-    return {};
-}
-
 Node* FindText(std::string_view text) {
     const auto found = ShownUnder(engine::director().getRunningScene(),
                                   [&](const Node& node) { return OwnText(node).find(text) != std::string::npos; });
@@ -78,6 +69,15 @@ void ScrollIntoView(const Node* node) {
 }
 
 }  // namespace
+
+// A rich text counts as one text, and not as the pieces into which its lines cut it.
+std::string OwnText(const Node& node) {
+    if (const auto* rich = dynamic_cast<const engine::RichText*>(&node)) return rich->getText();
+    if (dynamic_cast<const engine::RichText*>(node.getParent())) return {};
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) return label->getString();
+    if (const auto* label = dynamic_cast<const engine::BitmapLabel*>(&node)) return label->getString();
+    return {};
+}
 
 std::vector<std::string> TextsUnder(Node& node) {
     std::vector<std::string> texts;
@@ -243,6 +243,8 @@ void Scenario::Drag(Vec2 from, Vec2 to, Seconds duration) {
 }
 
 void Scenario::Type(std::string_view path, std::string_view text) {
+    // What the player types is theirs, in whatever script.
+    AllowOutOfScript(std::string(text));
     Tap(path);
     const auto editing = ShownUnder(Get(path), [](const Node& node) {
         const auto* box = dynamic_cast<const engine::EditBox*>(&node);

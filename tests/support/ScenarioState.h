@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "support/LoopbackStandin.h"
 #include "support/Scenario.h"
+#include "support/ScriptCheck.h"
 #include "support/TempFolder.h"
 
 namespace support {
@@ -31,7 +33,14 @@ struct Scenario::State {
     std::vector<std::string> openedUrls;
     std::vector<engine::Miss> misses;
     std::vector<std::string> allowedMisses;
+    /// Every text shown since the launch, by the script of the reader it was shown to.
+    std::map<ReaderScript, std::set<std::string>> shownTexts;
+    std::vector<std::string> allowedTexts;
 };
+
+/// The text that a label, bitmap label or rich text shows, or nothing; the pieces of a rich text show nothing of
+/// their own.
+std::string OwnText(const engine::Node& node);
 
 /// The texts of the labels that are shown at or under the node, in drawing order.
 std::vector<std::string> TextsUnder(engine::Node& node);

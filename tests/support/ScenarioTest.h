@@ -10,7 +10,8 @@
 //         EXPECT_THAT(Tips(), Contains(LocalizedIt("str_rechange_success")));
 //     }
 //
-// The test fails when the client missed a resource that `AllowMiss` has not excused. With LANDLORD_SCREENSHOTS set to
+// The test fails when the client missed a resource that `AllowMiss` has not excused, or showed a text that is not in
+// its reader's script and that `AllowOutOfScript` has not excused. With LANDLORD_SCREENSHOTS set to
 // a folder, every test leaves a picture of its last frame there.
 #pragma once
 
@@ -37,6 +38,7 @@ protected:
             Screenshot(std::filesystem::path(folder) / test->test_suite_name() / (std::string(test->name()) + ".png"));
         }
         EXPECT_THAT(UnexpectedMisses(), testing::IsEmpty());
+        EXPECT_THAT(TextsOutOfScript(), testing::IsEmpty());
     }
 };
 

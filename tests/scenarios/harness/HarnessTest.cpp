@@ -1,6 +1,7 @@
 // The harness itself, on nodes of the test's own: every other scenario leans on these.
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/http/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
@@ -15,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using testing::UnorderedElementsAre;
 
 class Harness : public ScenarioTest {
 protected:
@@ -126,6 +128,37 @@ TEST_F(Harness, ReportsMissesThatWereNotExcused) {
     engine::recordMiss(engine::MissKind::kSound, "gong.ogg");
     EXPECT_THAT(UnexpectedMisses(), ElementsAre(engine::Miss{engine::MissKind::kSound, "gong.ogg"}));
     AllowMiss("gong");
+}
+
+TEST_F(Harness, HoldsEveryShownTextToItsReadersScript) {
+    const std::string name = Server().GetLobby().people.at(2).nickname;  // "茶馆老陈", as the server sends it
+    const auto show = [this](const std::string& text) {
+        engine::Label* label = Add(engine::Label::create(text), "Shown", {200, 200});
+        Step();
+        label->removeFromParent();
+        Step();
+    };
+    Launch({.locale = "zh_TW"});
+    // Right, wrong, a name that stands as sent, and a client's words around it right and wrong; a name cut short,
+    // and a deliberate exception.
+    const std::vector<std::string> texts{"開始",
+                                         "开始",
+                                         "恭喜 " + name + " 獲得",
+                                         "恭喜 " + name + " 获得",
+                                         "茶馆老.",
+                                         "飛機帶翅膀和四帶二只按其中的三順"};
+    for (const std::string& text : texts) show(text);
+    EXPECT_THAT(TextsOutOfScript(), ElementsAre("开始 (開始)", "恭喜 茶馆老陈 获得 (恭喜 茶館老陳 獲得)"));
+
+    Quit();
+    Launch({.locale = "zh_CN"});
+    show("開始");
+    show("恭喜 " + name + " 获得");
+    EXPECT_THAT(TextsOutOfScript(),
+                UnorderedElementsAre("开始 (開始)", "恭喜 茶馆老陈 获得 (恭喜 茶館老陳 獲得)", "開始 (开始)"));
+    AllowOutOfScript("开始");
+    AllowOutOfScript("開始");
+    AllowOutOfScript(" 获得");
 }
 
 }  // namespace

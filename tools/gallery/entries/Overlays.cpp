@@ -176,6 +176,7 @@ GALLERY(overlays, result_landlord_lost) {
 }
 
 GALLERY(overlays, result_even_longest) {
+    game.AllowOutOfScript("司马长风万里独行客");
     ShowResult(game, {.ownChange = 0, .ownRole = PlayerRole::kLandlord},
                {"WWWWWWWWWWWWWWWW", "司马长风万里独行客", "MMMMMMMMMMMMMMMM"});
 }
@@ -192,6 +193,7 @@ GALLERY(overlays, player_card) {
 
 GALLERY(overlays, player_card_own) {
     PlayHand(game);
+    game.AllowOutOfScript("斗地主英雄");
     ShowCard(CardOf(UserAt(0), "斗地主英雄", 50'000, 1));
     game.Wait(kZoomIn);
 }

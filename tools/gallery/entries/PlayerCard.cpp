@@ -147,6 +147,9 @@ GALLERY(playercard, card_empty) {
 
 GALLERY(playercard, card_longest) {
     game.LogIn();
-    ShowCompact(LongestRecord());
+    const landlordMasterUser_t record = LongestRecord();
+    game.AllowOutOfScript(record.wechat);
+    game.AllowOutOfScript(record.momo);
+    ShowCompact(record);
     game.Wait(kZoomIn);
 }

@@ -19,6 +19,7 @@ constexpr Seconds kFadeIn = 3.2s;
 
 /// A guest picks no name, so the one that the board shows is given once the player is in.
 void Rename(Scenario& game, const std::string& nickName) {
+    game.AllowOutOfScript(nickName);
     game.Server().Player()->nickname = nickName;
     CLandlordMain::instance()->GetHostPlayer()->m_nickName = nickName;
     g_MyUserData->setNickName(nickName);
