@@ -79,6 +79,7 @@ void OpenOnLadder(Node* popup, const Stacking& how) {
 
 void OpenOnLadderUnder(Node* popup, const Stacking& how, Node* parent) {
     if (!popup || !parent) return;
+    MarkComingIn(popup);
     parent->addChild(popup, ZOrder(how.layer), std::string(how.name));
 }
 

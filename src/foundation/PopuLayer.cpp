@@ -16,6 +16,7 @@ namespace {
 constexpr float kZoomSeconds = 0.25F;
 constexpr float kZoomedOutScale = 0.5F;
 constexpr char kClosingShieldName[] = "ClosingShield";
+constexpr int kComingInTag = 0x200f;
 
 engine::Ref<engine::Scene> g_curRunningScene;
 
@@ -39,6 +40,7 @@ void ZoomIn(Node* popup, Node* parent, std::uint8_t alpha) {
     AddDimming(popup, parent, alpha);
     popup->setScale(kZoomedOutScale);
     popup->runAction(easeBackOut(scaleTo(kZoomSeconds, 1)));
+    MarkComingIn(popup);
     parent->addChild(popup);
 }
 
@@ -96,7 +98,22 @@ void CPopuLayer::CloseByBackKey() {
     Close();
 }
 
+void MarkComingIn(Node* popup) {
+    // Other nodes shown this way, such as the battery or a tip, have no outside to close them.
+    if (dynamic_cast<CPopuLayer*>(popup)) popup->runAction(delay(kZoomSeconds))->setTag(kComingInTag);
+}
+
+bool IsComingIn(const Node* node) {
+    for (; node; node = node->getParent()) {
+        if (node->getActionByTag(kComingInTag)) return true;
+    }
+    return false;
+}
+
 bool IsTouchOutside(const engine::Touch& touch, const Node* panel) {
+    // A touch beside a popup that has only just come up is most likely the second of a double tap on the button
+    // that opened it, and not meant for the popup at all.
+    if (panel && IsComingIn(panel)) return false;
     return !panel || !panel->getWorldBoundingBox().contains(touch.location);
 }
 
@@ -112,6 +129,7 @@ void PopuAddToRoot(Node* popup, bool withDimming, std::uint8_t alpha) {
     Node* root = GetGlobalScene();
     if (!popup || !root) return;
     if (withDimming) AddDimming(popup, root, alpha);
+    MarkComingIn(popup);
     root->addChild(popup);
 }
 

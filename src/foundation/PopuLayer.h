@@ -58,8 +58,14 @@ Popup* CreatePopup(std::string name, Args&&... args) {
     return popup;
 }
 
-/// Whether the touch lies outside the panel's bounding box, which is when many popups close. True without a panel.
+/// Whether the touch lies outside the panel's bounding box, which is when many popups close. True without a panel;
+/// false while the popup that holds the panel is still coming in (as long as it would take to zoom in).
 bool IsTouchOutside(const engine::Touch& touch, const engine::Node* panel);
+/// Starts the time in which the popup counts as coming in. Every way of showing one below does this; a popup added
+/// to a parent in some other way calls it itself. Anything but a `CPopuLayer` is ignored.
+void MarkComingIn(engine::Node* popup);
+/// Whether the node or one above it is a popup that is still coming in.
+bool IsComingIn(const engine::Node* node);
 
 // Showing. The caller sets the popup's z order first; the dimming goes one below it. A null popup is ignored.
 

@@ -81,5 +81,6 @@ void CLandlordPay::OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase
 }
 
 void CLandlordPay::onTouchEnded(const engine::Touch& /*touch*/) {
-    Close();
+    // The second tap of a double tap on a pack is not meant for the chooser that the first one opened.
+    if (!IsComingIn(this)) Close();
 }

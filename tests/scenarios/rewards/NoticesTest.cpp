@@ -81,6 +81,30 @@ TEST_F(Notices, OnlyATouchThatBeginsBesideTheBoardClosesIt) {
     TouchUp();
 }
 
+// The second tap of a quick double tap lands where the button was, beside the board that the first one opened, and
+// while that board is still growing.
+TEST_F(Notices, ADoubleTapOnTheButtonLeavesTheBoardOpen) {
+    struct Case {
+        const char* button;
+        const char* board;
+    };
+    const Case cases[] = {
+        {"GongGaoBtn", "CLandlordGongGao"},
+        {"ActionsBtn", "CLandlordHuoDong"},
+        {"ZhouNianQingBtn", "ZhouNianKa"},
+    };
+    LogIn();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.button);
+        DoubleTap(one.button);
+        Wait(1s);
+        ASSERT_TRUE(IsShown(one.board));
+        // Once it has come in, a touch beside it closes it as before.
+        Tap(kBeside);
+        WaitUntilGone(one.board);
+    }
+}
+
 TEST_F(Notices, EachNoticeHasTheTitleOfThePlayersScript) {
     struct Case {
         const char* locale;

@@ -245,6 +245,20 @@ TEST_F(Store, ADoubleTapOnAWayToPayBuysOnceAndClosesTheChooser) {
     EXPECT_THAT(OpenedUrls(), SizeIs(1));
 }
 
+// The second tap of a double tap on a pack lands beside the chooser that the first one opened.
+TEST_F(Store, ADoubleTapOnAPackLeavesTheChooserOpen) {
+    Open(true);
+    for (const int framesApart : {0, 1}) {
+        SCOPED_TRACE(framesApart);
+        DoubleTap(kCoinProducts[0].id, framesApart);
+        Wait(1s);
+        ASSERT_TRUE(IsShown("LandlordPay/ApplePay"));
+        Tap(engine::Vec2(2, 360));
+        WaitUntilGone("LandlordPay", 1s);
+    }
+    EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
+}
+
 // Once the offer has been taken, the store's first pack and the offer's board both say so, and sell it no more.
 TEST_F(Store, TheFirstRechargeOfferGoesOnceTaken) {
     Open(true);
@@ -309,6 +323,7 @@ TEST_P(PayChooser, OffersTheBuildsWaysToPayInTheCountrysPictures) {
         EXPECT_EQ(Picture("WeChatPay"), build.webPay);
         EXPECT_EQ(Picture("ApplePay"), build.storePay);
     }
+    Wait(0.5s);                 // Until it has come in.
     Tap(engine::Vec2(20, 20));  // Beside the choices.
     WaitUntilGone("LandlordPay", 1s);
     EXPECT_THAT(Requests(Request::kWebPayUrl), IsEmpty());

@@ -81,7 +81,7 @@ protected:
         ClosePrize();
         if (IsShown(kTipBoard)) {
             // The coins no longer fit the table's level: the player closes the tip and sits down elsewhere.
-            Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+            TapBeside();
             WaitUntilGone(kTipBoard);
             PressBack();
             WaitUntil([this] { return !AtTable(); }, "the way out of the table");
@@ -118,10 +118,16 @@ protected:
         return true;
     }
 
+    /// Beside whatever board came up, once it has come in: a board that is still growing takes no touch beside it.
+    void TapBeside() {
+        Wait(0.5s);
+        Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+    }
+
     /// Closes the prize as a player would, with a tap beside it, so that the table can be reached again.
     void ClosePrize() {
         if (!IsShown(kPrizeBoard)) return;
-        Tap(engine::Vec2(2, engine::visibleSize().height / 2));
+        TapBeside();
         WaitUntilGone(kPrizeBoard);
     }
 
