@@ -87,6 +87,8 @@ void CPhoneLogin::OnLogin(Widget* sender, TouchPhase phase) {
 // The forms share their pack, so this one goes, and unloads it, before the next one loads it.
 void CPhoneLogin::OnRegister(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kButtonFeedback)) return;
+    // It lies where the login scene's phone button was: a quick second tap on that one is not meant for this.
+    if (IsComingIn(this)) return;
     DismissItCallBack(this);
     OpenOnLadder(CRegisterScene::create(CRegisterScene::kRegister), popups::kRegister);
 }

@@ -61,6 +61,27 @@ TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart
     EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
 }
 
+// The form's register button lies where the login scene's phone button was: the second tap of a double tap on that
+// button, even one as slow as a person's, is not a tap on the form that it opened.
+TEST_F(AccountForms, ADoubleTapOnThePhoneLoginOpensTheLoginForm) {
+    Launch();
+    for (const int framesApart : {0, 3, 6}) {
+        SCOPED_TRACE(framesApart);
+        DoubleTap("MobileLoginBtn", framesApart);
+        Wait(1s);
+        EXPECT_TRUE(IsShown("CPhoneLogin/Login"));
+        EXPECT_FALSE(IsShown(CRegisterScene::kName));
+        PressBack();
+        Wait(1s);
+        ASSERT_FALSE(IsShown("CPhoneLogin"));
+        ASSERT_FALSE(IsShown(CRegisterScene::kName));
+    }
+    // Once the form is up, its register button opens the registration.
+    Tap("MobileLoginBtn");
+    Tap("CPhoneLogin/Register");
+    WaitFor(CRegisterScene::kName);
+}
+
 TEST_F(AccountForms, RememberingOnlyDecidesWhetherThePasswordIsFilledIn) {
     SetSetting(setting::kAccountName, kSamplePhone);
     OpenPhoneLogin();

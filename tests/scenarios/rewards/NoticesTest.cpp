@@ -95,13 +95,15 @@ TEST_F(Notices, ADoubleTapOnTheButtonLeavesTheBoardOpen) {
     };
     LogIn();
     for (const Case& one : cases) {
-        SCOPED_TRACE(one.button);
-        DoubleTap(one.button);
-        Wait(1s);
-        ASSERT_TRUE(IsShown(one.board));
-        // Once it has come in, a touch beside it closes it as before.
-        Tap(kBeside);
-        WaitUntilGone(one.board);
+        for (const int framesApart : {0, 3}) {  // The second as quick as a person's.
+            SCOPED_TRACE(one.button + std::string(" ") + std::to_string(framesApart));
+            DoubleTap(one.button, framesApart);
+            Wait(1s);
+            ASSERT_TRUE(IsShown(one.board));
+            // Once it has come in, a touch beside it closes it as before.
+            Tap(kBeside);
+            WaitUntilGone(one.board);
+        }
     }
 }
 

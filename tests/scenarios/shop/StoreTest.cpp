@@ -248,7 +248,7 @@ TEST_F(Store, ADoubleTapOnAWayToPayBuysOnceAndClosesTheChooser) {
 // The second tap of a double tap on a pack lands beside the chooser that the first one opened.
 TEST_F(Store, ADoubleTapOnAPackLeavesTheChooserOpen) {
     Open(true);
-    for (const int framesApart : {0, 1}) {
+    for (const int framesApart : {0, 3}) {
         SCOPED_TRACE(framesApart);
         DoubleTap(kCoinProducts[0].id, framesApart);
         Wait(1s);
