@@ -49,6 +49,12 @@ namespace popups {
 
 namespace {
 
+/// One as `create` makes it.
+template <typename Popup>
+CPopuLayer* Make() {
+    return Popup::create();
+}
+
 /// For the popups whose `create` reads a record: one with nothing in it.
 template <typename Popup>
 CPopuLayer* MakeEmpty() {
@@ -66,26 +72,21 @@ const Stacking kQuitQuestion{.name = "SubDialog",
                              .entrance = Entrance::kAtOnce,
                              .back = OnBack::kStays,
                              .over = kOverLogin,
-                             .make = []() -> CPopuLayer* { return CSubDialog::create(); }};
+                             .make = Make<CSubDialog>};
 const Stacking kGuestBoard{
-    .name = "VisitorBoard", .entrance = Entrance::kAtOnce, .over = kOverLogin, .make = []() -> CPopuLayer* {
-        return CVisitorFirstLogin::create();
-    }};
+    .name = "VisitorBoard", .entrance = Entrance::kAtOnce, .over = kOverLogin, .make = Make<CVisitorFirstLogin>};
 const Stacking kGuestAvatarChooser{.name = "CAlterScene",
                                    .layer = Ladder::kOverBoard,
                                    .dimming = kDimAlpha,
                                    .over = kOverLogin,
-                                   .make = []() -> CPopuLayer* { return CAlterScene::create(); }};
+                                   .make = Make<CAlterScene>};
 const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
                                    .layer = Ladder::kConfirmation,
                                    .entrance = Entrance::kAtOnce,
                                    .over = kOverLogin | kOverLobby,
-                                   .make = []() -> CPopuLayer* { return CSureHeaderScene::create(); }};
-const Stacking kPhoneLogin{.name = "CPhoneLogin",
-                           .layer = Ladder::kForm,
-                           .dimming = kDimAlpha,
-                           .over = kOverLogin,
-                           .make = []() -> CPopuLayer* { return CPhoneLogin::create(); }};
+                                   .make = Make<CSureHeaderScene>};
+const Stacking kPhoneLogin{
+    .name = "CPhoneLogin", .layer = Ladder::kForm, .dimming = kDimAlpha, .over = kOverLogin, .make = Make<CPhoneLogin>};
 const Stacking kRegister{.name = CRegisterScene::kName,
                          .layer = Ladder::kForm,
                          .dimming = kDimAlpha,
@@ -104,12 +105,9 @@ const Stacking kProfile{.name = CLandlordUserInfo::kName,
                         .dimming = kBoardItself,
                         .entrance = Entrance::kAtOnce,
                         .over = kOverLobby,
-                        .make = []() -> CPopuLayer* { return CLandlordUserInfo::create(); }};
-const Stacking kAvatarChooser{.name = "CAlterScene",
-                              .layer = Ladder::kForm,
-                              .dimming = kDimAlpha,
-                              .over = kOverLobby,
-                              .make = []() -> CPopuLayer* { return CAlterScene::create(); }};
+                        .make = Make<CLandlordUserInfo>};
+const Stacking kAvatarChooser{
+    .name = "CAlterScene", .layer = Ladder::kForm, .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CAlterScene>};
 const Stacking kBindPhone{.name = CRegisterScene::kName,
                           .layer = Ladder::kForm,
                           .dimming = kDimAlpha,
@@ -121,60 +119,56 @@ const Stacking kLevelBoard{.name = "CLandlordLevelBoard",
                            .dimming = kBoardItself,
                            .entrance = Entrance::kAtOnce,
                            .over = kOverLobby,
-                           .make = []() -> CPopuLayer* { return CLandlordLevelBoard::create(); }};
+                           .make = Make<CLandlordLevelBoard>};
 const Stacking kMasterRanking{.name = CLandRankingMaster::kName,
                               .dimming = kBoardItself,
                               .entrance = Entrance::kAtOnce,
                               .over = kOverLobby,
-                              .make = []() -> CPopuLayer* { return CLandRankingMaster::create(); }};
+                              .make = Make<CLandRankingMaster>};
 const Stacking kExchange{.name = "CLandlordDuiHuan",
                          .dimming = kBoardItself,
                          .entrance = Entrance::kAtOnce,
                          .over = kOverLobby,
-                         .make = []() -> CPopuLayer* { return CLandlordDuiHuan::create(); }};
+                         .make = Make<CLandlordDuiHuan>};
 const Stacking kExchangeTip{.name = "CLandlordJiFenTip",
                             .layer = Ladder::kOverBoard,
                             .dimming = kDimAlpha,
                             .over = kOverLobby,
-                            .make = []() -> CPopuLayer* { return CLandlordJiFenTip::create(); }};
+                            .make = Make<CLandlordJiFenTip>};
 const Stacking kExchangeAddress{.name = "CLandlordAddress",
                                 .layer = Ladder::kOverBoard,
                                 .dimming = kDimAlpha,
                                 .over = kOverLobby,
-                                .make = []() -> CPopuLayer* { return CLandlordAddress::create(); }};
+                                .make = Make<CLandlordAddress>};
 const Stacking kExchangeRules{.name = "CLandlordPolicy",
                               .layer = Ladder::kOverBoard,
                               .dimming = kDimAlpha,
                               .over = kOverLobby,
-                              .make = []() -> CPopuLayer* { return CLandlordPolicy::create(); }};
+                              .make = Make<CLandlordPolicy>};
 const Stacking kFirstRecharge{
-    .name = "CLandlordShouChong", .dimming = kDimAlpha, .over = kOverLobby, .make = []() -> CPopuLayer* {
-        return CLandlordShouChong::create();
-    }};
+    .name = "CLandlordShouChong", .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CLandlordShouChong>};
 const Stacking kNotices{.name = "CLandlordGongGao",
                         .layer = Ladder::kForm,
                         .dimming = kDimAlpha,
                         .over = kOverLobby,
-                        .make = []() -> CPopuLayer* { return CLandlordGongGao::create(); }};
+                        .make = Make<CLandlordGongGao>};
 const Stacking kActivity{.name = "CLandlordHuoDong",
                          .layer = Ladder::kForm,
                          .dimming = kDimAlpha,
                          .over = kOverLobby,
-                         .make = []() -> CPopuLayer* { return CLandlordHuoDong::create(); }};
+                         .make = Make<CLandlordHuoDong>};
 const Stacking kHelp{.name = "CLandlordHelpBoard",
                      .dimming = kBoardItself,
                      .entrance = Entrance::kAtOnce,
                      .over = kOverLobby,
-                     .make = []() -> CPopuLayer* { return CLandlordHelpBoard::create(); }};
+                     .make = Make<CLandlordHelpBoard>};
 const Stacking kAnniversary{
-    .name = CLandlordZhouKa::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = []() -> CPopuLayer* {
-        return CLandlordZhouKa::create();
-    }};
+    .name = CLandlordZhouKa::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CLandlordZhouKa>};
 const Stacking kLuckyWheel{.name = CLuckTurn::kName,
                            .dimming = kDimAlpha,
                            .entrance = Entrance::kAtOnce,
                            .over = kOverLobby,
-                           .make = []() -> CPopuLayer* { return CLuckTurn::create(); }};
+                           .make = Make<CLuckTurn>};
 // The slot machine and the web pay have no way in from the screens yet.
 const Stacking kSlotMachine{.name = CSlotPopu::kName, .dimming = kDimAlpha, .over = 0};
 const Stacking kSlotHelp{
@@ -187,39 +181,35 @@ const Stacking kStore{.name = kStorePopupName,
                       .dimming = kBoardItself,
                       .entrance = Entrance::kAtOnce,
                       .over = kOverHalls | kOverTable,
-                      .make = []() -> CPopuLayer* { return CLandlordStore::create(); }};
+                      .make = Make<CLandlordStore>};
 const Stacking kPayChooser{.name = "LandlordPay",
                            .layer = Ladder::kOverBoard,
                            .entrance = Entrance::kAtOnce,
                            .over = kOverHalls | kOverTable,
-                           .make = []() -> CPopuLayer* { return CLandlordPay::create(); }};
+                           .make = Make<CLandlordPay>};
 const Stacking kRankings{.name = kRankingPopupName,
                          .dimming = kBoardItself,
                          .entrance = Entrance::kAtOnce,
                          .over = kOverHalls | kOverTable,
-                         .make = []() -> CPopuLayer* { return CLandRankingBoard::create(); }};
+                         .make = Make<CLandRankingBoard>};
 const Stacking kSettings{
-    .name = "CRoomSetting", .dimming = kDimAlpha, .over = kOverHalls | kOverTable, .make = []() -> CPopuLayer* {
-        return CRoomSetting::create();
-    }};
+    .name = "CRoomSetting", .dimming = kDimAlpha, .over = kOverHalls | kOverTable, .make = Make<CRoomSetting>};
 const Stacking kTipBoard{.name = CLandlordTipBoard::kName,
                          .dimming = kDimAlpha,
                          .over = kOverHalls | kOverTable,
-                         .make = []() -> CPopuLayer* { return CLandlordTipBoard::create(); }};
+                         .make = Make<CLandlordTipBoard>};
 const Stacking kRoomDesc{.name = "HelpBoard",
                          .dimming = kBoardItself,
                          .entrance = Entrance::kAtOnce,
                          .over = kOverRoomHall,
-                         .make = []() -> CPopuLayer* { return CLandRoomDesc::create(); }};
+                         .make = Make<CLandRoomDesc>};
 const Stacking kMatchInfo{
-    .name = "CLandlordMatchInfo", .dimming = kDimAlpha, .over = kOverMatchHall, .make = []() -> CPopuLayer* {
-        return CLandlordMatchInfo::create();
-    }};
+    .name = "CLandlordMatchInfo", .dimming = kDimAlpha, .over = kOverMatchHall, .make = Make<CLandlordMatchInfo>};
 const Stacking kPrizeAddress{.name = "CLandlordAddress",
                              .layer = Ladder::kForm,
                              .dimming = kDimAlpha,
                              .over = kOverMatchHall,
-                             .make = []() -> CPopuLayer* { return CLandlordAddress::create(); }};
+                             .make = Make<CLandlordAddress>};
 
 // The table.
 
@@ -236,13 +226,8 @@ const Stacking kMasterCard{.name = CMasterUserInfo::kName,
                            .over = kOverLobby,
                            .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
 const Stacking kOperatorPanel{
-    .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = []() -> CPopuLayer* {
-        return COperatorPannel::create();
-    }};
-const Stacking kRoomPrizes{
-    .name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = []() -> CPopuLayer* {
-        return CRoomReward::create();
-    }};
+    .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = Make<COperatorPannel>};
+const Stacking kRoomPrizes{.name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = Make<CRoomReward>};
 const Stacking kResultBoard{.name = room::kResultBoardName,
                             .layer = Ladder::kResult,
                             .entrance = Entrance::kAtOnce,
@@ -264,7 +249,7 @@ const Stacking kStory{.name = CLandlordMainJuQing::kName,
                       .entrance = Entrance::kAtOnce,
                       .over = kOverLobby | kOverTable,
                       .opensByItself = true,
-                      .make = []() -> CPopuLayer* { return CLandlordMainJuQing::create(); }};
+                      .make = Make<CLandlordMainJuQing>};
 const Stacking kDailyReward{.name = CLoginReward::kName,
                             .dimming = kDimAlpha,
                             .over = kOverHalls | kOverTable,

@@ -13,6 +13,7 @@
 
 #include "base/Clock.h"
 #include "bench/Bench.h"
+#include "bench/Screens.h"
 #include "desktop/Game.h"
 #include "engine/Director.h"
 #include "engine/Events.h"
@@ -32,7 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 using engine::director;
 
-constexpr int kSprites = 200;
 constexpr const char* kDrawCalls = "draw calls";
 constexpr const char* kSlowFrames = "frames over 33 ms";
 constexpr const char* kMegabytes = "MB";
@@ -54,11 +54,6 @@ double MemoryStatus(const std::string& key) {
 /// Lets the peak start again from what is held now, so that the benchmarks before do not count.
 void ForgetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-void Offscreen() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", false);
-    ::setenv("SDL_AUDIODRIVER", "dummy", false);
 }
 
 /// Draws a frame and shows it, waiting until the driver has filled every pixel, so that it counts all that it costs
@@ -92,22 +87,11 @@ int DrawCallsOfAWholeFrame() {
 }
 
 void Client_BareFrame(benchmark::State& state) {
-    Offscreen();
-    if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
-    director().runScene(engine::Scene::create());
-    engine::Node* scene = director().getRunningScene();
     // The picture changes every frame, so that each frame has all of its pixels to draw again.
     engine::Ref<engine::Texture> pictures[] = {engine::Texture::create({1280, 720, engine::color::kRed}),
                                                engine::Texture::create({1280, 720, engine::color::kBlue})};
-    auto* picture = engine::Sprite::createFromTexture(pictures[0]);
-    picture->setPosition(engine::visibleSize().center());
-    scene->addChild(picture);
-    engine::Texture* small = engine::Texture::create({32, 32, engine::color::kWhite});
-    for (int i = 0; i < kSprites; ++i) {
-        auto* sprite = engine::Sprite::createFromTexture(small);
-        sprite->setPosition({static_cast<float>(20 + i * 6 % 1240), static_cast<float>(20 + i * 37 % 680)});
-        scene->addChild(sprite);
-    }
+    engine::Sprite* picture = bench::OpenPictureUnderSprites(state, pictures[0]);
+    if (!picture) return;
     Frame();
     int frame = 0;
     TimeFrames(state, [&] { picture->setTexture(pictures[++frame % 2]); });
@@ -117,10 +101,7 @@ void Client_BareFrame(benchmark::State& state) {
 
 /// Frames of a screen that a scenario has brought up and left to rest.
 void AtRest(benchmark::State& state, void (*reach)(support::Scenario& game)) {
-    Offscreen();
-    auto game = std::make_unique<support::Scenario>();
-    reach(*game);
-    game->Wait(3s);
+    const std::unique_ptr<support::Scenario> game = bench::SettledScreen(reach);
     Frame();
     TimeFrames(state);
     state.counters[kDrawCalls] = DrawCallsOfAWholeFrame();
@@ -152,7 +133,7 @@ std::optional<std::chrono::duration<double>> OpenABareWindow(bool withText = fal
 }
 
 void Client_BareWindow(benchmark::State& state) {
-    Offscreen();
+    bench::Offscreen();
     for (auto _ : state) {
         const auto took = OpenABareWindow();
         if (!took) return state.SkipWithError(engine::view().getError().c_str());
@@ -162,7 +143,7 @@ void Client_BareWindow(benchmark::State& state) {
 
 /// The same with one line of text: what the driver's first drawing costs beyond the window, which a launch pays too.
 void Client_BareWindowWithText(benchmark::State& state) {
-    Offscreen();
+    bench::Offscreen();
     for (auto _ : state) {
         const auto took = OpenABareWindow(true);
         if (!took) return state.SkipWithError(engine::view().getError().c_str());
@@ -175,7 +156,7 @@ void Client_BareWindowWithText(benchmark::State& state) {
 /// before the first frame. The end of the client is not timed. A bare window is opened just before each launch, and
 /// the launches are compared with those, so that the machine's other work, which comes and goes, weighs on both alike.
 void Client_Launch(benchmark::State& state) {
-    Offscreen();
+    bench::Offscreen();
     std::chrono::duration<double> launches{};
     std::chrono::duration<double> bareWindows{};
     for (auto _ : state) {
@@ -248,7 +229,7 @@ void VisitEveryScreen(support::Scenario& game) {
 
 /// What visiting every screen holds at its peak, beyond what a bare window holds.
 void Client_EveryScreen(benchmark::State& state) {
-    Offscreen();
+    bench::Offscreen();
     for (auto _ : state) {
         ForgetPeakMemory();
         if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
@@ -270,7 +251,7 @@ void Client_EveryScreen(benchmark::State& state) {
 /// of pixels on its own threads, which a phone's graphics chip does beside the next frame.
 void Client_WholeHand(benchmark::State& state) {
     constexpr auto kSlow = std::chrono::microseconds(1'000'000 / support::Scenario::kFramesPerSecond);
-    Offscreen();
+    bench::Offscreen();
     for (auto _ : state) {
         // Every frame is drawn and shown, as the main loop does, so that the first frame at the table does not also
         // upload the pictures of the login and the lobby; only those of the hand are counted.
@@ -307,7 +288,7 @@ void Client_WholeHand(benchmark::State& state) {
 void Client_Hands20To200(benchmark::State& state) {
     constexpr int kFirst = 20;
     constexpr int kLast = 200;
-    Offscreen();
+    bench::Offscreen();
     for (auto _ : state) {
         support::Scenario game;
         game.Server().GetLobby().newAccount.coins = 45'000;

@@ -12,6 +12,7 @@
 
 #include "app/VantaMain.h"
 #include "bench/Bench.h"
+#include "bench/Screens.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -28,12 +29,6 @@ constexpr auto kAtRestFor = 4s;
 constexpr auto kFrame = std::chrono::microseconds(1'000'000 / support::Scenario::kFramesPerSecond);
 constexpr const char* kShareOfACore = "% of a core";
 constexpr const char* kFramesShown = "frames shown";
-constexpr int kSprites = 200;
-
-void Offscreen() {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", false);
-    ::setenv("SDL_AUDIODRIVER", "dummy", false);
-}
 
 /// Runs frames at the main loop's pace for `kAtRestFor`, and reports what all threads spent on them. `step` moves
 /// the world on by one frame; the frame is then drawn and shown as the main loop does.
@@ -61,7 +56,7 @@ void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
 }
 
 void Rest_Floor(benchmark::State& state) {
-    Offscreen();
+    bench::Offscreen();
     if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
     director().runScene(engine::Scene::create());
     const engine::Size size = engine::visibleSize();
@@ -82,31 +77,17 @@ void Rest_Floor(benchmark::State& state) {
 
 /// The floor's window, showing the same picture with 200 sprites over it in every frame.
 void Rest_StillPicture(benchmark::State& state) {
-    Offscreen();
-    if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
-    director().runScene(engine::Scene::create());
     const engine::Size size = engine::visibleSize();
-    engine::Node* scene = director().getRunningScene();
-    auto* picture = engine::Sprite::createFromTexture(
-        engine::Texture::create({static_cast<int>(size.width), static_cast<int>(size.height), engine::color::kRed}));
-    picture->setPosition(size.center());
-    scene->addChild(picture);
-    engine::Texture* small = engine::Texture::create({32, 32, engine::color::kWhite});
-    for (int i = 0; i < kSprites; ++i) {
-        auto* sprite = engine::Sprite::createFromTexture(small);
-        sprite->setPosition({static_cast<float>(20 + i * 6 % 1240), static_cast<float>(20 + i * 37 % 680)});
-        scene->addChild(sprite);
-    }
+    engine::Texture* picture =
+        engine::Texture::create({static_cast<int>(size.width), static_cast<int>(size.height), engine::color::kRed});
+    if (!bench::OpenPictureUnderSprites(state, picture)) return;
     RunAtRest(state, [] { director().step(1.0F / support::Scenario::kFramesPerSecond); });
     director().shutdown();
 }
 
 /// A screen that a scenario has brought up, left to settle, then measured while nothing touches it.
 void AtRest(benchmark::State& state, void (*reach)(support::Scenario& game)) {
-    Offscreen();
-    auto game = std::make_unique<support::Scenario>();
-    reach(*game);
-    game->Wait(3s);
+    const std::unique_ptr<support::Scenario> game = bench::SettledScreen(reach);
     RunAtRest(state, [&] { game->Step(); });
 }
 
