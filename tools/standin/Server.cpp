@@ -15,7 +15,8 @@ Server::Server(Options options, Transport& transport)
               m_random,       m_scripts,
               m_options.wild, [this](const Table& table, int multiplier) { OnPlayerResult(table, multiplier); }},
       m_lastNoticeMilliseconds(base::TickMilliseconds()),
-      m_store(m_options.store ? m_options.store : Store::InMemory()) {
+      m_store(m_options.store ? m_options.store : Store::InMemory()),
+      m_lastPlayTimeMs(base::TickMilliseconds()) {
     Restore();
 }
 
@@ -93,8 +94,11 @@ void Server::OnConnect(ConnectionId connection) {
 }
 
 void Server::OnPacket(ConnectionId connection, std::string_view frame) {
+    const Peer* peer = m_switchboard.Find(connection);
+    const int userIdBefore = peer ? peer->userId : 0;
+    m_switchboard.Hold();
     Dispatch(connection, frame);
-    Persist();
+    Conclude(connection, frame, userIdBefore);
 }
 
 void Server::Dispatch(ConnectionId connection, std::string_view frame) {
@@ -105,7 +109,7 @@ void Server::Dispatch(ConnectionId connection, std::string_view frame) {
     if (request == Request::kRoomLogin) peer->channel = Channel::kRoom;
     m_switchboard.NoteReceived(connection, frame);
 
-    const Call call{connection, packet, FindAccount(peer->userId)};
+    const Call call{connection, packet, Lookup(peer->userId)};
     if (const auto intercepted = m_intercepted.find(request); intercepted != m_intercepted.end()) {
         if (intercepted->second) Answer(call, *intercepted->second);
         return;
@@ -120,17 +124,32 @@ void Server::Dispatch(ConnectionId connection, std::string_view frame) {
 }
 
 void Server::OnDisconnect(ConnectionId connection) {
+    m_switchboard.Hold();
+    Forget(connection);
+    Conclude();
+}
+
+void Server::Forget(ConnectionId connection) {
+    if (Peer* peer = m_switchboard.Find(connection)) {
+        CountPlayTime(*peer);
+        if (Account* account = Lookup(peer->userId)) Touch(*account);
+    }
     m_switchboard.Remove(connection);
     LeaveTables(connection);
-    Persist();
 }
 
 void Server::Tick() {
+    m_switchboard.Hold();
     m_switchboard.Tick();
-    for (auto& [number, table] : m_tables) table.Tick();
+    for (auto& [number, table] : m_tables) {
+        // A hand that ends on a clock settles with its player.
+        if (Account* player = Lookup(table.PlayerId())) Touch(*player);
+        table.Tick();
+    }
     TickMatch();
     TickNotices();
-    Persist();
+    TickPlayTime();
+    Conclude();
 }
 
 void Server::Intercept(Request request, std::optional<Message> answer) {
@@ -143,7 +162,7 @@ void Server::Cut(Channel channel) {
 
 void Server::Close(ConnectionId connection) {
     m_switchboard.Close(connection);
-    OnDisconnect(connection);
+    Forget(connection);
 }
 
 void Server::Refuse(const Call& call, std::string_view why) {

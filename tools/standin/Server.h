@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -79,7 +80,8 @@ public:
     const std::shared_ptr<Store>& GetStore() const { return m_store; }
     /// Push, withhold and delay packets, and look at those that went by.
     Switchboard& Wire() { return m_switchboard; }
-    /// The account that logged in last; null before that. A change shows in the next packet that carries it.
+    /// The account that logged in last; null before that. A change shows in the next packet that carries it, and
+    /// reaches the store with the next request or tick, as does one to any account that a scenario looked up.
     Account* Player() { return FindAccount(m_lastUserId); }
     Account* FindAccount(int userId);
     /// A new account made from the lobby's template; give it a phone and a password to log in with.
@@ -130,6 +132,8 @@ private:
     void Refuse(const Call& call, std::string_view why);
     void TellHall(const Account& account, const Message& message);
     void Close(ConnectionId connection);
+    /// What a connection that goes leaves behind.
+    void Forget(ConnectionId connection);
     int RandomBelow(int bound);
     void OnNothing(const Call&) {}
     void OnHandshake(const Call& call);
@@ -140,6 +144,7 @@ private:
     void OnVersion(const Call& call);
 
     // ServerAccounts.cpp.
+    Account& NewAccount();
     void CreateSampleAccount();
     Account* FindAccountBy(std::string Account::*field, const std::string& value);
     void LogIn(ConnectionId connection, Account& account, Reply result);
@@ -182,6 +187,7 @@ private:
     void Deliver(Account& account, const std::string& productId, Reply result);
 
     // ServerMatches.cpp.
+    static Message SignUpResult(Reply reply, int status);
     void TickMatch();
     Message MatchState(Reply reply) const;
     std::int64_t MatchSecondsLeft() const;
@@ -224,12 +230,29 @@ private:
     void OnFace(const Call& call);
     void OnChat(const Call& call);
 
-    // ServerStore.cpp: what the store keeps.
+    // ServerStore.cpp: what the store keeps. Every entry point holds back what it sends until its change is
+    // committed, so that what a reply tells is kept; a change that cannot be written is undone, and whoever it
+    // concerned is told so or loses the connection.
     void Restore();
-    /// Writes whatever changed since the last call, as one transaction. Every entry point ends with it, and the
-    /// program's transport puts replies on the wire only once the call has returned: what a reply tells is kept.
-    void Persist();
     std::string RebasedUrl(const std::string& url) const;
+    /// The account, noted as one that the work at hand may change; null for an id that nobody has.
+    Account* Lookup(int userId);
+    void Touch(const Account& account) { m_touched.insert(account.id); }
+    /// Writes what changed of the touched accounts since the last commit, as one transaction. When that fails, it
+    /// puts back what the store has, leaves the ids of the accounts that it put back in `m_undone`, and returns
+    /// false.
+    bool Persist();
+    void Undo(const Store::Change& change);
+    /// Keeps the change of a request, or undoes it and tells the request so.
+    void Conclude(ConnectionId connection, std::string_view frame, int userIdBefore);
+    /// Keeps the change of work that no request asked for, or undoes it and closes the connections that it concerned.
+    void Conclude();
+    std::vector<ConnectionId> ConnectionsOf(const std::vector<int>& userIds) const;
+    /// What a request is told when its change cannot be kept; nothing when its reply has no refusal.
+    std::optional<Message> Unkept(Request request, kfBnetPacket& body, const Account* account) const;
+    /// Adds the time since the last count to the play time of the connection's account.
+    void CountPlayTime(Peer& peer);
+    void TickPlayTime();
 
     // ServerHttp.cpp.
     std::string PictureUrl(const std::string& picture) const;
@@ -263,7 +286,11 @@ private:
     std::map<int, Account> m_saved;  ///< The accounts as the store has them.
     int m_savedSerial = 0;
     Store::Change m_unsaved;  ///< The pictures and records that the next commit adds.
+    std::set<int> m_touched;  ///< The accounts that may have changed since the last commit.
+    std::set<int> m_watched;  ///< Those that a scenario holds, which may change at any time.
+    std::vector<int> m_undone;
     bool m_storeFailing = false;
+    std::int64_t m_lastPlayTimeMs;
 };
 
 }  // namespace standin

@@ -1,6 +1,8 @@
 // Logins and the account's own data.
 #include <algorithm>
 
+#include "base/Clock.h"
+
 #include "standin/Json.h"
 #include "standin/ProfileFields.h"
 #include "standin/Server.h"
@@ -46,16 +48,23 @@ Message AccountData(const Account& who) {
 }  // namespace
 
 Account& Server::CreateAccount() {
+    Account& account = NewAccount();
+    m_watched.insert(account.id);
+    return account;
+}
+
+Account& Server::NewAccount() {
     const int id = kFirstUserId + static_cast<int>(m_accounts.size());
     Account& account = m_accounts[id] = m_lobby.newAccount;
     account.id = id;
     account.session = std::to_string(m_random()) + std::to_string(m_random());
     if (account.nickname.empty()) account.nickname = NameOfOwn(id);
+    Touch(account);
     return account;
 }
 
 void Server::CreateSampleAccount() {
-    Account& account = CreateAccount();
+    Account& account = NewAccount();
     account.phone = kSamplePhone;
     account.password = kSamplePassword;
     account.nickname = "茶馆掌柜";
@@ -71,13 +80,17 @@ void Server::CreateSampleAccount() {
 }
 
 Account* Server::FindAccount(int userId) {
-    const auto found = m_accounts.find(userId);
-    return found == m_accounts.end() ? nullptr : &found->second;
+    Account* account = Lookup(userId);
+    if (account) m_watched.insert(userId);
+    return account;
 }
 
 Account* Server::FindAccountBy(std::string Account::*field, const std::string& value) {
+    if (value.empty()) return nullptr;
     for (auto& [id, account] : m_accounts) {
-        if (!value.empty() && account.*field == value) return &account;
+        if (account.*field != value) continue;
+        Touch(account);
+        return &account;
     }
     return nullptr;
 }
@@ -86,9 +99,14 @@ void Server::LogIn(ConnectionId connection, Account& account, Reply result) {
     const ConnectionId former = m_switchboard.ConnectionOf(account.id, Channel::kHall);
     if (former != kNoConnection && former != connection) {
         m_switchboard.Send(former, Status(Reply::kKick, kLoggedInElsewhere, "账号已在别处登录"));
-        m_switchboard.Find(former)->userId = 0;
+        Peer& kicked = *m_switchboard.Find(former);
+        CountPlayTime(kicked);
+        kicked.userId = 0;
     }
-    m_switchboard.Find(connection)->userId = m_lastUserId = account.id;
+    Peer& peer = *m_switchboard.Find(connection);
+    CountPlayTime(peer);
+    peer.userId = m_lastUserId = account.id;
+    peer.playedUntilMs = base::TickMilliseconds();
     account.ranking = MasterPlace(account);
 
     m_switchboard.Send(connection, Status(result, kSuccess, "登录成功"));
@@ -109,7 +127,7 @@ void Server::OnGuestLogin(const Call& call) {
     // the lobby while the table showed it as it is; such a guest gets a name of their own, the same on every screen.
     Account* account = FindAccountBy(&Account::deviceId, deviceId);
     if (!account) {
-        account = &CreateAccount();
+        account = &NewAccount();
         account->deviceId = deviceId;
         if (!nickname.empty() && !FindAccountBy(&Account::deviceName, nickname)) account->nickname = nickname;
         account->avatarId = call.body.ReadInt();
@@ -127,7 +145,7 @@ void Server::OnFacebookLogin(const Call& call) {
 
     Account* account = FindAccountBy(&Account::facebookId, facebookId);
     if (!account) {
-        account = &CreateAccount();
+        account = &NewAccount();
         account->facebookId = facebookId;
         account->nickname = account->facebook = ReadText(call.body);
         account->sex = ReadText(call.body) == "female" ? Profile::kFemale : Profile::kMale;
@@ -165,7 +183,7 @@ void Server::AttachPhone(const Call& call, Account* account) {
     }
 
     if (!account) {
-        account = &CreateAccount();
+        account = &NewAccount();
         if (!nickname.empty()) account->nickname = nickname;
         account->avatarId = avatarId;
         account->sex = sex;

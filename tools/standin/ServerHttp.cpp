@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kPicturePath = "/pictures/";
 
 const HttpResponse kNotFound{404, "text/plain", "not found\n"};
+constexpr std::string_view kUnpaidPage =
+    "<!doctype html><title>支付失败</title><h1>支付失败</h1><p>订单未能保存，没有到账。请稍后再打开本页。</p>\n";
 
 /// The content of the first part of a multipart form whose headers hold `marker`; empty when there is none.
 std::string_view FormPart(std::string_view form, std::string_view marker) {
@@ -48,8 +50,22 @@ HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     const std::string path(target.substr(0, target.find('?')));
     if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
     if (const auto avatar = m_avatars.find(path); avatar != m_avatars.end()) return {200, "image/jpeg", avatar->second};
+    // An order that cannot be kept as paid waits to be paid again.
+    const auto order = m_webOrders.find(path);
+    const std::optional<WebOrder> unpaid = order == m_webOrders.end() ? std::nullopt : std::optional(order->second);
+    m_switchboard.Hold();
     HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path);
-    Persist();
+    if (!Persist()) {
+        if (unpaid) m_webOrders.insert_or_assign(path, *unpaid);
+        const std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
+        m_switchboard.Drop(concerned);
+        for (const ConnectionId each : concerned) Close(each);
+        Json::Value refusal;
+        refusal["ret"] = kFailure;
+        response = path == kUploadPath ? HttpResponse{200, "application/json", ToText(refusal)}
+                                       : HttpResponse{503, "text/html; charset=utf-8", std::string(kUnpaidPage)};
+    }
+    m_switchboard.Flush();
     return response;
 }
 
@@ -83,7 +99,7 @@ HttpResponse Server::ServeUpload(std::string_view form) {
 HttpResponse Server::ServePayment(const std::string& path) {
     const auto order = m_webOrders.extract(path);
     if (order.empty()) return kNotFound;
-    Deliver(*FindAccount(order.mapped().userId), order.mapped().productId, Reply::kRechargePushed);
+    Deliver(*Lookup(order.mapped().userId), order.mapped().productId, Reply::kRechargePushed);
     return {200, "text/html; charset=utf-8",
             "<!doctype "
             "html><title>支付成功</title><h1>支付成功</h1><p>这是模拟支付，没有扣款。金币已到账，请回到游戏。</p>\n"};

@@ -12,12 +12,12 @@ constexpr int kMatchType = 2;
 constexpr int kTimedMatchId = 1;
 constexpr int kNoRank = -1;
 
+}  // namespace
+
 /// The prize tables show no amounts of their own.
-Message SignUpResult(Reply reply, int status) {
+Message Server::SignUpResult(Reply reply, int status) {
     return Message(reply).Byte(kMatchType).Short(kTimedMatchId).Byte(status);
 }
-
-}  // namespace
 
 void Server::TickMatch() {
     const std::time_t now = base::WallSeconds();
@@ -39,6 +39,8 @@ void Server::StartMatch(seconds length) {
     m_matchEnds = base::WallSeconds() + length.count();
     m_extraMatchStarts.reset();
     for (auto& [id, account] : m_accounts) {
+        if (!account.signedUp && !account.matchScore) continue;
+        Touch(account);
         account.signedUp = false;
         account.matchScore.reset();
     }
@@ -73,7 +75,7 @@ bool Server::IsMatchTable(const Table& table) const {
 
 void Server::OnPlayerResult(const Table& table, int multiplier) {
     if (!IsMatchTable(table)) return;
-    Account& account = *FindAccount(table.PlayerId());
+    Account& account = *Lookup(table.PlayerId());
     account.matchScore = std::max(account.matchScore.value_or(0) + (multiplier > 0 ? multiplier : multiplier / 2), 0);
     TellMatchStanding(table, account);
 }
@@ -86,6 +88,7 @@ void Server::TellMatchStanding(const Table& table, const Account& account) const
 
 void Server::AwardPrize(Account& account) {
     if (m_lobby.matches.empty()) return;
+    Touch(account);
     const int place = MatchPlace(account);
     for (const PrizeRow& row : m_lobby.matches.front().prizes) {
         if (place < row.firstPlace || place > row.lastPlace) continue;

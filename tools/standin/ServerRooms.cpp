@@ -79,7 +79,7 @@ void Server::OfferRoom(const Call& call, int level) {
 }
 
 void Server::OnRoomLogin(const Call& call) {
-    Account* account = FindAccount(call.body.ReadInt());
+    Account* account = Lookup(call.body.ReadInt());
     if (!account || account->session != call.body.ReadString()) {
         return Answer(call, Message(Reply::kRoomLogin).Int(kFailure).Text("请重新登录"));
     }

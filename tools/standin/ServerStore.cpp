@@ -1,5 +1,6 @@
 // What the store keeps of the server, and how it gets there.
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 #include "base/Clock.h"
@@ -9,6 +10,10 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kAvatarPath = "/avatars/";
+/// What a player is told of a change that the server could not keep.
+constexpr std::string_view kNotKept = "保存失败，请稍后再试";
+/// Play time is counted in whole seconds at this pace, so that a process that is killed loses little of it.
+constexpr std::int64_t kPlayTimeEveryMs = 60'000;
 
 }  // namespace
 
@@ -19,8 +24,8 @@ void Server::Restore() {
     m_lastSerial = std::max(m_lastSerial, contents.lastSerial);
     m_savedSerial = contents.lastSerial;
     for (Account& account : contents.accounts) {
-        m_saved.emplace(account.id, account);
         account.avatarUrl = RebasedUrl(account.avatarUrl);
+        m_saved.emplace(account.id, account);
         m_accounts.emplace(account.id, std::move(account));
     }
     if (m_accounts.empty()) CreateSampleAccount();
@@ -28,7 +33,7 @@ void Server::Restore() {
     if (std::ranges::any_of(m_accounts, [](const auto& entry) { return entry.second.signedUp; })) {
         m_extraMatchStarts = base::WallSeconds() + m_lobby.extraMatchDelay.count();
     }
-    Persist();
+    if (!Persist()) throw StoreError(m_store->Name() + " cannot be written");
 }
 
 /// An uploaded picture's address names the port of the server that took it, which this one may not share.
@@ -40,29 +45,171 @@ std::string Server::RebasedUrl(const std::string& url) const {
     return m_avatars.contains(url.substr(path)) ? Url(url.substr(path)) : url;
 }
 
-void Server::Persist() {
+Account* Server::Lookup(int userId) {
+    const auto found = m_accounts.find(userId);
+    if (found == m_accounts.end()) return nullptr;
+    Touch(found->second);
+    return &found->second;
+}
+
+bool Server::Persist() {
     Store::Change change = std::exchange(m_unsaved, {});
-    for (const auto& [id, account] : m_accounts) {
+    const auto consider = [&](int id) {
+        const auto account = m_accounts.find(id);
+        if (account == m_accounts.end()) return;
         const auto saved = m_saved.find(id);
-        if (saved == m_saved.end() || saved->second != account) change.accounts.push_back(&account);
+        if (saved == m_saved.end() || saved->second != account->second) change.accounts.push_back(&account->second);
+    };
+    for (const int id : m_touched) consider(id);
+    for (const int id : m_watched) {
+        if (!m_touched.contains(id)) consider(id);
     }
+    m_touched.clear();
     const bool nothing = change.accounts.empty() && change.avatars.empty() && change.exchanges.empty() &&
                          change.purchases.empty() && m_lastSerial == m_savedSerial;
-    if (nothing) return;
+    if (nothing) return true;
 
     change.lastSerial = m_lastSerial;
     try {
         m_store->Commit(change);
     } catch (const StoreError& error) {
-        // The server goes on from memory, and the next change tries again with all that is still unsaved.
-        if (!std::exchange(m_storeFailing, true)) std::cerr << "landlord-standin: " << error.what() << std::endl;
-        change.accounts.clear();
-        m_unsaved = std::move(change);
-        return;
+        std::cerr << "landlord-standin: " << error.what() << "; the change is undone" << std::endl;
+        m_storeFailing = true;
+        Undo(change);
+        return false;
     }
-    m_storeFailing = false;
+    if (std::exchange(m_storeFailing, false)) std::cerr << "landlord-standin: " << m_store->Name() << " is written again" << std::endl;
     for (const Account* account : change.accounts) m_saved.insert_or_assign(account->id, *account);
     m_savedSerial = m_lastSerial;
+    return true;
+}
+
+/// Puts back what the store has of everything that the change holds; an account that it does not have goes.
+void Server::Undo(const Store::Change& change) {
+    m_undone.clear();
+    for (const Account* account : change.accounts) m_undone.push_back(account->id);
+    for (const int id : m_undone) {
+        if (const auto saved = m_saved.find(id); saved != m_saved.end()) {
+            // Assigned, not replaced: the tables point at the account.
+            m_accounts.at(id) = saved->second;
+            continue;
+        }
+        m_accounts.erase(id);
+        m_watched.erase(id);
+        if (m_lastUserId == id) m_lastUserId = 0;
+    }
+    for (const auto& [path, picture] : change.avatars) m_avatars.erase(path);
+    m_lastSerial = m_savedSerial;
+}
+
+void Server::Conclude(ConnectionId connection, std::string_view frame, int userIdBefore) {
+    if (Persist()) return m_switchboard.Flush();
+
+    // The request is answered as if it had never come, and so is anybody else whose account it changed.
+    if (Peer* peer = m_switchboard.Find(connection)) {
+        peer->userId = m_accounts.contains(userIdBefore) ? userIdBefore : 0;
+        if (peer->userId != 0 && m_lastUserId == 0) m_lastUserId = peer->userId;
+    }
+    std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
+    if (std::ranges::find(concerned, connection) == concerned.end()) concerned.push_back(connection);
+    m_switchboard.Drop(concerned);
+
+    kfBnetPacket body = OpenFrame(frame);
+    const auto request = static_cast<Request>(body.GetCmdType());
+    const std::optional<Message> refusal =
+        m_switchboard.Find(connection) ? Unkept(request, body, Lookup(userIdBefore)) : std::nullopt;
+    for (const ConnectionId each : concerned) {
+        if (each == connection && refusal) {
+            m_switchboard.Send(connection, *refusal);
+        } else if (m_switchboard.Find(each)) {
+            Close(each);
+        }
+    }
+    m_switchboard.Flush();
+}
+
+void Server::Conclude() {
+    if (Persist()) return m_switchboard.Flush();
+    const std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
+    m_switchboard.Drop(concerned);
+    for (const ConnectionId each : concerned) Close(each);
+    m_switchboard.Flush();
+}
+
+std::vector<ConnectionId> Server::ConnectionsOf(const std::vector<int>& userIds) const {
+    std::vector<ConnectionId> found;
+    for (const auto& [connection, peer] : m_switchboard.Peers()) {
+        if (std::ranges::find(userIds, peer.userId) != userIds.end()) found.push_back(connection);
+    }
+    return found;
+}
+
+std::optional<Message> Server::Unkept(Request request, kfBnetPacket& body, const Account* account) const {
+    const auto status = [](Reply reply) { return Message(reply).Int(kFailure).Text(kNotKept); };
+    switch (request) {
+        using enum Request;
+    case kGuestLogin:
+    case kFacebookLogin:
+    case kPhoneLogin:
+        return status(Reply::kLoginResult);
+    case kRegisterAccount:
+    case kBindAccount:
+        return status(Reply::kRegisterOrBind);
+    case kResetPassword:
+        return status(Reply::kResetPassword);
+    case kChangeUserInfo:
+        return status(Reply::kChangeUserInfo);
+    case kChangeUserInfoJson:
+        return status(Reply::kChangeUserInfoJson);
+    case kReportAvatar:
+        return Message(Reply::kReportAvatar).Byte(kFailure);
+    case kBindAgent:
+        return Message(Reply::kBindAgent).Int(0);
+    case kWheelSpin:
+        return Message(Reply::kWheelSpin).Short(account ? account->freeSpins : 0).Byte(0);
+    case kExchangeItem:
+        return Message(Reply::kExchangeItem).Byte(kFailure);
+    case kWebPayUrl:
+        return status(Reply::kWebPayUrl).Text("");
+    case kPurchaseReport:
+    case kRecharge:
+    case kRechargeFromServer:
+    case kPayCallback:
+        return status(Reply::kRecharge).Int(account ? account->coins : 0);
+    case kClaimPrize:
+        body.ReadByte();
+        return Message(Reply::kClaimPrize).Byte(kFailure).Int(body.ReadInt()).Int(0).Int(0);
+    case kMatchSignUp:
+        return SignUpResult(Reply::kMatchSignUp, kFailure);
+    case kMatchWithdraw:
+        return SignUpResult(Reply::kMatchWithdraw, kFailure);
+    case kRoomAddress:
+    case kQuickStart:
+        return Message(Reply::kRoomAddress).Int(kFailure).Text("");
+    case Request::kRoomLogin:
+        return Message(Reply::kRoomLogin).Int(kFailure).Text("请重新登录");
+    default:
+        return std::nullopt;
+    }
+}
+
+void Server::CountPlayTime(Peer& peer) {
+    if (peer.userId == 0 || peer.channel != Channel::kHall) return;
+    Account* account = Lookup(peer.userId);
+    if (!account) return;
+    const std::int64_t seconds = (base::TickMilliseconds() - peer.playedUntilMs) / 1000;
+    if (seconds <= 0) return;
+    account->onlineSeconds = static_cast<int>(std::min<std::int64_t>(account->onlineSeconds + seconds, INT_MAX));
+    peer.playedUntilMs += seconds * 1000;
+}
+
+void Server::TickPlayTime() {
+    const std::int64_t now = base::TickMilliseconds();
+    if (now - m_lastPlayTimeMs < kPlayTimeEveryMs) return;
+    m_lastPlayTimeMs = now;
+    for (const ConnectionId connection : m_switchboard.Connections(Channel::kHall)) {
+        CountPlayTime(*m_switchboard.Find(connection));
+    }
 }
 
 }  // namespace standin

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,8 +14,13 @@
 namespace standin {
 namespace {
 
-/// Written into the file's header. A stand-in refuses a file of a later version rather than guess at it.
-constexpr int kSchemaVersion = 1;
+/// Written into the file's header. A stand-in refuses a file of a later version rather than guess at it, and brings
+/// one of an earlier version up to its own, one step for each version: `kSteps[n - 1]` takes version n to n + 1.
+constexpr int kSchemaVersion = 2;
+
+/// The tables of every version; a file with any other, or without one of these, is not the stand-in's.
+constexpr std::array<std::string_view, 6> kTables = {"accounts", "avatars", "counters", "exchanges", "prizes",
+                                                      "purchases"};
 
 /// An account's own fields, each a column of the table of accounts. The table, its reading and its writing all
 /// follow this list.
@@ -181,6 +187,47 @@ void Execute(sqlite3* database, const std::string& sql) {
     throw failure;
 }
 
+bool HasColumn(sqlite3* database, std::string_view table, std::string_view column) {
+    Statement columns(database, "SELECT name FROM pragma_table_info(?)");
+    columns.Bind(table);
+    while (columns.Step()) {
+        if (columns.Text(0) == column) return true;
+    }
+    return false;
+}
+
+/// Version 1 knew no device names. Some of its files have the column already, from before the version said so.
+void AddDeviceNames(sqlite3* database) {
+    if (!HasColumn(database, "accounts", "device_name")) {
+        Execute(database, "ALTER TABLE accounts ADD COLUMN device_name TEXT NOT NULL DEFAULT ''");
+    }
+}
+
+using Step = void (*)(sqlite3* database);
+constexpr std::array<Step, kSchemaVersion - 1> kSteps = {AddDeviceNames};
+
+/// The names of whatever the file holds besides SQLite's own: tables, indexes, views and triggers.
+std::vector<std::string> TablesIn(sqlite3* database) {
+    std::vector<std::string> names;
+    Statement select(database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                               "ORDER BY name");
+    while (select.Step()) names.push_back(select.Text(0));
+    return names;
+}
+
+bool HoldsAnything(sqlite3* database) {
+    Statement select(database, "SELECT count(*) FROM sqlite_master");
+    select.Step();
+    return select.Int(0) > 0;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 4;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i) text += (i == 0 ? "" : ", ") + names[i];
+    return names.size() > kShown ? text + ", ..." : text;
+}
+
 /// Runs the body in one transaction, which a throw rolls back.
 template <typename Body>
 void InTransaction(sqlite3* database, Body body) {
@@ -251,6 +298,18 @@ std::shared_ptr<Store> Store::InMemory() {
 }
 
 std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
+    const auto refuse = [&](const std::string& why) {
+        throw StoreError(file.string() + why + "; it is left as it is");
+    };
+    // SQLite keeps its log beside the file, and takes a file that it may not write for one to read only: either way
+    // the first change would fail, after the server had started as if all were well.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        refuse(" is in a folder that cannot be written (" + folder.string() + ")");
+    }
+    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), R_OK | W_OK) != 0) {
+        refuse(" cannot be written: the file is read-only");
+    }
     // Passwords are kept as the players typed them, so only the owner may read the file; its journal follows it.
     if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
         ::close(descriptor);
@@ -268,7 +327,8 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
     return store;
 }
 
-/// Checks the database and, when it is new, gives it the tables. Touches nothing of a file that it refuses.
+/// Checks the database and, when it is new, gives it the tables, or brings those of an earlier version up to this
+/// one's. Touches nothing of a file that it refuses.
 void Store::Prepare() {
     if (sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_BUSY) {
         throw StoreError(m_name + " is in use by another stand-in");
@@ -278,6 +338,8 @@ void Store::Prepare() {
         throw StoreError(m_name + why + "; it is left as it is. Move it away to start afresh");
     };
     int version = 0;
+    std::vector<std::string> tables;
+    bool empty = true;
     std::string fault;
     try {
         Statement check(m_database, "PRAGMA quick_check");
@@ -285,15 +347,34 @@ void Store::Prepare() {
         Statement header(m_database, "PRAGMA user_version");
         header.Step();
         version = header.Int(0);
+        tables = TablesIn(m_database);
+        empty = !HoldsAnything(m_database);
     } catch (const StoreError& error) {
         fault = std::string(" cannot be read (") + error.what() + ")";
     }
     if (!fault.empty()) refuse(fault);
     if (version > kSchemaVersion) refuse(" was written by a newer stand-in");
+    if (version == 0 && !empty) refuse(" belongs to another program (it holds " + Listed(tables) + ")");
+    if (version > 0) {
+        std::vector<std::string> foreign;
+        std::vector<std::string> missing;
+        for (const std::string& table : tables) {
+            if (std::ranges::find(kTables, table) == kTables.end()) foreign.push_back(table);
+        }
+        for (const std::string_view table : kTables) {
+            if (std::ranges::find(tables, table) == tables.end()) missing.emplace_back(table);
+        }
+        if (!foreign.empty()) refuse(" holds tables that are not the stand-in's (" + Listed(foreign) + ")");
+        if (!missing.empty()) refuse(" lacks the stand-in's tables (" + Listed(missing) + ")");
+    }
 
     try {
         if (version == 0) {
             Execute(m_database, AccountTable() + ";" + std::string(kOtherTables));
+        } else {
+            for (int step = version; step < kSchemaVersion; ++step) kSteps.at(step - 1)(m_database);
+        }
+        if (version != kSchemaVersion) {
             Execute(m_database, "PRAGMA user_version = " + std::to_string(kSchemaVersion));
         }
         Execute(m_database, "COMMIT");
@@ -303,6 +384,15 @@ void Store::Prepare() {
 }
 
 Store::Contents Store::Load() const {
+    try {
+        return Read();
+    } catch (const StoreError& error) {
+        throw StoreError(m_name + " cannot be read (" + error.what() +
+                         "); it is left as it is. Move it away to start afresh");
+    }
+}
+
+Store::Contents Store::Read() const {
     Contents contents;
     std::map<int, std::size_t> indexById;
     Statement accounts(m_database, AccountSelect());

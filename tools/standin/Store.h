@@ -47,8 +47,9 @@ public:
 
     /// An empty database that lasts as long as the store.
     static std::shared_ptr<Store> InMemory();
-    /// Opens the file, or creates it. Throws `StoreError`, and leaves the file as it was, when it is damaged, was
-    /// written by a newer stand-in, or is open in another one.
+    /// Opens the file, or creates it, and brings a file of an earlier stand-in up to this one's version. Throws
+    /// `StoreError`, and leaves the file as it was, when it is damaged, was written by a newer stand-in or by another
+    /// program, lacks the stand-in's tables, cannot be written, or is open in another stand-in.
     static std::shared_ptr<Store> Open(const std::filesystem::path& file);
 
     Store(const Store&) = delete;
@@ -60,6 +61,7 @@ public:
         int lastSerial = 0;
         std::map<std::string, std::string> avatars;  ///< Uploaded pictures, by path.
     };
+    /// Throws `StoreError` when the file cannot be read after all.
     Contents Load() const;
 
     /// What one change writes.
@@ -75,12 +77,15 @@ public:
     /// Forgets everything, in one transaction.
     void Clear();
 
+    /// The file's path, for the messages.
+    const std::string& Name() const { return m_name; }
     std::vector<Exchange> Exchanges(int userId) const;
     std::vector<Purchase> Purchases(int userId) const;
 
 private:
     Store(sqlite3* database, std::string name);
     void Prepare();
+    Contents Read() const;
 
     sqlite3* m_database;
     std::string m_name;  ///< For the messages.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "base/Clock.h"
 
@@ -60,8 +61,32 @@ ConnectionId Switchboard::ConnectionOf(int userId, Channel channel) const {
     return kNoConnection;
 }
 
+void Switchboard::Close(ConnectionId connection) {
+    if (!m_holding) return m_transport.Close(connection);
+    const auto peer = m_peers.find(connection);
+    m_waiting.push_back({connection, peer == m_peers.end() ? Channel::kHall : peer->second.channel, std::nullopt});
+}
+
+void Switchboard::Drop(const std::vector<ConnectionId>& connections) {
+    std::erase_if(m_waiting, [&](const Waiting& waiting) {
+        return waiting.frame && std::ranges::find(connections, waiting.connection) != connections.end();
+    });
+}
+
+void Switchboard::Flush() {
+    m_holding = false;
+    for (const Waiting& waiting : std::exchange(m_waiting, {})) {
+        if (!waiting.frame) {
+            m_transport.Close(waiting.connection);
+            continue;
+        }
+        Log(m_sent, waiting.connection, waiting.channel, *waiting.frame);
+        m_transport.Send(waiting.connection, *waiting.frame);
+    }
+}
+
 void Switchboard::NoteReceived(ConnectionId connection, std::string_view frame) {
-    Log(m_received, connection, frame);
+    Log(m_received, connection, m_peers.at(connection).channel, frame);
 }
 
 void Switchboard::NoteRefusal(std::string what) {
@@ -98,14 +123,18 @@ void Switchboard::DeliverHeld(IsDue isDue) {
 }
 
 void Switchboard::Deliver(ConnectionId connection, std::string_view frame) {
-    Log(m_sent, connection, frame);
+    const Channel channel = m_peers.at(connection).channel;
+    if (m_holding) {
+        m_waiting.push_back({connection, channel, std::string(frame)});
+        return;
+    }
+    Log(m_sent, connection, channel, frame);
     m_transport.Send(connection, frame);
 }
 
-void Switchboard::Log(std::vector<Logged>& log, ConnectionId connection, std::string_view frame) {
+void Switchboard::Log(std::vector<Logged>& log, ConnectionId connection, Channel channel, std::string_view frame) {
     if (!m_keepLog) return;
-    log.push_back({connection, m_peers.at(connection).channel, OpenFrame(frame).GetCmdType(), base::TickMilliseconds(),
-                   std::string(frame)});
+    log.push_back({connection, channel, OpenFrame(frame).GetCmdType(), base::TickMilliseconds(), std::string(frame)});
 }
 
 }  // namespace standin

@@ -46,7 +46,8 @@ struct Logged {
 
 struct Peer {
     Channel channel = Channel::kHall;
-    int userId = 0;  ///< 0 until it has logged in.
+    int userId = 0;                  ///< 0 until it has logged in.
+    std::int64_t playedUntilMs = 0;  ///< The tick up to which the account has been given its play time.
 };
 
 class Switchboard {
@@ -77,7 +78,14 @@ public:
 
     void Add(ConnectionId connection) { m_peers[connection] = {}; }
     void Remove(ConnectionId connection) { m_peers.erase(connection); }
-    void Close(ConnectionId connection) { m_transport.Close(connection); }
+    void Close(ConnectionId connection);
+    /// What is sent and closed from now on waits for `Flush`, which the server calls once the change is kept.
+    void Hold() { m_holding = true; }
+    /// Forgets the packets that wait for these connections; their closing still waits.
+    void Drop(const std::vector<ConnectionId>& connections);
+    /// Sends what waits, in order, and ends `Hold`.
+    void Flush();
+    const std::map<ConnectionId, Peer>& Peers() const { return m_peers; }
     Peer* Find(ConnectionId connection);
     /// `kNoConnection` when the user has none on that channel.
     ConnectionId ConnectionOf(int userId, Channel channel) const;
@@ -99,10 +107,17 @@ private:
         std::string frame;
     };
 
+    /// A packet, or a closing when `frame` is null, that waits for the change to be kept.
+    struct Waiting {
+        ConnectionId connection;
+        Channel channel;
+        std::optional<std::string> frame;
+    };
+
     template <typename IsDue>
     void DeliverHeld(IsDue isDue);
     void Deliver(ConnectionId connection, std::string_view frame);
-    void Log(std::vector<Logged>& log, ConnectionId connection, std::string_view frame);
+    void Log(std::vector<Logged>& log, ConnectionId connection, Channel channel, std::string_view frame);
 
     Transport& m_transport;
     bool m_keepLog;
@@ -112,6 +127,8 @@ private:
     std::vector<Logged> m_received;
     std::vector<Logged> m_sent;
     std::vector<std::string> m_refusals;
+    bool m_holding = false;
+    std::vector<Waiting> m_waiting;
 };
 
 }  // namespace standin

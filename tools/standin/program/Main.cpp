@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -53,22 +54,24 @@ int main(int argc, char** argv) {
     options.pictureFolder = FindPictureFolder();
 
     const std::filesystem::path database = dataDir / standin::Store::kFileName;
+    // The server reads the accounts as it starts, so whatever stops it reading ends here in the same one line.
+    std::optional<standin::Listener> listener;
     try {
         std::filesystem::create_directories(dataDir);
         options.store = standin::Store::Open(database);
         if (reset) options.store->Clear();
+        listener.emplace(options);
     } catch (const std::exception& error) {
         std::cerr << "landlord-standin: " << error.what() << '\n';
         return kUnusableDatabase;
     }
 
-    standin::Listener listener(options);
-    if (!newVersion.empty()) listener.GetLobby().newVersion = standin::NewVersion::Sample(newVersion == "forced");
-    if (!listener.InitServer()) {
+    if (!newVersion.empty()) listener->GetLobby().newVersion = standin::NewVersion::Sample(newVersion == "forced");
+    if (!listener->InitServer()) {
         std::cerr << "landlord-standin: cannot listen on port " << options.port << '\n';
         return kPortTaken;
     }
     std::cout << "Stand-in server on " << options.host << ':' << options.port << ", seed " << options.seed
               << ", accounts in " << database.string() << ". The SMS code is " << standin::kSmsCode << '.' << std::endl;
-    listener.Serve();
+    listener->Serve();
 }
