@@ -1,6 +1,10 @@
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "net/StringUtil.h"
@@ -33,7 +37,240 @@ std::string Bytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+void Execute(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    char* error = nullptr;
+    if (sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) ADD_FAILURE() << error;
+    sqlite3_free(error);
+    sqlite3_close(database);
+}
+
+int VersionOf(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    const int version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return version;
+}
+
+/// Lets this process write no file beyond so many bytes, as a disk that fills does, or a file that turns read-only;
+/// puts the limit back when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit lowered = m_before;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int);
+};
+
 using Remembering = StandInTest;
+
+struct StoreFolder {
+    TempFolder folder;
+    std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+};
+
+class OnAFile : public StoreFolder, public StandInTest {
+protected:
+    OnAFile() : StandInTest({.store = Store::Open(file)}) {}
+};
+
+TEST_F(OnAFile, AChangeThatCannotBeWrittenIsUndoneAndRefusedAndTheNextRequestTriesAgain) {
+    LogIn();
+    const Account before = Me();
+    AskHall(Message(Request::kWebPayUrl).Text(R"({"pid":"com.q7rd.landlord.production1"})"));
+    kfBnetPacket order = Last(Reply::kWebPayUrl);
+    order.ReadInt();
+    order.ReadString();
+    const std::string url = order.ReadString();
+    const std::string page = url.substr(url.find("/pay/"));
+    const std::string wal = file.string() + "-wal";
+
+    struct Case {
+        const char* what;
+        std::function<rlim_t()> limit;
+    };
+    const Case cases[] = {
+        {"a disk that fills", [&] { return std::filesystem::file_size(wal); }},
+        // Nothing past the first page of any file: the captured output below is a file too.
+        {"files that turn read-only", [] { return rlim_t{4096}; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Account start = Me();
+        Wire().ClearLog();
+        closed.clear();
+        testing::internal::CaptureStderr();
+        HttpResponse payment;
+        {
+            const FileSizeLimit full(each.limit());
+            AskHall(Message(Request::kChangeUserInfo).Int(5).Int(Profile::kFemale).Text("老茶客"));
+            AskHall(Message(Request::kPurchaseReport).Text(R"({"pid":"com.q7rd.landlord.production1"})"));
+            AskHall(Message(Request::kAnniversaryReward));
+            payment = server.ServeHttp(page);
+        }
+        const std::string output = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Last(Reply::kChangeUserInfo).ReadInt(), 1);
+        kfBnetPacket recharge = Last(Reply::kRecharge);
+        EXPECT_EQ(recharge.ReadInt(), 1);
+        EXPECT_EQ(recharge.ReadString(), "保存失败，请稍后再试");
+        EXPECT_EQ(recharge.ReadInt(), start.coins);
+        EXPECT_EQ(payment.status, 503);
+        EXPECT_EQ(Count(Reply::kAnniversaryReward), 0u);
+        EXPECT_EQ(closed, std::set{hall}) << "a request whose reply has no refusal";
+        EXPECT_EQ(Kept(Me()), Kept(start));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 4) << output;
+        EXPECT_THAT(output, HasSubstr(file.string() + " was not written"));
+        LogIn();
+    }
+
+    // With room again, the next requests are written, and the next server finds what they were told.
+    AskHall(Message(Request::kChangeUserInfo).Int(5).Int(Profile::kFemale).Text("老茶客"));
+    EXPECT_EQ(Last(Reply::kChangeUserInfo).ReadInt(), 0);
+    EXPECT_EQ(server.ServeHttp(page).status, 200) << "the order waited to be paid";
+    kfBnetPacket paid = Last(Reply::kRechargePushed);
+    EXPECT_EQ(paid.ReadInt(), 0);
+    paid.ReadString();
+    const int coins = paid.ReadInt();
+    EXPECT_GT(coins, before.coins);
+
+    Silence elsewhere;
+    Server next({.store = server.GetStore()}, elsewhere);
+    EXPECT_EQ(next.FindAccount(before.id)->nickname, "老茶客");
+    EXPECT_EQ(next.FindAccount(before.id)->coins, coins);
+}
+
+TEST_F(Remembering, ThePlayTimeGrowsWhileLoggedInAndOutlivesTheServer) {
+    LogIn();
+    const int id = Me().id;
+    const auto keptSeconds = [&] {
+        Silence elsewhere;
+        return Server({.store = server.GetStore()}, elsewhere).FindAccount(id)->onlineSeconds;
+    };
+    clock.Advance(61s);
+    Step();
+    EXPECT_EQ(keptSeconds(), 61) << "a server that is killed now loses no more than a minute";
+    clock.Advance(30s);
+    server.OnDisconnect(hall);
+    EXPECT_EQ(keptSeconds(), 91);
+
+    clock.Advance(1h);
+    LogIn();
+    kfBnetPacket account = Last(Reply::kAccountData);
+    for (int i = 0; i < 3; ++i) account.ReadInt();
+    account.ReadString();
+    account.ReadString();
+    account.ReadInt();
+    account.ReadString();
+    account.ReadInt64();
+    account.ReadInt64();
+    account.ReadByte();
+    account.ReadShort();
+    account.ReadShort();
+    EXPECT_EQ(account.ReadInt(), 91) << "the time away does not count";
+}
+
+TEST(StoreCost, IsTheSameWithTenThousandAccountsKnown) {
+    constexpr int kKnown = 10'000;
+    Silence nowhere;
+    const auto store = Store::InMemory();
+    {
+        Server first({.store = store}, nowhere);
+        for (int i = 0; i < kKnown; ++i) first.CreateAccount().deviceId = "known " + std::to_string(i);
+        first.Tick();
+    }
+    // Idle ticks, then guest logins of new devices.
+    const auto cost = [](Server& server) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 300; ++i) server.Tick();
+        for (ConnectionId connection = 1; connection <= 100; ++connection) {
+            server.OnConnect(connection);
+            server.OnPacket(connection, Message(Request::kGuestLogin)
+                                            .Byte(1)
+                                            .Text("new " + std::to_string(connection))
+                                            .Text("")
+                                            .Int(1)
+                                            .Int(1)
+                                            .Int(4)
+                                            .Int(1)
+                                            .Frame());
+        }
+        return std::chrono::steady_clock::now() - start;
+    };
+    Server many({.store = store}, nowhere);
+    Server few({}, nowhere);
+    ASSERT_NE(many.FindAccount(100'001 + kKnown - 1), nullptr);
+    const auto withFew = cost(few);
+    const auto withMany = cost(many);
+    EXPECT_LT(withMany, 3 * withFew + std::chrono::milliseconds(30))
+        << std::chrono::duration<double, std::milli>(withMany).count() << " ms against "
+        << std::chrono::duration<double, std::milli>(withFew).count() << " ms";
+}
+
+TEST(StoreFile, OfAnEarlierVersionOpensWithAllThatItHeld) {
+    TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    // Version 1 knew no device names, though its latest files had the column.
+    const Case cases[] = {
+        {"version 1", "ALTER TABLE accounts DROP COLUMN device_name; PRAGMA user_version = 1"},
+        {"version 1 with device names", "PRAGMA user_version = 1"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::filesystem::remove(file);
+        Silence nowhere;
+        int id = 0;
+        {
+            Server first({.store = Store::Open(file)}, nowhere);
+            Account& account = first.CreateAccount();
+            account.deviceId = "device";
+            account.nickname = "老茶客";
+            account.coins = 4'321;
+            account.prizes.push_back({.id = 77, .rank = 2, .item = {.amount = 3'000, .name = {"金币", "金幣"}}});
+            id = account.id;
+            first.Tick();
+        }
+        const int current = VersionOf(file);
+        Execute(file, each.sql);
+
+        {
+            Server next({.store = Store::Open(file)}, nowhere);
+            const Account* account = next.FindAccount(id);
+            ASSERT_NE(account, nullptr);
+            EXPECT_EQ(account->deviceId, "device");
+            EXPECT_EQ(account->nickname, "老茶客");
+            EXPECT_EQ(account->coins, 4'321);
+            EXPECT_EQ(account->prizes.size(), 1u);
+            next.FindAccount(id)->deviceName = "Linux PC";
+            next.Tick();
+        }
+        EXPECT_EQ(VersionOf(file), current);
+        Server last({.store = Store::Open(file)}, nowhere);
+        EXPECT_EQ(last.FindAccount(id)->deviceName, "Linux PC");
+    }
+}
 
 TEST_F(Remembering, TheNextServerOnTheStoreFindsEveryAccountAsItWasLeft) {
     LogIn("phone of 小明");
@@ -144,6 +381,22 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
         sqlite3_close(database);
     };
     const auto writeGarbage = [&] { std::ofstream(file, std::ios::binary) << std::string(4096, '\x5a'); };
+    const auto writeForeign = [&] {
+        Execute(file, "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes (text) VALUES ('milk')");
+    };
+    const auto writeOurs = [&] {
+        Store::Open(file)->Commit({});
+        return VersionOf(file);
+    };
+    const auto addForeignTable = [&] {
+        writeOurs();
+        Execute(file, "CREATE TABLE notes (id INTEGER PRIMARY KEY)");
+    };
+    const auto writeTableless = [&] {
+        const int version = writeOurs();
+        std::filesystem::remove(file);
+        Execute(file, "PRAGMA user_version = " + std::to_string(version));
+    };
     const auto damageAPage = [&] {
         Store::Open(file)->Commit({});
         std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
@@ -159,6 +412,9 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
         {"not a database", writeGarbage, "cannot be read (file is not a database)"},
         {"damaged", damageAPage, "is damaged"},
         {"newer", writeNewer, "newer stand-in"},
+        {"another program's", writeForeign, "belongs to another program (it holds notes)"},
+        {"ours with another program's table", addForeignTable, "holds tables that are not the stand-in's (notes)"},
+        {"our version without our tables", writeTableless, "lacks the stand-in's tables (accounts, avatars"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
