@@ -177,19 +177,65 @@ class Program(unittest.TestCase):
         self.start()
         self.assertEqual(guest_login(Peer(self, self.port), b"device", b"guest")[0], kept)
 
-    def test_refuses_a_damaged_database_and_keeps_it(self):
-        self.stop()
-        database = os.path.join(self.data_dir, "standin.sqlite")
-        for name in os.listdir(self.data_dir):
-            os.remove(os.path.join(self.data_dir, name))
-        with open(database, "wb") as damaged:
-            damaged.write(b"\x5a" * 4096)
-        refused = subprocess.run(self.command, capture_output=True, timeout=60, check=False)
-        self.assertEqual((refused.returncode, refused.stdout), (3, b""))
+    def refused(self, database, reason, **options):
+        refused = subprocess.run(self.command, capture_output=True, timeout=60, check=False, **options)
+        self.assertEqual((refused.returncode, refused.stdout), (3, b""), refused.stderr)
         self.assertEqual(len(refused.stderr.splitlines()), 1)
         self.assertIn(database.encode(), refused.stderr)
-        with open(database, "rb") as kept:
-            self.assertEqual(kept.read(), b"\x5a" * 4096)
+        self.assertIn(reason, refused.stderr)
+
+    def test_refuses_a_database_that_is_not_its_own_or_is_damaged_and_keeps_it(self):
+        self.stop()
+        database = os.path.join(self.data_dir, "standin.sqlite")
+        with sqlite3.connect(database) as ours:
+            version = ours.execute("PRAGMA user_version").fetchone()[0]
+        ours.close()
+
+        def write_garbage():
+            with open(database, "wb") as damaged:
+                damaged.write(b"\x5a" * 4096)
+
+        def write(sql):
+            with sqlite3.connect(database) as other:
+                other.executescript(sql)
+            other.close()
+
+        cases = [
+            ("damaged", write_garbage, b"cannot be read"),
+            ("another program's", lambda: write("CREATE TABLE notes (text); INSERT INTO notes VALUES ('milk');"),
+             b"belongs to another program"),
+            ("ours without our tables", lambda: write(f"PRAGMA user_version = {version};"),
+             b"lacks the stand-in's tables"),
+        ]
+        for what, prepare, reason in cases:
+            with self.subTest(what):
+                for name in os.listdir(self.data_dir):
+                    os.remove(os.path.join(self.data_dir, name))
+                prepare()
+                with open(database, "rb") as before:
+                    content = before.read()
+                self.refused(database, reason)
+                with open(database, "rb") as kept:
+                    self.assertEqual(kept.read(), content)
+
+    def test_says_so_when_its_folder_or_its_file_cannot_be_written(self):
+        self.stop()
+        database = os.path.join(self.data_dir, "standin.sqlite")
+        # The superuser writes wherever it likes, so the server runs as somebody who does not.
+        user = "nobody" if os.geteuid() == 0 else None
+        cases = [
+            ("folder", 0o555, 0o644, b"is in a folder that cannot be written"),
+            ("file", 0o777, 0o444, b"cannot be written: the file is read-only"),
+        ]
+        try:
+            for what, folder_mode, file_mode, reason in cases:
+                with self.subTest(what):
+                    os.chmod(database, file_mode)
+                    os.chmod(self.data_dir, folder_mode)
+                    self.refused(database, reason, user=user)
+        finally:
+            os.chmod(self.data_dir, 0o700)
+            os.chmod(database, 0o600)
 
 
 if __name__ == "__main__":
