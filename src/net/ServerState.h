@@ -49,7 +49,8 @@ struct ServerConfig {
     std::size_t maxQueryBuffer = std::size_t{1} << 30;
     int maxClients = kClientsFromFileLimit;
     /// A client whose output waiting to be sent reaches the hard limit, or stays at or above the soft one for the
-    /// given seconds, is closed, so that a peer that never reads cannot grow the server. 0 turns a limit off.
+    /// given seconds while the peer takes none of it, is closed, so that a peer that never reads cannot grow the
+    /// server; a slow reader is served within the hard limit. 0 turns a limit off.
     std::size_t outputHardLimit = std::size_t{32} << 20;
     std::size_t outputSoftLimit = std::size_t{8} << 20;
     int outputSoftSeconds = 10;

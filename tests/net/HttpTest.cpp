@@ -1,6 +1,10 @@
+#include <sys/socket.h>
+
 #include "net/NetTest.h"
+#include "net/ServerState.h"
 #include "net/http/HttpConnection.h"
 #include "net/http/HttpServer.h"
+#include "net/util/Sockets.h"
 
 namespace net {
 namespace {
@@ -128,6 +132,29 @@ TEST_F(HttpServerTest, AHeadMayComeInPiecesAndIsRefusedOnlyWhenTooLong) {
     EXPECT_THAT(exchangeInPieces(longHead, 1000), StartsWith("HTTP/1.1 413 Request Entity Too Large"));
     EXPECT_THAT(exchangeInPieces("GET /echo HTTP/1.1\r\nEndless: " + std::string(200'000, 'x'), 32768),
                 StartsWith("HTTP/1.1 413 Request Entity Too Large"));
+}
+
+TEST_F(HttpServerTest, APeerThatDownloadsSlowlyButSteadilyGetsItAllAboveTheSoftLimit) {
+    server.outputSoftLimit = 1 << 20;
+    server.outputSoftSeconds = 10;
+    const std::string picture(8 << 20, 'x');
+    m_server.GetHttpServer()->setHttpCallback("/picture", [&](kfBnetHttpConnection* connection,
+                                                              const kfBnetHttpRequest*) {
+        anetSetSendBuffer(nullptr, connection->GetSocketFD(), 1 << 16);
+        connection->send(kHttpOk, picture);
+    });
+    Socket peer = Socket::To(m_port);
+    const int window = 512 << 10;
+    setsockopt(peer.Fd(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    peer.Send("GET /picture HTTP/1.1\r\nHost: h\r\n\r\n");
+
+    std::size_t taken = 0;
+    for (int second = 0; second < 60 && taken < picture.size(); ++second) {
+        Advance(1s);
+        for (int take = 0; take < 16; ++take) taken = peer.TakeSome(16 << 10);
+    }
+    EXPECT_GT(taken, picture.size());
+    EXPECT_THAT(peer.Received(), testing::EndsWith("\r\n\r\n" + picture));
 }
 
 TEST_F(HttpServerTest, SilentPeerIsClosedWithoutAHeartbeat) {

@@ -95,6 +95,14 @@ const std::string& Socket::Received() {
     return m_received;
 }
 
+std::size_t Socket::TakeSome(std::size_t most) {
+    std::string bytes(most, '\0');
+    const ssize_t count = read(m_fd, bytes.data(), bytes.size());
+    if (count > 0) m_received.append(bytes, 0, static_cast<std::size_t>(count));
+    m_ended = m_ended || count == 0 || (count < 0 && errno != EAGAIN);
+    return m_received.size();
+}
+
 bool Socket::Ended() {
     Received();
     return m_ended;

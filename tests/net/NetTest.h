@@ -46,6 +46,9 @@ public:
     void Send(std::string_view bytes) const;
     /// Everything that has arrived so far.
     const std::string& Received();
+    /// Reads no more than `most` of what has arrived, as a slow peer does, and adds it to `Received`; returns the
+    /// size of all that was read.
+    std::size_t TakeSome(std::size_t most);
     bool Ended();
 
 private:

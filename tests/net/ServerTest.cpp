@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <csignal>
 #include <filesystem>
@@ -216,13 +217,39 @@ TEST_F(ServerTest, APeerThatDoesNotReadIsClosedAtItsOutputLimitsAndNobodyElse) {
     EXPECT_TRUE(overHard.Ended());
     EXPECT_LT(overHard.Received().size(), std::size_t{4} << 20);
 
+    // Looked at from the server's side, since a read would be the peer taking bytes.
     Advance(9'700ms);
-    EXPECT_FALSE(overSoft.Ended());
+    EXPECT_THAT(m_server.handlers, testing::Contains(handlers[1]));
     Advance(400ms);
     EXPECT_TRUE(overSoft.Ended());
     EXPECT_FALSE(reader.Ended());
     reader.Send(Wire(2));
     EXPECT_EQ(Await(reader, 30 + (2 << 20)).substr(15 + (2 << 20)), Wire(2));
+}
+
+TEST_F(ServerTest, APeerThatReadsSlowlyButSteadilyIsServedToTheEndAboveTheSoftLimit) {
+    server.outputHardLimit = 16 << 20;
+    server.outputSoftLimit = 1 << 20;
+    server.outputSoftSeconds = 10;
+    Socket slow = Socket::To(Listen());
+    // Room for a few segments, so that the kernel opens the window again as the peer reads.
+    const int window = 512 << 10;
+    setsockopt(slow.Fd(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    slow.Send(Wire(1));
+    Await(slow, 15);
+    kfBnetHandler* handler = m_server.handlers.back();
+    anetSetSendBuffer(nullptr, handler->GetSocketFD(), 1 << 16);
+    const std::string output(8 << 20, 'x');
+    handler->Send(output.data(), output.size());
+
+    // Above the soft limit for twice its time, and never still.
+    std::size_t taken = 15;
+    for (int second = 0; second < 60 && taken < 15 + output.size(); ++second) {
+        Advance(1s);
+        for (int take = 0; take < 16; ++take) taken = slow.TakeSome(16 << 10);
+    }
+    EXPECT_EQ(taken, 15 + output.size());
+    EXPECT_FALSE(slow.Ended());
 }
 
 TEST_F(ServerTest, EnforcesItsLimitsWithoutLoggingThePeersBytes) {

@@ -82,6 +82,8 @@ void WriteToClient(Client* client, WriteLabels labels) {
     if (total > 0) {
         client->lastInteraction = server.unixTime;
         client->lastProgressMs = base::TickMilliseconds();
+        // The soft limit is for a peer that does not read: one that takes bytes, however slowly, has its time anew.
+        if (client->overSoftLimitSinceMs) client->overSoftLimitSinceMs = client->lastProgressMs;
     }
     if (client->HasOutput()) return;
     aeDeleteFileEvent(server.loop, client->fd, kWritable);

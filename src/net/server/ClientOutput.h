@@ -43,8 +43,8 @@ std::size_t getStringObjectSdsUsedMemory(const Sds& text);
 void decrRefCountVoid(Sds* text);
 
 std::size_t getClientOutputBufferMemoryUsage(const Client* client);
-/// Whether the client's output has passed the hard limit, or has stayed above the soft one for too long. It notes
-/// when the output first rose above the soft limit.
+/// Whether the client's output has passed the hard limit, or has stayed above the soft one for too long without the
+/// peer taking any of it. It notes when the output rose above the soft limit, or was last taken while above it.
 bool checkClientOutputBufferLimits(Client* client);
 /// Drops the output of a client over its limits and closes it: a peer that does not read would not take the output.
 void asyncCloseClientOnOutputBufferLimitReached(Client* client);
