@@ -138,11 +138,11 @@ TEST_F(HttpServerTest, APeerThatDownloadsSlowlyButSteadilyGetsItAllAboveTheSoftL
     server.outputSoftLimit = 1 << 20;
     server.outputSoftSeconds = 10;
     const std::string picture(8 << 20, 'x');
-    m_server.GetHttpServer()->setHttpCallback("/picture", [&](kfBnetHttpConnection* connection,
-                                                              const kfBnetHttpRequest*) {
-        anetSetSendBuffer(nullptr, connection->GetSocketFD(), 1 << 16);
-        connection->send(kHttpOk, picture);
-    });
+    m_server.GetHttpServer()->setHttpCallback("/picture",
+                                              [&](kfBnetHttpConnection* connection, const kfBnetHttpRequest*) {
+                                                  anetSetSendBuffer(nullptr, connection->GetSocketFD(), 1 << 16);
+                                                  connection->send(kHttpOk, picture);
+                                              });
     Socket peer = Socket::To(m_port);
     const int window = 512 << 10;
     setsockopt(peer.Fd(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);

@@ -382,7 +382,8 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
     };
     const auto writeGarbage = [&] { std::ofstream(file, std::ios::binary) << std::string(4096, '\x5a'); };
     const auto writeForeign = [&] {
-        Execute(file, "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes (text) VALUES ('milk')");
+        Execute(file,
+                "CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT); INSERT INTO notes (text) VALUES ('milk')");
     };
     const auto writeOurs = [&] {
         Store::Open(file)->Commit({});

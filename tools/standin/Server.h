@@ -10,6 +10,7 @@
 //     EXPECT_EQ(server.Wire().Received(Request::kPlay).size(), 1u);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "standin/Lobby.h"
 #include "standin/Store.h"
@@ -239,10 +241,12 @@ private:
     Account* Lookup(int userId);
     void Touch(const Account& account) { m_touched.insert(account.id); }
     /// Writes what changed of the touched accounts since the last commit, as one transaction. When that fails, it
-    /// puts back what the store has, leaves the ids of the accounts that it put back in `m_undone`, and returns
-    /// false.
-    bool Persist();
+    /// puts back what the store has, leaves the ids of the accounts that it put back in `m_undone`, says why in one
+    /// line, on the output or in `failure`, and returns false.
+    bool Persist(std::string* failure = nullptr);
     void Undo(const Store::Change& change);
+    /// Files the account under its texts as they are now, in place of those of `saved`.
+    void Reindex(const Account* saved, const Account& account);
     /// Keeps the change of a request, or undoes it and tells the request so.
     void Conclude(ConnectionId connection, std::string_view frame, int userIdBefore);
     /// Keeps the change of work that no request asked for, or undoes it and closes the connections that it concerned.
@@ -286,6 +290,13 @@ private:
     std::map<int, Account> m_saved;  ///< The accounts as the store has them.
     int m_savedSerial = 0;
     Store::Change m_unsaved;  ///< The pictures and records that the next commit adds.
+    /// The accounts as the store has them, by the texts that find them; those that changed since are touched.
+    struct Index {
+        std::string Account::*field;
+        std::unordered_map<std::string, std::set<int>> ids;
+    };
+    std::array<Index, 4> m_indexes{
+        {{&Account::deviceId, {}}, {&Account::deviceName, {}}, {&Account::facebookId, {}}, {&Account::phone, {}}}};
     std::set<int> m_touched;  ///< The accounts that may have changed since the last commit.
     std::set<int> m_watched;  ///< Those that a scenario holds, which may change at any time.
     std::vector<int> m_undone;

@@ -87,10 +87,21 @@ Account* Server::FindAccount(int userId) {
 
 Account* Server::FindAccountBy(std::string Account::*field, const std::string& value) {
     if (value.empty()) return nullptr;
-    for (auto& [id, account] : m_accounts) {
-        if (account.*field != value) continue;
-        Touch(account);
-        return &account;
+    const auto matches = [&](int id) {
+        const auto found = m_accounts.find(id);
+        return found != m_accounts.end() && found->second.*field == value ? &found->second : nullptr;
+    };
+    // The index has the accounts as they were committed; one that changed since is touched or watched.
+    const auto index = std::ranges::find(m_indexes, field, &Index::field);
+    if (const auto filed = index->ids.find(value); filed != index->ids.end()) {
+        for (const int id : filed->second) {
+            if (Account* account = matches(id)) return Lookup(account->id);
+        }
+    }
+    for (const std::set<int>* pending : {&m_touched, &m_watched}) {
+        for (const int id : *pending) {
+            if (Account* account = matches(id)) return Lookup(account->id);
+        }
     }
     return nullptr;
 }

@@ -25,6 +25,7 @@ void Server::Restore() {
     m_savedSerial = contents.lastSerial;
     for (Account& account : contents.accounts) {
         account.avatarUrl = RebasedUrl(account.avatarUrl);
+        Reindex(nullptr, account);
         m_saved.emplace(account.id, account);
         m_accounts.emplace(account.id, std::move(account));
     }
@@ -33,7 +34,8 @@ void Server::Restore() {
     if (std::ranges::any_of(m_accounts, [](const auto& entry) { return entry.second.signedUp; })) {
         m_extraMatchStarts = base::WallSeconds() + m_lobby.extraMatchDelay.count();
     }
-    if (!Persist()) throw StoreError(m_store->Name() + " cannot be written");
+    std::string failure;
+    if (!Persist(&failure)) throw StoreError(failure);
 }
 
 /// An uploaded picture's address names the port of the server that took it, which this one may not share.
@@ -52,7 +54,7 @@ Account* Server::Lookup(int userId) {
     return &found->second;
 }
 
-bool Server::Persist() {
+bool Server::Persist(std::string* failure) {
     Store::Change change = std::exchange(m_unsaved, {});
     const auto consider = [&](int id) {
         const auto account = m_accounts.find(id);
@@ -73,15 +75,42 @@ bool Server::Persist() {
     try {
         m_store->Commit(change);
     } catch (const StoreError& error) {
-        std::cerr << "landlord-standin: " << error.what() << "; the change is undone" << std::endl;
+        if (failure) {
+            *failure = error.what();
+        } else {
+            std::cerr << "landlord-standin: " << error.what() << "; the change is undone" << std::endl;
+        }
         m_storeFailing = true;
         Undo(change);
         return false;
     }
-    if (std::exchange(m_storeFailing, false)) std::cerr << "landlord-standin: " << m_store->Name() << " is written again" << std::endl;
-    for (const Account* account : change.accounts) m_saved.insert_or_assign(account->id, *account);
+    if (std::exchange(m_storeFailing, false))
+        std::cerr << "landlord-standin: " << m_store->Name() << " is written again" << std::endl;
+    for (const Account* account : change.accounts) {
+        const auto saved = m_saved.find(account->id);
+        if (saved == m_saved.end()) {
+            Reindex(nullptr, *account);
+            m_saved.emplace(account->id, *account);
+        } else {
+            Reindex(&saved->second, *account);
+            saved->second = *account;
+        }
+    }
     m_savedSerial = m_lastSerial;
     return true;
+}
+
+void Server::Reindex(const Account* saved, const Account& account) {
+    for (auto& [field, ids] : m_indexes) {
+        if (saved && saved->*field == account.*field) continue;
+        if (saved && !(saved->*field).empty()) {
+            if (const auto filed = ids.find(saved->*field); filed != ids.end()) {
+                filed->second.erase(account.id);
+                if (filed->second.empty()) ids.erase(filed);
+            }
+        }
+        if (!(account.*field).empty()) ids[account.*field].insert(account.id);
+    }
 }
 
 /// Puts back what the store has of everything that the change holds; an account that it does not have goes.
@@ -148,48 +177,48 @@ std::optional<Message> Server::Unkept(Request request, kfBnetPacket& body, const
     const auto status = [](Reply reply) { return Message(reply).Int(kFailure).Text(kNotKept); };
     switch (request) {
         using enum Request;
-    case kGuestLogin:
-    case kFacebookLogin:
-    case kPhoneLogin:
-        return status(Reply::kLoginResult);
-    case kRegisterAccount:
-    case kBindAccount:
-        return status(Reply::kRegisterOrBind);
-    case kResetPassword:
-        return status(Reply::kResetPassword);
-    case kChangeUserInfo:
-        return status(Reply::kChangeUserInfo);
-    case kChangeUserInfoJson:
-        return status(Reply::kChangeUserInfoJson);
-    case kReportAvatar:
-        return Message(Reply::kReportAvatar).Byte(kFailure);
-    case kBindAgent:
-        return Message(Reply::kBindAgent).Int(0);
-    case kWheelSpin:
-        return Message(Reply::kWheelSpin).Short(account ? account->freeSpins : 0).Byte(0);
-    case kExchangeItem:
-        return Message(Reply::kExchangeItem).Byte(kFailure);
-    case kWebPayUrl:
-        return status(Reply::kWebPayUrl).Text("");
-    case kPurchaseReport:
-    case kRecharge:
-    case kRechargeFromServer:
-    case kPayCallback:
-        return status(Reply::kRecharge).Int(account ? account->coins : 0);
-    case kClaimPrize:
-        body.ReadByte();
-        return Message(Reply::kClaimPrize).Byte(kFailure).Int(body.ReadInt()).Int(0).Int(0);
-    case kMatchSignUp:
-        return SignUpResult(Reply::kMatchSignUp, kFailure);
-    case kMatchWithdraw:
-        return SignUpResult(Reply::kMatchWithdraw, kFailure);
-    case kRoomAddress:
-    case kQuickStart:
-        return Message(Reply::kRoomAddress).Int(kFailure).Text("");
-    case Request::kRoomLogin:
-        return Message(Reply::kRoomLogin).Int(kFailure).Text("请重新登录");
-    default:
-        return std::nullopt;
+        case kGuestLogin:
+        case kFacebookLogin:
+        case kPhoneLogin:
+            return status(Reply::kLoginResult);
+        case kRegisterAccount:
+        case kBindAccount:
+            return status(Reply::kRegisterOrBind);
+        case kResetPassword:
+            return status(Reply::kResetPassword);
+        case kChangeUserInfo:
+            return status(Reply::kChangeUserInfo);
+        case kChangeUserInfoJson:
+            return status(Reply::kChangeUserInfoJson);
+        case kReportAvatar:
+            return Message(Reply::kReportAvatar).Byte(kFailure);
+        case kBindAgent:
+            return Message(Reply::kBindAgent).Int(0);
+        case kWheelSpin:
+            return Message(Reply::kWheelSpin).Short(account ? account->freeSpins : 0).Byte(0);
+        case kExchangeItem:
+            return Message(Reply::kExchangeItem).Byte(kFailure);
+        case kWebPayUrl:
+            return status(Reply::kWebPayUrl).Text("");
+        case kPurchaseReport:
+        case kRecharge:
+        case kRechargeFromServer:
+        case kPayCallback:
+            return status(Reply::kRecharge).Int(account ? account->coins : 0);
+        case kClaimPrize:
+            body.ReadByte();
+            return Message(Reply::kClaimPrize).Byte(kFailure).Int(body.ReadInt()).Int(0).Int(0);
+        case kMatchSignUp:
+            return SignUpResult(Reply::kMatchSignUp, kFailure);
+        case kMatchWithdraw:
+            return SignUpResult(Reply::kMatchWithdraw, kFailure);
+        case kRoomAddress:
+        case kQuickStart:
+            return Message(Reply::kRoomAddress).Int(kFailure).Text("");
+        case Request::kRoomLogin:
+            return Message(Reply::kRoomLogin).Int(kFailure).Text("请重新登录");
+        default:
+            return std::nullopt;
     }
 }
 

@@ -19,8 +19,8 @@ namespace {
 constexpr int kSchemaVersion = 2;
 
 /// The tables of every version; a file with any other, or without one of these, is not the stand-in's.
-constexpr std::array<std::string_view, 6> kTables = {"accounts", "avatars", "counters", "exchanges", "prizes",
-                                                      "purchases"};
+constexpr std::array<std::string_view, 6> kTables = {"accounts",  "avatars", "counters",
+                                                     "exchanges", "prizes",  "purchases"};
 
 /// An account's own fields, each a column of the table of accounts. The table, its reading and its writing all
 /// follow this list.
@@ -209,8 +209,9 @@ constexpr std::array<Step, kSchemaVersion - 1> kSteps = {AddDeviceNames};
 /// The names of whatever the file holds besides SQLite's own: tables, indexes, views and triggers.
 std::vector<std::string> TablesIn(sqlite3* database) {
     std::vector<std::string> names;
-    Statement select(database, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                               "ORDER BY name");
+    Statement select(database,
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                     "ORDER BY name");
     while (select.Step()) names.push_back(select.Text(0));
     return names;
 }
@@ -324,6 +325,8 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
     // Once the file is checked, each commit goes through a write-ahead log that a killed process leaves whole.
     Execute(database, "PRAGMA journal_mode = WAL");
     Execute(database, "PRAGMA synchronous = FULL");
+    // Room for the pages of some ten thousand accounts, so that a commit seldom reads the file again.
+    Execute(database, "PRAGMA cache_size = -16384");
     return store;
 }
 
