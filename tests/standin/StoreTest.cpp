@@ -137,7 +137,7 @@ TEST_F(OnAFile, AChangeThatCannotBeWrittenIsUndoneAndRefusedAndTheNextRequestTri
         EXPECT_EQ(Count(Reply::kAnniversaryReward), 0u);
         EXPECT_EQ(closed, std::set{hall}) << "a request whose reply has no refusal";
         EXPECT_EQ(Kept(Me()), Kept(start));
-        EXPECT_EQ(std::ranges::count(output, '\n'), 4) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
         EXPECT_THAT(output, HasSubstr(file.string() + " was not written"));
         LogIn();
     }

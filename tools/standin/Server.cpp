@@ -130,10 +130,7 @@ void Server::OnDisconnect(ConnectionId connection) {
 }
 
 void Server::Forget(ConnectionId connection) {
-    if (Peer* peer = m_switchboard.Find(connection)) {
-        CountPlayTime(*peer);
-        if (Account* account = Lookup(peer->userId)) Touch(*account);
-    }
+    if (Peer* peer = m_switchboard.Find(connection)) CountPlayTime(*peer);
     m_switchboard.Remove(connection);
     LeaveTables(connection);
 }
@@ -143,7 +140,7 @@ void Server::Tick() {
     m_switchboard.Tick();
     for (auto& [number, table] : m_tables) {
         // A hand that ends on a clock settles with its player.
-        if (Account* player = Lookup(table.PlayerId())) Touch(*player);
+        Lookup(table.PlayerId());
         table.Tick();
     }
     TickMatch();

@@ -249,9 +249,11 @@ private:
     void Reindex(const Account* saved, const Account& account);
     /// Keeps the change of a request, or undoes it and tells the request so.
     void Conclude(ConnectionId connection, std::string_view frame, int userIdBefore);
-    /// Keeps the change of work that no request asked for, or undoes it and closes the connections that it concerned.
+    /// Keeps the change of work that no request asked for, or undoes it and closes the connections that missed
+    /// packets of it.
     void Conclude();
     std::vector<ConnectionId> ConnectionsOf(const std::vector<int>& userIds) const;
+    void CloseAll(const std::vector<ConnectionId>& connections);
     /// What a request is told when its change cannot be kept; nothing when its reply has no refusal.
     std::optional<Message> Unkept(Request request, kfBnetPacket& body, const Account* account) const;
     /// Adds the time since the last count to the play time of the connection's account.

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/Clock.h"
-
 #include "standin/Json.h"
 #include "standin/ProfileFields.h"
 #include "standin/Server.h"

@@ -57,9 +57,7 @@ HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path);
     if (!Persist()) {
         if (unpaid) m_webOrders.insert_or_assign(path, *unpaid);
-        const std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
-        m_switchboard.Drop(concerned);
-        for (const ConnectionId each : concerned) Close(each);
+        CloseAll(m_switchboard.Drop(ConnectionsOf(m_undone)));
         Json::Value refusal;
         refusal["ret"] = kFailure;
         response = path == kUploadPath ? HttpResponse{200, "application/json", ToText(refusal)}

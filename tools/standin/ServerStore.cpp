@@ -75,12 +75,13 @@ bool Server::Persist(std::string* failure) {
     try {
         m_store->Commit(change);
     } catch (const StoreError& error) {
+        // One line while the writes keep failing, and one when they succeed again.
         if (failure) {
             *failure = error.what();
-        } else {
-            std::cerr << "landlord-standin: " << error.what() << "; the change is undone" << std::endl;
+        } else if (!std::exchange(m_storeFailing, true)) {
+            std::cerr << "landlord-standin: " << error.what() << "; changes are undone until it can be written"
+                      << std::endl;
         }
-        m_storeFailing = true;
         Undo(change);
         return false;
     }
@@ -141,28 +142,33 @@ void Server::Conclude(ConnectionId connection, std::string_view frame, int userI
     }
     std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
     if (std::ranges::find(concerned, connection) == concerned.end()) concerned.push_back(connection);
-    m_switchboard.Drop(concerned);
+    std::vector<ConnectionId> misled = m_switchboard.Drop(concerned);
+    std::erase(misled, connection);
 
     kfBnetPacket body = OpenFrame(frame);
     const auto request = static_cast<Request>(body.GetCmdType());
     const std::optional<Message> refusal =
         m_switchboard.Find(connection) ? Unkept(request, body, Lookup(userIdBefore)) : std::nullopt;
-    for (const ConnectionId each : concerned) {
-        if (each == connection && refusal) {
-            m_switchboard.Send(connection, *refusal);
-        } else if (m_switchboard.Find(each)) {
-            Close(each);
-        }
+    if (refusal) {
+        m_switchboard.Send(connection, *refusal);
+    } else if (m_switchboard.Find(connection)) {
+        Close(connection);
     }
+    CloseAll(misled);
     m_switchboard.Flush();
 }
 
 void Server::Conclude() {
     if (Persist()) return m_switchboard.Flush();
-    const std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
-    m_switchboard.Drop(concerned);
-    for (const ConnectionId each : concerned) Close(each);
+    CloseAll(m_switchboard.Drop(ConnectionsOf(m_undone)));
     m_switchboard.Flush();
+}
+
+/// Whoever missed packets of a change that was undone would go on from a state that is not the server's.
+void Server::CloseAll(const std::vector<ConnectionId>& connections) {
+    for (const ConnectionId each : connections) {
+        if (m_switchboard.Find(each)) Close(each);
+    }
 }
 
 std::vector<ConnectionId> Server::ConnectionsOf(const std::vector<int>& userIds) const {
@@ -222,10 +228,10 @@ std::optional<Message> Server::Unkept(Request request, kfBnetPacket& body, const
     }
 }
 
+/// Touches the account even when no second is due, since whatever the work at hand is may change it.
 void Server::CountPlayTime(Peer& peer) {
-    if (peer.userId == 0 || peer.channel != Channel::kHall) return;
     Account* account = Lookup(peer.userId);
-    if (!account) return;
+    if (!account || peer.channel != Channel::kHall) return;
     const std::int64_t seconds = (base::TickMilliseconds() - peer.playedUntilMs) / 1000;
     if (seconds <= 0) return;
     account->onlineSeconds = static_cast<int>(std::min<std::int64_t>(account->onlineSeconds + seconds, INT_MAX));

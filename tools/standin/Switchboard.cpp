@@ -67,10 +67,14 @@ void Switchboard::Close(ConnectionId connection) {
     m_waiting.push_back({connection, peer == m_peers.end() ? Channel::kHall : peer->second.channel, std::nullopt});
 }
 
-void Switchboard::Drop(const std::vector<ConnectionId>& connections) {
+std::vector<ConnectionId> Switchboard::Drop(const std::vector<ConnectionId>& connections) {
+    std::vector<ConnectionId> dropped;
     std::erase_if(m_waiting, [&](const Waiting& waiting) {
-        return waiting.frame && std::ranges::find(connections, waiting.connection) != connections.end();
+        if (!waiting.frame || std::ranges::find(connections, waiting.connection) == connections.end()) return false;
+        if (std::ranges::find(dropped, waiting.connection) == dropped.end()) dropped.push_back(waiting.connection);
+        return true;
     });
+    return dropped;
 }
 
 void Switchboard::Flush() {

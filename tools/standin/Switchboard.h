@@ -81,8 +81,9 @@ public:
     void Close(ConnectionId connection);
     /// What is sent and closed from now on waits for `Flush`, which the server calls once the change is kept.
     void Hold() { m_holding = true; }
-    /// Forgets the packets that wait for these connections; their closing still waits.
-    void Drop(const std::vector<ConnectionId>& connections);
+    /// Forgets the packets that wait for these connections, and returns those that had any; their closing still
+    /// waits.
+    std::vector<ConnectionId> Drop(const std::vector<ConnectionId>& connections);
     /// Sends what waits, in order, and ends `Hold`.
     void Flush();
     const std::map<ConnectionId, Peer>& Peers() const { return m_peers; }
