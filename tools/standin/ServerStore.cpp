@@ -85,8 +85,9 @@ bool Server::Persist(std::string* failure) {
         Undo(change);
         return false;
     }
-    if (std::exchange(m_storeFailing, false))
+    if (std::exchange(m_storeFailing, false)) {
         std::cerr << "landlord-standin: " << m_store->Name() << " is written again" << std::endl;
+    }
     for (const Account* account : change.accounts) {
         const auto saved = m_saved.find(account->id);
         if (saved == m_saved.end()) {
