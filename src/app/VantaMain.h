@@ -309,7 +309,7 @@ extern float splitCardScale;
 /// A server text in the player's script: member "CN" or "HFN" of a JSON object, and any other text as it is.
 std::string GetInternalString(const std::string& serverText);
 
-/// "st", "nd" and "rd" for exactly 1, 2 and 3, else "th".
+/// The English ordinal suffix: "st", "nd" and "rd" after 1, 2 and 3 outside the teens (21st, 112th), else "th".
 std::string GetShortRankingString(int rank);
 
 bool IsFaceBookUrl(const std::string& url);
