@@ -85,12 +85,11 @@ const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
                                    .entrance = Entrance::kAtOnce,
                                    .over = kOverLogin | kOverLobby,
                                    .make = Make<CSureHeaderScene>};
-const Stacking kPhoneLogin{
-    .name = "CPhoneLogin",
-    .layer = Ladder::kForm,
-    .dimming = kDimAlpha,
-    .over = kOverLogin | kOverLobby,  // Over the lobby after a refused phone login.
-    .make = Make<CPhoneLogin>};
+const Stacking kPhoneLogin{.name = "CPhoneLogin",
+                           .layer = Ladder::kForm,
+                           .dimming = kDimAlpha,
+                           .over = kOverLogin | kOverLobby,  // Over the lobby after a refused phone login.
+                           .make = Make<CPhoneLogin>};
 const Stacking kRegister{.name = CRegisterScene::kName,
                          .layer = Ladder::kForm,
                          .dimming = kDimAlpha,

@@ -7,8 +7,8 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -91,7 +91,8 @@ std::string DatedName(const std::string& path) {
     const std::string stem = path.substr(0, path.size() - std::string_view(".xml").size()) + ".damaged-" + stamp.data();
     std::string name = stem + ".xml";
     std::error_code error;
-    for (int count = 2; std::filesystem::exists(name, error); ++count) name = stem + "-" + std::to_string(count) + ".xml";
+    for (int count = 2; std::filesystem::exists(name, error); ++count)
+        name = stem + "-" + std::to_string(count) + ".xml";
     return name;
 }
 

@@ -93,8 +93,9 @@ TEST_F(GameConfig, AFileThatItsUserMayNotReadIsKept) {
 
 /// A returning phone player's file: every first value, the account and its sealed password, a room background.
 const std::map<std::string, std::string> kReturningPlayer = {
-    {setting::kIsFirstLogin, "0"},       {setting::kLoginType, "2"},         {setting::kSceneBackground, "3"},
-    {setting::kMusicVolume, "0"},        {setting::kAccountName, "13800138000"}, {setting::kPassword, "s3cret&<>"},
+    {setting::kIsFirstLogin, "0"},          {setting::kLoginType, "2"},
+    {setting::kSceneBackground, "3"},       {setting::kMusicVolume, "0"},
+    {setting::kAccountName, "13800138000"}, {setting::kPassword, "s3cret&<>"},
     {setting::kFacebookName, "茶馆 & co"},
 };
 
@@ -186,7 +187,8 @@ TEST_F(DamagedSettings, GarbageLosesOnlyTheEntriesThatItCovers) {
         FileUtils::writeFile(Path(), damaged);
         EXPECT_THAT(StartAndTakeCopies(), ElementsAre(damaged));
         EXPECT_THAT(m_log, ElementsAre(HasSubstr("is damaged")));
-        ExpectWhatStands(whole, [&](std::size_t begin, std::size_t end) { return end <= from || begin >= from + length; });
+        ExpectWhatStands(whole,
+                         [&](std::size_t begin, std::size_t end) { return end <= from || begin >= from + length; });
     }
 }
 
