@@ -85,17 +85,20 @@ const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
                                    .entrance = Entrance::kAtOnce,
                                    .over = kOverLogin | kOverLobby,
                                    .make = Make<CSureHeaderScene>};
-const Stacking kPhoneLogin{
-    .name = "CPhoneLogin", .layer = Ladder::kForm, .dimming = kDimAlpha, .over = kOverLogin, .make = Make<CPhoneLogin>};
+const Stacking kPhoneLogin{.name = "CPhoneLogin",
+                           .layer = Ladder::kForm,
+                           .dimming = kDimAlpha,
+                           .over = kOverLogin | kOverLobby,  // Over the lobby after a refused phone login.
+                           .make = Make<CPhoneLogin>};
 const Stacking kRegister{.name = CRegisterScene::kName,
                          .layer = Ladder::kForm,
                          .dimming = kDimAlpha,
-                         .over = kOverLogin,
+                         .over = kOverLogin | kOverLobby,
                          .make = []() -> CPopuLayer* { return CRegisterScene::create(CRegisterScene::kRegister); }};
 const Stacking kForgotPassword{.name = "CForgetPassWordScene",
                                .layer = Ladder::kForm,
                                .dimming = kDimAlpha,
-                               .over = kOverLogin,
+                               .over = kOverLogin | kOverLobby,
                                .make = []() -> CPopuLayer* { return CForgetPassWordScene::create(kfSVar()); }};
 
 // The lobby.

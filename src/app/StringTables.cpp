@@ -282,6 +282,9 @@ constexpr Entry kTexts[] = {
     {"str_room_viewer_info", "观看者: %d人", "觀看者: %d人"},
     {"str_room_master_info_win_font", "胜", "勝"},
     {"str_room_master_info_lost_font", "负", "負"},
+    {"KEY_RankingBoard_NotRanked_Font", "未上榜", "未上榜"},
+    {"KEY_Login_Guest_Fallback_Tip", "[游客]  未能登录所选账号, 现在是游客账号",
+     "[遊客]  未能登錄所選賬號, 現在是遊客賬號"},
 };
 
 std::string TraditionalPicture(std::string name) {

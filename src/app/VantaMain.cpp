@@ -68,7 +68,11 @@ std::string GetInternalString(const std::string& serverText) {
 
 std::string GetShortRankingString(int rank) {
     constexpr const char* kFirstSuffixes[] = {"st", "nd", "rd"};
-    return rank >= 1 && rank <= std::ssize(kFirstSuffixes) ? kFirstSuffixes[rank - 1] : "th";
+    // The teens are all "th": 11th, 12th, 13th, 111th, but 21st, 22nd, 23rd.
+    const int lastDigit = rank % 10;
+    const bool teen = rank % 100 / 10 == 1;
+    if (rank < 1 || teen || lastDigit < 1 || lastDigit > std::ssize(kFirstSuffixes)) return "th";
+    return kFirstSuffixes[lastDigit - 1];
 }
 
 bool IsFaceBookUrl(const std::string& url) {

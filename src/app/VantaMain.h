@@ -132,8 +132,12 @@ public:
     void AddTipMsgInprocess(const std::string& text, float seconds);
     /// Nothing in the login scene, which shows the login's state itself.
     void AddNetConnectError(const std::string& text, float seconds);
+    /// The server's reason for refusing a login, on every screen, the login scene too: it stays over whatever screen
+    /// comes next for its time, and that screen is a guest's.
+    void ShowLoginRefusal(const std::string& text);
     void AddTopTipMsg(const std::string& text, float seconds);
-    /// The top tip that says by which way the player has logged in.
+    /// The top tip that says by which way the player has logged in. A guest login that stands in for a refused one
+    /// says that this is a guest account, and a refused phone login opens its form again over the lobby.
     void ShowLoginTip();
     void DeleteTipMsg(const std::string& name);
 
@@ -233,6 +237,8 @@ public:
     std::optional<PhoneAccount> m_pendingRegistration;
     AvatarUpload m_avatarUpload;
     bool m_showLoginTip = false;
+    /// The login that the server refused last, until the guest login that stands in for it has been announced.
+    LoginType m_refusedLogin = LoginType::kNone;
     bool m_kickedFromRoom = false;  ///< For not getting ready.
 
     // Configuration.
@@ -309,7 +315,7 @@ extern float splitCardScale;
 /// A server text in the player's script: member "CN" or "HFN" of a JSON object, and any other text as it is.
 std::string GetInternalString(const std::string& serverText);
 
-/// "st", "nd" and "rd" for exactly 1, 2 and 3, else "th".
+/// The English ordinal suffix: "st", "nd" and "rd" after 1, 2 and 3 outside the teens (21st, 112th), else "th".
 std::string GetShortRankingString(int rank);
 
 bool IsFaceBookUrl(const std::string& url);

@@ -147,9 +147,10 @@ void CLandVantaMain::SendLogin(LoginType type) {
 
 void CLandVantaMain::LoginGameVisitor() {
     loginHall_t login{.deviceID = GetUUID(), .nickName = GetDeviceName(), .headerID = GetInitUserHeaderID(), .sex = 1};
-    if (m_firstVisitor) {
-        // The first-login form has left the player's choices there.
-        const CLandlordPlayer* host = CLandlordMain::instance()->GetHostPlayer();
+    const CLandlordPlayer* host = CLandlordMain::instance()->GetHostPlayer();
+    if (m_firstVisitor && !host->m_nickName.empty()) {
+        // The first-login form has left the player's choices there. Without a name they are another account's, as
+        // when a refused login falls back to a guest: such a guest starts as the device's.
         login.nickName = host->m_nickName;
         login.headerID = host->m_headerId;
         login.sex = host->m_sex;

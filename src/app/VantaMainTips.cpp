@@ -1,4 +1,6 @@
 // Short texts over whatever is on screen.
+#include <utility>
+
 #include "app/Localized.h"
 #include "app/Popups.h"
 #include "app/SceneBase.h"
@@ -8,6 +10,7 @@
 #include "foundation/PopuLayer.h"
 #include "foundation/ProcessHUD.h"
 #include "foundation/UserDefault.h"
+#include "login/PhoneLogin.h"
 
 namespace {
 
@@ -49,6 +52,10 @@ void CLandVantaMain::AddNetConnectError(const std::string& text, float seconds) 
     if (m_sceneType != SceneType::kLogin) ShowTipStatus(text, seconds, Root(), kLoginErrorTipName);
 }
 
+void CLandVantaMain::ShowLoginRefusal(const std::string& text) {
+    ShowTipStatus(text, kShortTipSeconds, Root(), kLoginErrorTipName);
+}
+
 void CLandVantaMain::AddTopTipMsg(const std::string& text, float seconds) {
     RemovePopuUpViewIm(kTopTipName);
     CTopTip* tip = CTopTip::create();
@@ -58,7 +65,15 @@ void CLandVantaMain::AddTopTipMsg(const std::string& text, float seconds) {
 
 void CLandVantaMain::ShowLoginTip() {
     const auto type = static_cast<LoginType>(TQUserDefault::getInstance()->getIntegerForKey(setting::kLoginType));
-    AddTopTipMsg(LoginSuccessText(type), kShortTipSeconds);
+    const LoginType refused = std::exchange(m_refusedLogin, LoginType::kNone);
+    if (type != LoginType::kGuest || refused == LoginType::kNone) {
+        return AddTopTipMsg(LoginSuccessText(type), kShortTipSeconds);
+    }
+    // The player asked for another account: what they play in now must not pass for it.
+    AddTopTipMsg(LocalizedIt("KEY_Login_Guest_Fallback_Tip"), kTipSeconds);
+    if (refused == LoginType::kPhone && m_sceneType == SceneType::kSumHall) {
+        OpenOnLadder(CPhoneLogin::create(), popups::kPhoneLogin);
+    }
 }
 
 void CLandVantaMain::DeleteTipMsg(const std::string& name) {

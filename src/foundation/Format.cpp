@@ -147,10 +147,15 @@ std::string getTimeString(int seconds) {
 }
 
 std::string SecondsToVisitualF(int seconds) {
-    if (seconds < kSecondsPerHour) return std::to_string(seconds) + "秒";
-    const std::string days = seconds < kSecondsPerDay ? "" : std::to_string(seconds / kSecondsPerDay) + "天";
-    return days + std::to_string(seconds % kSecondsPerDay / kSecondsPerHour) + ReaderText("小时", "小時") +
-           std::to_string(seconds % kSecondsPerHour) + "秒";
+    seconds = std::max(seconds, 0);
+    const std::string inMinute = std::to_string(seconds % kSecondsPerMinute) + "秒";
+    const std::string inHour = std::to_string(seconds % kSecondsPerHour / kSecondsPerMinute) + "分";
+    if (seconds < kSecondsPerMinute) return inMinute;
+    if (seconds < kSecondsPerHour) return inHour + inMinute;
+    // Beyond an hour the seconds would be noise.
+    const std::string hours = std::to_string(seconds % kSecondsPerDay / kSecondsPerHour) + ReaderText("小时", "小時");
+    if (seconds < kSecondsPerDay) return hours + inHour;
+    return std::to_string(seconds / kSecondsPerDay) + "天" + hours + inHour;
 }
 
 int GetTimeDateNum() {

@@ -35,7 +35,7 @@ std::string getSubNameZE(const std::string& name, int count);
 
 /// mm:ss, without the whole hours.
 std::string getTimeString(int seconds);
-/// Days, hours and seconds: 1天1小时61秒
+/// The two largest units that are due, down to minutes past the hour: 2天6小时28分, 1小时0分, 3分5秒, 59秒.
 std::string SecondsToVisitualF(int seconds);
 
 /// Today's day of the month, from 1.

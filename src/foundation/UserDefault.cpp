@@ -3,15 +3,20 @@
 #include <sys/stat.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
+#include "base/Clock.h"
 #include "engine/FileUtils.h"
 #include "foundation/Base64.h"
 #include "foundation/SealedText.h"
@@ -35,6 +40,60 @@ bool Save(const tinyxml2::XMLElement& root) {
 tinyxml2::XMLDocument& memoryDocument() {
     static auto* document = new tinyxml2::XMLDocument;
     return *document;
+}
+
+using Entry = std::pair<std::string, std::string>;
+
+bool IsNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsNameChar(char c) {
+    return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+/// The entries of a damaged file that stand whole: a start tag of a plain name, text, and its own end tag. Whatever
+/// lies between them goes through the parser, so that the text reads back as the printer wrote it.
+std::vector<Entry> ReadWholeEntries(std::string_view text) {
+    std::vector<Entry> entries;
+    const auto known = [&](std::string_view name) {
+        return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.first == name; });
+    };
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        std::size_t nameEnd = at + 1;
+        while (nameEnd < text.size() && IsNameChar(text[nameEnd])) ++nameEnd;
+        if (nameEnd == at + 1 || !IsNameStart(text[at + 1]) || nameEnd >= text.size() || text[nameEnd] != '>') {
+            continue;
+        }
+        const std::string name(text.substr(at + 1, nameEnd - at - 1));
+        const std::size_t valueEnd = text.find('<', nameEnd);
+        if (valueEnd == std::string_view::npos) break;
+        const std::string endTag = "</" + name + ">";
+        if (text.substr(valueEnd, endTag.size()) != endTag) continue;
+
+        const std::string_view element = text.substr(at, valueEnd + endTag.size() - at);
+        tinyxml2::XMLDocument document;
+        if (name != kRootName && !known(name) &&
+            document.Parse(element.data(), element.size()) == tinyxml2::XML_SUCCESS && document.RootElement() &&
+            document.RootElement()->GetText()) {
+            entries.emplace_back(name, document.RootElement()->GetText());
+        }
+        at = valueEnd + endTag.size() - 1;
+    }
+    return entries;
+}
+
+/// Beside the file, named for the time: TQUserDefault.damaged-20261229-103319.xml, with a count after a second one.
+std::string DatedName(const std::string& path) {
+    const std::tm now = base::LocalTime();
+    std::array<char, sizeof "20261229-103319"> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &now);
+    const std::string stem = path.substr(0, path.size() - std::string_view(".xml").size()) + ".damaged-" + stamp.data();
+    std::string name = stem + ".xml";
+    std::error_code error;
+    for (int count = 2; std::filesystem::exists(name, error); ++count)
+        name = stem + "-" + std::to_string(count) + ".xml";
+    return name;
 }
 
 /// The settings file as it stands now, or the settings in memory.
@@ -62,6 +121,13 @@ public:
         tinyxml2::XMLElement* element = Find(key);
         if (!element) element = m_root->InsertNewChildElement(key);
         element->SetText(value.c_str());
+        if (!m_inMemory) Save(*m_root);
+    }
+
+    /// As they stand, the password's sealed form too; saved once.
+    void WriteAll(const std::vector<Entry>& entries) {
+        if (!m_root) return;
+        for (const auto& [key, value] : entries) m_root->InsertNewChildElement(key.c_str())->SetText(value.c_str());
         if (!m_inMemory) Save(*m_root);
     }
 
@@ -134,6 +200,26 @@ void TQUserDefault::keepInMemory() {
     _inMemory = true;
     memoryDocument().Clear();
     memoryDocument().InsertEndChild(memoryDocument().NewElement(kRootName));
+}
+
+std::optional<TQUserDefault::Salvage> TQUserDefault::salvageXMLFile() {
+    if (_inMemory) return std::nullopt;
+    const std::string& path = getXMLFilePath();
+    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos || SettingsFile(false).HasRoot()) return std::nullopt;
+
+    const std::vector<Entry> entries = ReadWholeEntries(text);
+    Salvage salvage{.keptAs = DatedName(path), .entries = entries.size()};
+    std::error_code error;
+    std::filesystem::rename(path, salvage.keptAs, error);
+    if (error) {
+        salvage.keptAs.clear();
+        keepInMemory();
+    } else {
+        createXMLFile();
+    }
+    SettingsFile(_inMemory).WriteAll(entries);
+    return salvage;
 }
 
 bool TQUserDefault::getBoolForKey(const char* key, bool fallback) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,17 @@ public:
     static bool createXMLFile();
     /// Keeps the settings in memory, starting without keys, until `destroyInstance`; the file is never touched.
     static void keepInMemory();
+
+    /// What became of a file that holds something but does not parse.
+    struct Salvage {
+        std::string keptAs;       ///< The dated name beside it that it now has; empty when it could not be moved.
+        std::size_t entries = 0;  ///< How many of its entries were whole, and are the settings now.
+    };
+    /// Moves a damaged file aside under a dated name, and writes in its place every entry that could be read whole
+    /// from it, the first of each key, so that a file cut short keeps all but its last entry. When it cannot be moved,
+    /// it stays as it is and those entries are kept in memory. Nothing for a file that is missing, that holds only
+    /// white space, or that parses.
+    static std::optional<Salvage> salvageXMLFile();
 
     virtual ~TQUserDefault() = default;
 

@@ -81,7 +81,10 @@ void CPhoneLogin::OnLogin(Widget* sender, TouchPhase phase) {
 
     controller->LoginGameByType(LoginType::kPhone);
     const HallStatus status = controller->GetHallLoginStatus();
-    if (status == HallStatus::kLoggingIn || status == HallStatus::kLoggedIn) controller->JugleEnterSumHall(true);
+    if (status != HallStatus::kLoggingIn && status != HallStatus::kLoggedIn) return;
+    // Over the lobby the form goes at once; should the server refuse, it comes back.
+    if (controller->GetSceneType() == SceneType::kSumHall) return DismissItCallBack(this);
+    controller->JugleEnterSumHall(true);
 }
 
 // The forms share their pack, so this one goes, and unloads it, before the next one loads it.

@@ -69,6 +69,14 @@ std::vector<engine::SpriteFrame> RollFrames() {
     return frames;
 }
 
+/// Without the spaces around it: a name of spaces alone is no name.
+std::string TypedName(const EditBox& box) {
+    const std::string text = box.getText();
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 void SetFrame(engine::Button* button, const std::string& frame) {
     if (button) button->loadTextures(frame, frame, {}, engine::PictureKind::kFrame);
 }
@@ -99,8 +107,11 @@ void CVisitorFirstLogin::InitView() {
 
     m_avatarTemplate = AddSpriteCom(kVisitorLogin, "UserHeader", m_board);
     if (m_avatarTemplate) m_avatarTemplate->setVisible(false);
+    // The account to be made starts with nothing of the one before, whose name and photo are still in the records.
+    HostPlayer().SetNickName("");
     HostPlayer().m_headerId = kFirstAvatar;
     g_MyUserData->setHeaderID(kFirstAvatar);
+    g_MyUserData->SetLocalHeader("");
     UpdateUserHeaderImg();
     const auto changeAvatar = std::bind_front(&CVisitorFirstLogin::OnChangeHeaderCallBack, this);
     if (engine::Button* button = AddButtonCom(kVisitorLogin, "ChangeHeaderBtn", changeAvatar, m_board)) {
@@ -113,6 +124,8 @@ void CVisitorFirstLogin::InitView() {
     AddNickNameBox();
     AddButtonCom(kVisitorLogin, "SureBtn", std::bind_front(&CVisitorFirstLogin::OnBtnCallBack, this), m_board);
     UpdateUserSex();
+    // A name to start from, one that the die gives too, so that a player in a hurry has one of their own.
+    OnDieLanded(RandomFace());
 }
 
 CVisitorFirstLogin::SexOption CVisitorFirstLogin::AddSexOption(Sex sex, const char* button, const char* mark) {
@@ -182,7 +195,7 @@ void CVisitorFirstLogin::OnDieLanded(int face) {
 }
 
 void CVisitorFirstLogin::editBoxEditingDidEnd(EditBox* box) {
-    if (std::string text = box->getText(); !text.empty()) HostPlayer().SetNickName(std::move(text));
+    HostPlayer().SetNickName(TypedName(*box));
 }
 
 void CVisitorFirstLogin::OnChangeHeaderCallBack(Widget*, TouchPhase phase) {
@@ -209,6 +222,8 @@ void CVisitorFirstLogin::OnNameRandSelectCallBack(Widget* sender, TouchPhase pha
 void CVisitorFirstLogin::OnBtnCallBack(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
     CLandVantaMain* controller = CLandVantaMain::instance();
+    // The box has the last word: the die writes in it too, and a name can be wiped after it was given.
+    if (m_nickNameBox) HostPlayer().SetNickName(TypedName(*m_nickNameBox));
     if (HostPlayer().m_nickName.empty())
         return controller->AddTipMsg(LocalizedIt("str_input_user_namt_tip"), kTipSeconds);
     controller->LoginGameByType(LoginType::kGuest);

@@ -103,10 +103,14 @@ void FinishGuestLogin(const std::string& nickName) {
 }
 
 void AnnounceLogin() {
+    if (StoredLoginType() != LoginType::kGuest) Controller().m_refusedLogin = LoginType::kNone;
     if (InScene(SceneType::kSumHall)) {
         Controller().ShowLoginTip();
     } else if (InScene(SceneType::kLogin)) {
         Controller().m_showLoginTip = true;
+    } else if (Controller().m_refusedLogin != LoginType::kNone) {
+        // Elsewhere the login goes unannounced, but not that it is a guest's.
+        Controller().ShowLoginTip();
     }
 }
 
@@ -129,9 +133,13 @@ int CNetSystem::ProcessLoginPlat(BodyReader& in) {
         RequirePersionalInfo();
         return 0;
     }
-    // Fall back to a guest: the main loop reconnects in three seconds and logs in by the stored type.
+    // Fall back to a guest: the main loop reconnects in three seconds and logs in by the stored type. The player
+    // must read why, and must not take the guest account for the one that they asked for.
     Controller().m_lastHallConnectTime = base::WallSeconds();
-    Controller().AddNetConnectError(message, kShortTipSeconds);
+    Controller().ShowLoginRefusal(message);
+    if (Controller().m_lastLoginType != LoginType::kGuest) Controller().m_refusedLogin = Controller().m_lastLoginType;
+    // A device's first guest is a new account, and takes nothing of the one that was refused or came before.
+    if (Controller().m_firstVisitor) HostPlayer().SetNickName("");
     TQUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::kGuest));
     Controller().LoginGameByType(LoginType::kGuest);
     CloseHallConnection();

@@ -258,7 +258,10 @@ void CLandRankingBoard::LoadList(const RankingList& list, int type) {
 void CLandRankingBoard::BuildOwnPlace(const RankingList& list, int type) {
     AddSpriteCom(layout::kRankingBoard, "RankingSelfLogo", m_centreNode);
     if (engine::Label* rank = AddLabelCom(layout::kRankingBoard, "RankingUser", m_centreNode)) {
-        rank->setString(LocalizedIt("KEY_RankingBoard_CurRank_Font") + std::to_string(list.ownRank));
+        // The server counts places from 1, and sends 0 for a player outside the list.
+        const bool ranked = list.ownRank > 0;
+        rank->setString(LocalizedIt("KEY_RankingBoard_CurRank_Font") +
+                        (ranked ? std::to_string(list.ownRank) : LocalizedIt("KEY_RankingBoard_NotRanked_Font")));
     }
     if (engine::Label* score = AddLabelCom(layout::kRankingBoard, "RankingSelfScore", m_centreNode)) {
         const char* prefix = type == Type::kXianShi ? "KEY_RankingBoard_FenShu_Font" : "KEY_UserInfo_JinBi_Font";

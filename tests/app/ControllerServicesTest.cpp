@@ -40,12 +40,14 @@ TEST_F(ControllerServices, TheFirstRechargeBonusLastsAsLongAsTheOffer) {
     EXPECT_EQ(controller.GetZengSongMoney(kFirstRechargeProduct), 100);
 }
 
-TEST_F(ControllerServices, RanksHaveDigitPicturesAndOnlyThreeSpecialSuffixes) {
+TEST_F(ControllerServices, RanksHaveDigitPicturesAndEnglishOrdinals) {
     EXPECT_EQ(controller.GetNumImage(0), "RankingBoard/icon_0.png");
     EXPECT_EQ(controller.GetNumImage(10) + controller.GetNumImage(-1), "");
     std::string suffixes;
-    for (const int rank : {0, 1, 2, 3, 4, 21}) suffixes += GetShortRankingString(rank) + ' ';
-    EXPECT_EQ(suffixes, "th st nd rd th th ");
+    for (const int rank : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 111, 112}) {
+        suffixes += std::to_string(rank) + GetShortRankingString(rank) + ' ';
+    }
+    EXPECT_EQ(suffixes, "0th 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 111th 112th ");
 }
 
 TEST_F(ControllerServices, TheEndOfTheHallMatchEndsOnlyItsOwnSignUp) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "base/Clock.h"
 #include "foundation/GameEngine.h"
@@ -78,9 +79,22 @@ TEST_F(Format, Names) {
 TEST_F(Format, Times) {
     EXPECT_EQ(getTimeString(-5), "00:00");
     EXPECT_EQ(getTimeString(3725), "02:05");
-    EXPECT_EQ(SecondsToVisitualF(3599), "3599秒");
-    EXPECT_EQ(SecondsToVisitualF(3725), "1小时125秒");
-    EXPECT_EQ(SecondsToVisitualF(86400), "1天0小时0秒");
+    const std::pair<int, const char*> playTimes[] = {
+        {-5, "0秒"},
+        {59, "59秒"},
+        {60, "1分0秒"},
+        {3599, "59分59秒"},
+        {3600, "1小时0分"},
+        {3725, "1小时2分"},
+        {86399, "23小时59分"},
+        {86400, "1天0小时0分"},
+        {195'335, "2天6小时15分"},
+        {2 * 86400 + 6 * 3600 + 28 * 60, "2天6小时28分"},
+    };
+    for (const auto& [seconds, text] : playTimes) EXPECT_EQ(SecondsToVisitualF(seconds), text) << seconds;
+    m_game.SetLocale("TW", "zh");
+    EXPECT_EQ(SecondsToVisitualF(2 * 86400 + 6 * 3600 + 28 * 60 + 59), "2天6小時28分");
+    m_game.SetLocale("CN", "zh");
 
     const base::ManualClock clock;
     int month = 0;

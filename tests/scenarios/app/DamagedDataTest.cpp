@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "foundation/UserDefault.h"
+#include "rules/LandlordMain.h"
 #include "support/ScenarioTest.h"
 
 namespace {
@@ -118,6 +120,57 @@ TEST_F(DamagedData, ADamagedPackIsNamedAndItsHallStillComesUp) {
     // The way back still works, and the lobby's own pictures are whole.
     PressBack();
     WaitForScene(SceneType::kSumHall);
+}
+
+// The settings file cut short, or filled with garbage, while the game was closed: the damaged file stays beside, and
+// the phone player who comes back is in their account with their table, or, with nothing to read, at the first start.
+TEST_F(DamagedData, ADamagedSettingsFileIsKeptAsideAndWhatCouldBeReadStays) {
+    const auto file = DataFolder() / "TQUserDefault.xml";
+    const auto takeCopies = [&] {
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            if (!entry.path().filename().string().starts_with("TQUserDefault.damaged-")) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            copies.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            std::filesystem::remove(entry.path());
+        }
+        return copies;
+    };
+    const auto launchOn = [&](const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        m_lines.clear();
+        engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
+            if (level != engine::LogLevel::kInfo) m_lines.emplace_back(message);
+        });
+        Launch();
+    };
+
+    Launch();
+    Tap("MobileLoginBtn");
+    Type("AccountField", standin::kSamplePhone);
+    Type("PasswordField", standin::kSamplePassword);
+    Tap("Login");
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
+    TQUserDefault::getInstance()->setIntegerForKey(setting::kSceneBackground, 2);
+    Quit();
+    std::ifstream in(file, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string cut = whole.substr(0, whole.rfind("</tquserDefaultRoot>"));
+
+    launchOn(cut);
+    WaitForScene(SceneType::kSumHall);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
+    EXPECT_EQ(CLandlordMain::instance()->GetHostPlayer()->m_nickName, "茶馆掌柜");
+    EXPECT_EQ(TQUserDefault::getInstance()->getIntegerForKey(setting::kSceneBackground), 2);
+    EXPECT_THAT(m_lines, Contains(HasSubstr("is damaged")));
+    EXPECT_THAT(takeCopies(), testing::ElementsAre(cut));
+    Quit();
+
+    launchOn(std::string("\x89PNG\r\n\x1a\n\0\0garbage<<&", 20));
+    WaitFor("ClientLoginBtn");
+    EXPECT_EQ(TQUserDefault::getInstance()->getIntegerForKey(setting::kIsFirstLogin), 1);
+    EXPECT_THAT(takeCopies(), testing::SizeIs(1));
+    EXPECT_THAT(m_lines, Contains(HasSubstr("is damaged")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
 #include "login/BindAgenScene.h"
+#include "login/PhoneLogin.h"
 #include "login/RegisterScene.h"
 #include "scenarios/login/LoginTest.h"
 
@@ -12,7 +13,9 @@ using namespace support;
 using standin::kSamplePassword;
 using standin::kSamplePhone;
 using standin::kSmsCode;
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kNewPhone[] = "13912345678";
 
@@ -39,26 +42,55 @@ TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart
     EXPECT_EQ(TipAfter("Login"), "密码不能为空");
     EXPECT_EQ(Stored(setting::kAccountName), "");
 
-    Server().Wire().Delay(Reply::kLoginResult, 1s);
+    // The refusal comes while the login scene is still up, and stays for its time over the lobby that follows.
+    ForgetHistory();
     Type("PasswordField", "wrong");
     Tap("Login");
     WaitForText("账号或密码错误");
-    Server().Wire().Release(Reply::kLoginResult);
-    WaitUntilLoggedIn();  // As a guest: the lobby takes the login scene's place, and its form goes with it.
-    EXPECT_FALSE(IsShown("PhoneLoginNode"));
+    WaitForScene(SceneType::kSumHall);
+    EXPECT_TRUE(ShowsText("账号或密码错误"));
+    WaitUntilLoggedIn();
+    EXPECT_NE(Server().Player()->phone, kSamplePhone);
+    EXPECT_NE(Host().m_nickName, "包身工");
 
-    PressBack();
-    WaitForScene(SceneType::kLogin);
-    Tap("MobileLoginBtn");
-    Type("AccountField", kSamplePhone);
+    // The guest account says what it is, and the form comes back with the number.
+    WaitFor("CPhoneLogin/Login");
+    EXPECT_THAT(Tips(), Contains("[游客]  未能登录所选账号, 现在是游客账号"));
+    EXPECT_THAT(Tips(), Not(Contains("[游客]  登录成功")));
+    EXPECT_EQ(TextIn("AccountField"), kSamplePhone);
+    Wait(2s);
+    EXPECT_FALSE(ShowsText("账号或密码错误"));
+
+    ForgetHistory();
     Type("PasswordField", kSamplePassword);
     Tap("Login");
     WaitUntilGone("PhoneLoginNode");
-    EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+    WaitUntil([] { return Host().m_nickName == "茶馆掌柜"; }, "the phone account");
+    Wait(1s);
+    EXPECT_THAT(Tips(), Contains("[手机]  登录成功"));
+    EXPECT_FALSE(IsShown("PhoneLoginNode"));
 
     Restart();
     WaitUntilLoggedIn();
     EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+}
+
+// Refused again over the lobby, or in the other script, the player reads it just the same.
+TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
+    AllowOutOfScript("账号或密码错误");  // The server's own words.
+    LogIn({.locale = "zh_TW"});
+    const int guest = Server().Player()->id;
+    SetSetting(setting::kAccountName, kSamplePhone);
+    OpenOnLadder(CPhoneLogin::create(), popups::kPhoneLogin);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ForgetHistory();
+        Type("PasswordField", "wrong");
+        Tap("Login");
+        WaitForText("账号或密码错误");
+        WaitFor("CPhoneLogin/Login");
+        EXPECT_THAT(Tips(), Contains("[遊客]  未能登錄所選賬號, 現在是遊客賬號"));
+        EXPECT_EQ(Server().Player()->id, guest);
+    }
 }
 
 // The form's register button lies where the login scene's phone button was: the second tap of a double tap on that

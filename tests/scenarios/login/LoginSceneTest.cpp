@@ -117,6 +117,39 @@ TEST_F(LoginScene, TheDieNamesTheGuestAndANameIsNeeded) {
     EXPECT_EQ(Get<engine::EditBox>("NickNameInput")->getPlaceholder(), "輸入暱稱，或擲骰子");
 }
 
+// The board is for a new account: it starts from a name of the die's, and takes nothing of the account before, whose
+// name is still in the records after a switch.
+TEST_F(LoginScene, ANewGuestTakesNothingOfThePreviousAccountAndNeedsAName) {
+    const auto dieName = AnyOf("西门吹雪", "叶孤城", "天山雪莲", "天外飞仙", "华府书童", "斗地主英雄");
+    Launch();
+    Tap("MobileLoginBtn");
+    Type("AccountField", standin::kSamplePhone);
+    Type("PasswordField", standin::kSamplePassword);
+    Tap("Login");
+    WaitUntilLoggedIn();
+    const int phoneAccount = Server().Player()->id;
+    ASSERT_EQ(Host().m_nickName, "茶馆掌柜");
+
+    Tap("HeaderBtn");
+    Tap("ChangeAccountBtn");
+    WaitForScene(SceneType::kLogin);
+    Tap("ClientLoginBtn");
+    EXPECT_THAT(Get<engine::EditBox>("NickNameInput")->getText(), dieName);
+    for (const char* empty : {"", "   "}) {
+        Type("NickNameInput", empty);
+        EXPECT_EQ(TipAfter("VisitorBoard/SureBtn"), "请输入名字");
+    }
+    EXPECT_THAT(Requests(Request::kGuestLogin), IsEmpty());
+
+    Tap("ShaiZi");
+    WaitFor("ShaiZi");
+    Tap("VisitorBoard/SureBtn");
+    WaitUntilLoggedIn();
+    EXPECT_NE(Server().Player()->id, phoneAccount);
+    EXPECT_THAT(Server().Player()->nickname, dieName);
+    EXPECT_EQ(Server().Player()->avatarId, 3);
+}
+
 class SocialLogin : public LoginTest {
 protected:
     SocialLogin() { Launch({.locale = "zh_TW"}); }

@@ -74,8 +74,8 @@ TEST_F(MasterRanking, DrawsEveryDigitOfAPlaceAndRefreshesWhileOpen) {
     const Case cases[] = {
         {{"RankingBoard/icon_7.png"}, "th", true, "(none)"},
         {{"RankingBoard/icon_1.png", "RankingBoard/icon_2.png"}, "th", false, "(none)"},
-        {{"RankingBoard/icon_2.png", "RankingBoard/icon_3.png"}, "th", false, "(none)"},
-        {{"RankingBoard/icon_1.png", "RankingBoard/icon_2.png", "RankingBoard/icon_3.png"}, "th", false, "(none)"},
+        {{"RankingBoard/icon_2.png", "RankingBoard/icon_3.png"}, "rd", false, "(none)"},
+        {{"RankingBoard/icon_1.png", "RankingBoard/icon_2.png", "RankingBoard/icon_3.png"}, "rd", false, "(none)"},
         {{"RankingBoard/icon_2.png"}, "nd", true, "RankingBoard/icon_no2.png"},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {

@@ -200,3 +200,24 @@ TEST_F(RankingBoard, BeforeTheListsArriveATabShowsNoRankingUntilChosenAgain) {
     EXPECT_FALSE(ShowsText(kNoRanking));
     EXPECT_THAT(FindAll("RankingItem"), SizeIs(Controller().m_xunBuSiRankingList.rows.size()));
 }
+
+// The server sends place 0 for a player outside the list.
+TEST_F(RankingBoard, APlayerOutsideTheListIsNotRanked) {
+    LogIn();
+    const auto& someone = Server().GetLobby().people.front();
+    Push(Message(Reply::kXunBuSiRanking)
+             .Text("2026-12-29")
+             .Int(0)
+             .Int(0)
+             .Int(1)
+             .Int(someone.id)
+             .Int(someone.coins)
+             .Text(someone.nickname)
+             .Int(someone.avatarId)
+             .Text("")
+             .Byte(0)
+             .Int(1));
+    Open();
+    EXPECT_THAT(FindAll("RankingItem"), SizeIs(1));
+    EXPECT_EQ(TextOf("RankingUser"), "当前排名: 未上榜");
+}
