@@ -115,8 +115,8 @@ TEST_F(Notices, EachNoticeHasTheTitleOfThePlayersScript) {
         const char* text;
     };
     const Case cases[] = {
-        {"zh_CN", "ActionsBtn", "Image/icon_huodong.png", "连续每天登陆，领取不同的奖励，登陆越多，奖励越多!"},
-        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登陸，領取不同的獎勵，登陸越多，獎勵越多!"},
+        {"zh_CN", "ActionsBtn", "Image/icon_huodong.png", "连续每天登录，领取不同的奖励，登录越多，奖励越多!"},
+        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登錄，領取不同的獎勵，登錄越多，獎勵越多!"},
         {"zh_TW", "GongGaoBtn", "ShouChong/icon_gongao_f.png", nullptr},
     };
     for (const Case& one : cases) {
