@@ -16,7 +16,8 @@ constexpr float kPadding = 8;
 constexpr float kCaretWidth = 2;
 constexpr float kCaretHeightInFontSizes = 1.1F;
 constexpr float kBlinkSeconds = 0.5F;
-constexpr Color3 kPlaceholderGrey{150, 150, 150};
+/// A hint on a light box, still 4.5 : 1 against it.
+constexpr Color3 kPlaceholderGrey{103, 97, 91};
 constexpr char32_t kMask = U'●';
 
 bool isControl(char32_t character) {
