@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/Scenario.h"
 
@@ -40,6 +41,11 @@ engine::Node* OpenStage(Scenario& game);
 
 /// Logs in and goes straight to that hall, leaving it time to load and settle.
 void VisitHall(Scenario& game, NextScene hall);
+
+/// The parts of the screen shown that a screen of another shape than the design's has cut or pushed out of sight,
+/// each with how: the desk grown past the bottom bar, the table's background grown above its lanterns, the lobby's
+/// moon gate cut by the screen's edge.
+std::vector<std::string> PartsLostToTheShape();
 
 }  // namespace gallery
 
