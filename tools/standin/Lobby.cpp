@@ -162,8 +162,9 @@ Lobby Lobby::Sample() {
                      {people[11], Coins(1'000, "coins_small.png")}, {people[1], kHeadphones},
                      {people[6], Coins(20'000, "coins_large.png")}, {people[0], kTea}};
 
-    lobby.announcement = {"欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后账号仍会保留。短信验证码：",
-                          "歡迎光臨茶館！這裡是本機的練習服務器，同桌都是電腦，充值不花錢，關閉後賬號仍會保留。短信驗證碼："};
+    lobby.announcement = {
+        "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后账号仍会保留。短信验证码：",
+        "歡迎光臨茶館！這裡是本機的練習服務器，同桌都是電腦，充值不花錢，關閉後賬號仍會保留。短信驗證碼："};
     lobby.announcement.simplified.append(kSmsCode);
     lobby.announcement.traditional.append(kSmsCode);
     lobby.notices = {{"欢迎来到斗地主，祝您手气旺旺！", "歡迎來到鬥地主，祝您手氣旺旺！"},
