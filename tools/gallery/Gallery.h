@@ -7,7 +7,8 @@
 //     }
 //
 // An entry drives a scenario of its own, in a process of its own, and its last frame becomes "shop/store.png". It fails
-// when it throws, or when the client missed a resource that `game.AllowMiss` has not excused.
+// when it throws, when the client missed a resource that `game.AllowMiss` has not excused, when a text was shown out of
+// its reader's script, or when the screen's shape cost a part of the screen (`PartsLostToTheShape`).
 #pragma once
 
 #include <map>
