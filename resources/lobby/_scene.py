@@ -1,4 +1,8 @@
-"""The lobby's room: a moon gate in the tea-house wall, and the night outside it."""
+"""The lobby's room: the tea-house wall, and the moon gate in it with the night outside.
+
+The room covers the screen and grows with it; the gate keeps its size and stands on the room's floor wherever that
+is, so that on no shape of screen the top bar or the screen's edge cuts it.
+"""
 
 import random
 
@@ -7,6 +11,10 @@ from kit import *
 W, H = 1280, 720
 GATE_X, GATE_Y, GATE = -282, -2, 470
 FLOOR_Y = 186
+# The gate's picture, about the point of the floor below the gate's middle: what lies left and right of it, above and
+# below it.
+STAGE_HALF_W, STAGE_TOP, STAGE_BOTTOM = 390, 480, 116
+STAGE_W, STAGE_H = 2 * STAGE_HALF_W, STAGE_TOP + STAGE_BOTTOM
 
 
 def _pagoda(color, window):
@@ -116,16 +124,29 @@ def _pillar():
 
 
 def tea_house():
-    above_floor = rect(W, FLOOR_Y + H / 2).at(0, (FLOOR_Y - H / 2) / 2)
+    """The room without its gate."""
     return (
         wall(W, H)
         + glow(1000, 760, "#ff8a3a", 0.42).at(290, -20)
         + _wainscot().at(0, FLOOR_Y - 40)
         + _pillar().at(W / 2 - 14, 0).mirrored()
-        + moon_gate().at(GATE_X, GATE_Y).clipped(above_floor)
         + _floor()
-        + glow(760, 150, "#ffc880", 0.4).at(GATE_X, FLOOR_Y + 36)
-        + _rug().at(GATE_X, FLOOR_Y + 38)
         + vignette(W, H, 0.5)
         + rect(W, 120, fill=linear("#12030a00", (0.5, "#12030a90"), "#12030ae0")).at(0, H / 2 - 60)
     )
+
+
+def gate_stage():
+    """The moon gate, cut off at the floor, and the rug before it, in a box whose middle is `stage_middle()` above
+    the foot of the gate."""
+    above_floor = rect(STAGE_W, STAGE_TOP).at(0, -STAGE_TOP / 2)
+    stage = stack(
+        moon_gate().at(0, GATE_Y - FLOOR_Y).clipped(above_floor),
+        glow(760, 150, "#ffc880", 0.4).at(0, 36),
+        _rug().at(0, 38),
+    )
+    return stage.at(0, stage_middle()).sized(STAGE_W, STAGE_H)
+
+
+def stage_middle():
+    return (STAGE_TOP - STAGE_BOTTOM) / 2

@@ -2,13 +2,14 @@
 
 from kit import *
 
-from ._scene import tea_house
+from ._scene import gate_stage, tea_house
 
 CARD_W, CARD_H = 294, 326
 QUICK_W, QUICK_H = 592, 116
 
 # Larger than the design, because it is the one picture that fills a dense screen for long.
 picture("Image/lobby.jpg", tea_house().scaled(1.5))
+picture("Image/lobby_gate.png", gate_stage().scaled(1.5))
 picture("Image/lobby_mascot_shape.png", figure("maiden").tinted(NIGHT).scaled(1.5))
 
 

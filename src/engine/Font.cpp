@@ -6,6 +6,19 @@
 #include "engine/Utf8.h"
 
 namespace engine {
+namespace {
+
+TypeRegion s_region = TypeRegion::kMainland;
+
+}  // namespace
+
+void setTypeRegion(TypeRegion region) {
+    s_region = region;
+}
+
+TypeRegion typeRegion() {
+    return s_region;
+}
 
 float Font::advance(char32_t character) const {
     constexpr float kSpacesPerTab = 4;

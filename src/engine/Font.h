@@ -8,6 +8,14 @@ namespace engine {
 /// Noto Sans CJK and Noto Serif CJK, or the nearest that the system has.
 enum class FontFamily { kSans, kSerif };
 
+/// The CJK fonts draw some characters and the full-width punctuation as each region's readers learned them: in
+/// Taiwan ，。 sit in the middle of their square and 骨 角 說 take other shapes than on the mainland.
+enum class TypeRegion { kMainland, kTaiwan, kHongKong };
+
+/// Which faces every text from now on is drawn in; the mainland's until the reader's locale is known.
+void setTypeRegion(TypeRegion region);
+TypeRegion typeRegion();
+
 enum class HAlign { kLeft, kCenter, kRight };
 enum class VAlign { kTop, kCenter, kBottom };
 

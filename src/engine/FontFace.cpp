@@ -6,10 +6,11 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <utility>
+#include <tuple>
 
 #include "engine/Misses.h"
 
@@ -19,7 +20,17 @@ namespace {
 /// Far more than the characters of the screens and of what players write, and a few hundred kilobytes at most.
 constexpr std::size_t kRememberedAdvances = 8192;
 
-using Style = std::pair<FontFamily, bool>;  // The second is whether it is bold.
+using Style = std::tuple<FontFamily, bool, TypeRegion>;  // The second is whether it is bold.
+
+struct RegionNames {
+    TypeRegion region;
+    const char* face;  ///< The last word of the family's name.
+    const char* language;
+};
+
+constexpr std::array<RegionNames, 3> kRegions{{{TypeRegion::kMainland, "SC", "zh-cn"},
+                                               {TypeRegion::kTaiwan, "TC", "zh-tw"},
+                                               {TypeRegion::kHongKong, "HK", "zh-hk"}}};
 
 struct FontFile {
     std::string path;
@@ -46,10 +57,13 @@ std::map<Style, FontFile> findFontFiles() {
     std::map<Style, FontFile> files;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return files;
-    for (const bool bold : {false, true}) {
-        const std::string properties = bold ? ":lang=zh-cn:bold" : ":lang=zh-cn:regular";
-        files[{FontFamily::kSans, bold}] = match(config, "Noto Sans CJK SC" + properties);
-        files[{FontFamily::kSerif, bold}] = match(config, "Noto Serif CJK SC" + properties);
+    for (const RegionNames& names : kRegions) {
+        for (const bool bold : {false, true}) {
+            const std::string face = std::string(" CJK ") + names.face;
+            const std::string properties = std::string(":lang=") + names.language + (bold ? ":bold" : ":regular");
+            files[{FontFamily::kSans, bold, names.region}] = match(config, "Noto Sans" + face + properties);
+            files[{FontFamily::kSerif, bold, names.region}] = match(config, "Noto Serif" + face + properties);
+        }
     }
     FcConfigDestroy(config);
     return files;
@@ -93,7 +107,7 @@ Image toImage(const FT_Bitmap& bitmap) {
 FontFace& FontFace::of(const Font& font) {
     static std::map<Style, FontFile> files = findFontFiles();
     static std::map<Style, FontFace> faces;
-    const Style style(font.family, font.bold);
+    const Style style(font.family, font.bold, typeRegion());
     const FontFile& file = files[style];
     return faces.try_emplace(style, file.path, file.index).first->second;
 }
@@ -102,6 +116,11 @@ FontFace::FontFace(const std::string& file, int index) {
     if (FT_New_Face(library(), file.c_str(), index, &m_face) == 0) return;
     m_face = nullptr;
     recordMiss(MissKind::kFont, file);
+}
+
+std::string FontFace::getName() const {
+    if (!m_face || !m_face->family_name) return {};
+    return m_face->family_name;
 }
 
 FontFace::~FontFace() {

@@ -19,6 +19,7 @@ public:
         int top = 0;
     };
 
+    /// The face of the font's family and weight for the present type region.
     static FontFace& of(const Font& font);
 
     /// A face that cannot be opened is a miss, and has only blank characters.
@@ -26,6 +27,9 @@ public:
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
+
+    /// The family, as in "Noto Sans CJK TC"; empty when the face could not be opened.
+    std::string getName() const;
 
     /// As a fraction of the font size.
     float advance(char32_t character);

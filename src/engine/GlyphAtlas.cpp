@@ -44,7 +44,8 @@ Image withBorder(const Image& glyph) {
 GlyphAtlas::GlyphAtlas() : m_version(++s_lastVersion) {}
 
 const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const Font& font, float outline) {
-    const auto [entry, isNew] = m_glyphs.try_emplace({character, font.size, outline, font.bold, font.family});
+    const auto [entry, isNew] =
+        m_glyphs.try_emplace({character, font.size, outline, font.bold, font.family, typeRegion()});
     Glyph& glyph = entry->second;
     if (!isNew || font.size + 2 * outline > kMaxGlyphSize) return glyph;
 

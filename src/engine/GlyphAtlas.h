@@ -29,7 +29,7 @@ public:
     unsigned getVersion() const { return m_version; }
 
 private:
-    using Key = std::tuple<char32_t, float, float, bool, FontFamily>;
+    using Key = std::tuple<char32_t, float, float, bool, FontFamily, TypeRegion>;
 
     /// A row of a page, for glyphs of about one height.
     struct Shelf {

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileUtils.h"
+#include "engine/Font.h"
 #include "engine/Layer.h"
 
 CGameEngine* g_pGameEngine = nullptr;
@@ -16,16 +17,18 @@ struct Country {
     std::string_view lowerCase;
     int areaCode;
     bool writesTraditional = false;
+    /// For its readers of traditional characters.
+    engine::TypeRegion type = engine::TypeRegion::kTaiwan;
 };
 
 constexpr Country kDefaultCountry{"US", "us", 3};
 
 constexpr std::array<Country, 10> kCountries{{{"CN", "cn", 1},
-                                              {"HK", "hk", 2, true},
+                                              {"HK", "hk", 2, true, engine::TypeRegion::kHongKong},
                                               {"TH", "th", 4},
                                               {"VN", "vn", 5},
                                               {"IT", "it", 6},
-                                              {"MO", "mo", 8, true},
+                                              {"MO", "mo", 8, true, engine::TypeRegion::kHongKong},
                                               {"TW", "tw", 9, true},
                                               {"ID", "id", 10},
                                               {"MY", "my", 14},
@@ -66,6 +69,8 @@ void CGameEngine::SetLocale(std::string_view country, std::string_view language)
     const Country& found = FindCountry(country);
     m_countryAreaCode = found.areaCode;
     m_languageCode = LanguageCode(language, found);
+    // Whoever reads the traditional table reads it in the type of their region, Taiwan's where none is known.
+    engine::setTypeRegion(m_languageCode == kLanguageSimplified ? engine::TypeRegion::kMainland : found.type);
 }
 
 void CGameEngine::SetNetStatusType(int kind) {

@@ -83,6 +83,21 @@ engine::Vec2 LayoutPosition(const std::string& name) {
     return GetSpritePos(name, Controller().GetSumHallJsonValue());
 }
 
+/// Where the layout's own stretch puts the foot of the gate, as it does the mascot.
+engine::Vec2 GateInTheLayout() {
+    const engine::Vec2 inDesign = LayoutPosition("HallGate");
+    return {inDesign.x * g_display.scaleX, inDesign.y * g_display.scaleY};
+}
+
+/// The foot of the moon gate, on the background's floor. The background covers the screen from its middle, so its
+/// floor moves away from the middle with the larger of the screen's two stretches. Along the floor the wall is the
+/// same everywhere, so the gate stays where the layout puts it, beside the lobby's other parts.
+engine::Vec2 GateOnTheFloor() {
+    const float floor = LayoutPosition("HallGate").y;
+    const float middle = g_display.visibleSize.height / 2;
+    return {GateInTheLayout().x, middle + (floor - kDesignSize.height / 2) * g_display.scaleMax};
+}
+
 CLandSumHall* AddLobby(engine::Scene* scene, bool& storyOffered) {
     auto* lobby = engine::create<CLandSumHall>();
     if (lobby) scene->addChild(lobby, ZOrder(Ladder::kNewScreen), kSumHallTag);
@@ -130,6 +145,7 @@ void CLandSumHall::setVisible(bool visible) {
     CLandSceneBase::setVisible(visible);
     if (!visible) {
         if (Node* background = std::exchange(m_background, nullptr)) background->removeFromParent();
+        if (Node* gate = std::exchange(m_gate, nullptr)) gate->removeFromParent();
         m_ticker.StopBroadCast();
         UnloadTexture();
         return;
@@ -182,6 +198,11 @@ void CLandSumHall::AddBackground() {
     if (m_background) return;
     m_background = AddSpriteSumHall("HallBG", this);
     if (m_background) m_background->setLocalZOrder(kBackgroundZOrder);
+    m_gate = AddSpriteSumHall("HallGate", this);
+    if (m_gate) {
+        m_gate->setLocalZOrder(kBackgroundZOrder);
+        m_gate->setPosition(GateOnTheFloor());
+    }
 }
 
 void CLandSumHall::AddTopBar() {
@@ -278,15 +299,12 @@ void CLandSumHall::AddMascot() {
     mascot->getParent()->setLocalZOrder(kHeroZOrder);
 }
 
-// The mascot's moon gate and rug are painted into the background, which covers the screen from its middle. A screen
-// taller than the design grows the background with its height and crops its sides, so the mascot grows with it and
-// moves with the gate; on wider screens the layout already keeps the two together.
+// The mascot stands in the moon gate, which keeps its size and stands where the background's floor has gone, while
+// the layout placed the mascot by the screen's stretch: it keeps its height above the gate's foot as the design has it.
 void CLandSumHall::PlaceOnStage(Node* node) {
-    const float zoom = g_display.scaleY / g_display.scaleX;
-    if (!node || zoom <= 1) return;
-    const float middle = g_display.visibleSize.width / 2;
-    node->setPositionX(middle + (node->getPositionX() - middle) * zoom);
-    node->setScale(node->getScaleX() * zoom, node->getScaleY() * zoom);
+    if (!node) return;
+    const float aboveTheFoot = node->getPositionY() / g_display.scaleY - LayoutPosition("HallGate").y;
+    node->setPositionY(GateOnTheFloor().y + aboveTheFoot);
 }
 
 // A panel that the layout lacks is an empty node, so that what hangs in it still has an owner.

@@ -132,6 +132,7 @@ private:
 
     bool m_firstShow = true;
     engine::Sprite* m_background = nullptr;
+    engine::Sprite* m_gate = nullptr;
     std::vector<Caption> m_captions;
     SlidingPanels m_panels;
 

@@ -26,7 +26,6 @@ constexpr char kCaptureKey[] = "GaoSi";
 
 constexpr engine::Color4 kPlainBackdrop{58, 13, 18, 255};
 constexpr engine::Color4 kDimming{engine::color::kBlack, 60};
-constexpr float kFadeInSeconds = 3;
 constexpr float kFadeOutSeconds = 0.3F;
 
 /// Where a panel waits outside the screen, and how long its way takes.
@@ -36,6 +35,9 @@ struct Slide {
 };
 constexpr Slide kTopSlide{{0, 100}, 0.3F};
 constexpr Slide kCentreSlide{{0, -720}, 0.4F};
+/// The blurred screen is whole once the board is in: a slower fade would show the screen's sharp lettering between
+/// the board's parts.
+constexpr float kFadeInSeconds = kCentreSlide.seconds;
 
 void SlideIn(Node* panel, const Slide& slide) {
     const Vec2 home = panel->getPosition();

@@ -114,6 +114,33 @@ TEST_F(DrawingTest, TextAtItsOwnSizeShowsTheRasterisedPixelsExactly) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(DrawingTest, EachRegionsReadersSeeTheirOwnType) {
+    // A full-width comma sits low at the left of its square on the mainland, and in its middle in Taiwan and Hong Kong.
+    const struct {
+        TypeRegion region;
+        const char* face;
+        float inkCentre;  // Across the character's square, from its left.
+    } cases[] = {{TypeRegion::kMainland, "Noto Sans CJK SC", 0.25F},
+                 {TypeRegion::kTaiwan, "Noto Sans CJK TC", 0.5F},
+                 {TypeRegion::kHongKong, "Noto Sans CJK HK", 0.5F}};
+    struct Restore {
+        ~Restore() { setTypeRegion(TypeRegion::kMainland); }
+    } restore;
+    constexpr float kSize = 80;
+    for (const auto& c : cases) {
+        setTypeRegion(c.region);
+        EXPECT_EQ(FontFace::of(Font{.size = kSize}).getName(), c.face);
+        EXPECT_EQ(FontFace::of(Font{.bold = true, .family = FontFamily::kSerif}).getName(),
+                  std::string(c.face).replace(5, 4, "Serif"));
+        Label* comma = add(Label::create("，", kSize), {150, 50});
+        const Rect ink = areaOf(director().capture(), color::kWhite);
+        const float left = 150 - comma->getContentSize().width / 2;
+        EXPECT_NEAR((ink.center().x - left) / kSize, c.inkCentre, 0.1F) << c.face;
+        comma->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(DrawingTest, TextSurvivesTheAtlasStartingAfresh) {
     add(Label::create("牌", 40), {100, 50});
     const Rect before = areaOf(director().capture(), color::kWhite);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Font.h"
+
 TEST(GameEngine, TheLocaleGivesTheCodes) {
     const struct {
         const char *country, *language;
@@ -14,6 +16,22 @@ TEST(GameEngine, TheLocaleGivesTheCodes) {
         EXPECT_EQ(game.GetCountryAreaCode(), c.areaCode) << c.country;
         EXPECT_EQ(game.GetLaguageCode(), c.languageCode) << c.country << ' ' << c.language;
     }
+}
+
+TEST(GameEngine, ReadersOfTraditionalCharactersGetTheTypeOfTheirRegion) {
+    const struct {
+        const char *country, *language;
+        engine::TypeRegion region;
+    } cases[] = {{"TW", "zh", engine::TypeRegion::kTaiwan},   {"HK", "zh", engine::TypeRegion::kHongKong},
+                 {"mo", "zh", engine::TypeRegion::kHongKong}, {"CN", "zh", engine::TypeRegion::kMainland},
+                 {"SG", "zh", engine::TypeRegion::kMainland}, {"US", "en", engine::TypeRegion::kTaiwan},
+                 {"HK", "en", engine::TypeRegion::kHongKong}, {"", "", engine::TypeRegion::kTaiwan}};
+    CGameEngine game;
+    for (const auto& c : cases) {
+        game.SetLocale(c.country, c.language);
+        EXPECT_EQ(engine::typeRegion(), c.region) << c.country << ' ' << c.language;
+    }
+    game.SetLocale("CN", "zh");
 }
 
 TEST(GameEngine, IgnoresAnUnknownKindOfNetwork) {

@@ -43,6 +43,12 @@ class BuildTest(unittest.TestCase):
     def test_huffman_code_of_a_repeated_byte(self):
         self.assertEqual(huffman(b"aaa").hex(), "030000008603")
 
+    def test_traditional_writing_takes_the_face_of_its_readers(self):
+        from kit.writing import text
+
+        for art, face in ((text("飞机，"), "SC"), (text("飛機，"), "TC"), (text("飞机，").traditional(), "TC")):
+            self.assertEqual(re.findall(r"CJK (\w\w)", art.body), [face], art.body)
+
     def test_two_folders_add_up_to_one_layout(self):
         self.write("a/_parts.py", "def slab(): return rect(40, 20).nine_patch(6, 4)")
         self.write(

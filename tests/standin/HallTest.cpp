@@ -37,7 +37,12 @@ TEST_F(Hall, TheRouterNamesTheHallInLiteralBytes) {
 
 TEST_F(Hall, PushesAfterEveryLoginAndRewardsOnceADay) {
     LogIn();
-    EXPECT_THAT(TakeCommands(), ElementsAre(272, 274, 1136, 1127, 1135, 1138, 1314, 1573, 1575, 1585, 1303));
+    // The announcement comes in both scripts, for the client to pick its reader's.
+    auto announcement = Last(Reply::kSystemMessage);
+    announcement.ReadInt();
+    announcement.ReadString();
+    EXPECT_EQ(announcement.ReadString(), server.GetLobby().announcement.ToJson());
+    EXPECT_THAT(TakeCommands(), ElementsAre(272, 274, 1136, 1127, 1115, 1135, 1138, 1314, 1573, 1575, 1585, 1303));
     const int id = Me().id;
     EXPECT_EQ(Me().coins, 11'000);
 

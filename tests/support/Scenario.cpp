@@ -365,7 +365,7 @@ void Scenario::AllowOutOfScript(std::string text) {
 }
 
 std::vector<std::string> Scenario::TextsOutOfScript() {
-    // What the server holds of its players and says in its own words is shown as it was sent.
+    // What the server holds of its players is shown as it was sent.
     std::vector<std::string> data = m_state->allowedTexts;
     const auto addProfile = [&data](const standin::Profile& who) {
         data.insert(data.end(), {who.nickname, who.facebook, who.line, who.wechat, who.momo});
@@ -375,7 +375,6 @@ std::vector<std::string> Scenario::TextsOutOfScript() {
     for (const standin::Winner& winner : lobby.winners) addProfile(winner.who);
     addProfile(lobby.newAccount);
     if (const standin::Account* player = Server().Player()) addProfile(*player);
-    data.push_back(lobby.announcement);
 
     std::vector<std::string> wrong;
     for (const auto& [script, texts] : m_state->shownTexts) {

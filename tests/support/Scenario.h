@@ -170,6 +170,9 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, Seconds duration = 0.3s);
     /// Taps the edit box, replaces its text by typing, and presses Enter.
     void Type(std::string_view path, std::string_view text);
+    /// Types into the edit box that is being edited, if any, as the keyboard does. What the player types is theirs,
+    /// in whatever script: it and what the box then holds stand as they are in the script check.
+    void TypeText(std::string_view text);
     void PressBack();
     void EnterBackground();
     void EnterForeground();
@@ -200,8 +203,8 @@ public:
     // Texts that are not written in the script of the reader they were shown to: a label, button title, rich text or
     // edit box (its placeholder too) that was shown in any frame since the launch counts.
 
-    /// Lets this text stand as it is within any shown text, as the server's names and announcement do: a name that
-    /// the test had the server send, or one that it typed.
+    /// Lets this text stand as it is within any shown text, as the server's names do: a name that the test had the
+    /// server send, or one that the player typed.
     void AllowOutOfScript(std::string text);
     /// Each beside its form in the reader's script.
     std::vector<std::string> TextsOutOfScript();

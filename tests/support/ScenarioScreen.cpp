@@ -243,8 +243,6 @@ void Scenario::Drag(Vec2 from, Vec2 to, Seconds duration) {
 }
 
 void Scenario::Type(std::string_view path, std::string_view text) {
-    // What the player types is theirs, in whatever script.
-    AllowOutOfScript(std::string(text));
     Tap(path);
     const auto editing = ShownUnder(Get(path), [](const Node& node) {
         const auto* box = dynamic_cast<const engine::EditBox*>(&node);
@@ -256,9 +254,27 @@ void Scenario::Type(std::string_view path, std::string_view text) {
     input.pressKey(engine::Key::kEnd);
     const auto oldBytes = static_cast<engine::EditBox*>(editing.front())->getText().size();
     for (std::size_t erased = 0; erased < oldBytes; ++erased) input.pressKey(engine::Key::kBackspace);
-    if (!text.empty()) input.typeText(text);
+    TypeText(text);
     input.pressKey(engine::Key::kEnter);
     Step();
+}
+
+void Scenario::TypeText(std::string_view text) {
+    if (text.empty()) return;
+    const auto allow = [this](std::string own) {
+        auto& allowed = m_state->allowedTexts;
+        if (std::ranges::find(allowed, own) == allowed.end()) allowed.push_back(std::move(own));
+    };
+    allow(std::string(text));
+    engine::input().typeText(text);
+    // A box that holds only so many characters keeps the beginning of what was typed, after what it held.
+    if (Node* scene = engine::director().getRunningScene()) {
+        scene->forEachVisible([&](Node& node) {
+            if (const auto* box = dynamic_cast<const engine::EditBox*>(&node); box && box->isEditing()) {
+                allow(box->getText());
+            }
+        });
+    }
 }
 
 void Scenario::PressBack() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/VantaMain.h"
+#include "engine/Director.h"
 #include "engine/View.h"
 #include "foundation/ComponentBuilders.h"
 #include "foundation/GameEngine.h"
@@ -53,6 +54,47 @@ void VisitHall(Scenario& game, NextScene hall) {
     game.LogIn();
     CLandVantaMain::instance()->DirectNextScene(hall);
     game.Wait(4s);
+}
+
+std::vector<std::string> PartsLostToTheShape() {
+    // How far each edge of the part may lie outside the screen.
+    struct Margins {
+        float left, right, top, bottom;
+    };
+    constexpr float kAny = 1e6F;
+    // The desk is as high as the screen, so that the bar below it shows. The table's background hangs from the top,
+    // raised by at most the room's largest rise. The moon gate's picture holds a glow at its sides.
+    constexpr std::pair<const char*, Margins> kParts[] = {
+        {"LandTableLeft", {kAny, kAny, 1, 1}},
+        {"LandTableRight", {kAny, kAny, 1, 1}},
+        {"RoomBG", {kAny, kAny, 149, kAny}},
+        {"HallGate", {40, 40, 0, 0}},
+    };
+    std::vector<std::string> lost;
+    engine::Node* scene = engine::director().getRunningScene();
+    if (!scene) return lost;
+    const engine::Size screen = engine::visibleSize();
+    scene->forEachVisible([&](engine::Node& node) {
+        for (const auto& [name, margins] : kParts) {
+            if (node.getName() != name) continue;
+            // A bomb shakes the desk: what moves is judged where it comes to rest.
+            const auto moving = [](const engine::Node* part) {
+                for (; part; part = part->getParent()) {
+                    if (part->getNumberOfRunningActions() > 0) return true;
+                }
+                return false;
+            };
+            if (moving(&node)) continue;
+            const engine::Rect box = node.getWorldBoundingBox();
+            if (box.minX() < -margins.left || box.maxX() > screen.width + margins.right ||
+                box.minY() < -margins.bottom || box.maxY() > screen.height + margins.top) {
+                lost.push_back(std::string(name) + " reaches from (" + std::to_string(box.minX()) + ", " +
+                               std::to_string(box.minY()) + ") to (" + std::to_string(box.maxX()) + ", " +
+                               std::to_string(box.maxY()) + ")");
+            }
+        }
+    });
+    return lost;
 }
 
 }  // namespace gallery

@@ -7,11 +7,13 @@
 //     }
 //
 // An entry drives a scenario of its own, in a process of its own, and its last frame becomes "shop/store.png". It fails
-// when it throws, or when the client missed a resource that `game.AllowMiss` has not excused.
+// when it throws, when the client missed a resource that `game.AllowMiss` has not excused, when a text was shown out of
+// its reader's script, or when the screen's shape cost a part of the screen (`PartsLostToTheShape`).
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/Scenario.h"
 
@@ -40,6 +42,11 @@ engine::Node* OpenStage(Scenario& game);
 
 /// Logs in and goes straight to that hall, leaving it time to load and settle.
 void VisitHall(Scenario& game, NextScene hall);
+
+/// The parts of the screen shown that a screen of another shape than the design's has cut or pushed out of sight,
+/// each with how: the desk grown past the bottom bar, the table's background grown above its lanterns, the lobby's
+/// moon gate cut by the screen's edge.
+std::vector<std::string> PartsLostToTheShape();
 
 }  // namespace gallery
 

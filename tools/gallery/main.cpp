@@ -63,6 +63,10 @@ bool Play(const std::string& name, const Device& device, const std::function<voi
         std::cerr << name << ": missing " << miss << '\n';
         succeeded = false;
     }
+    for (const std::string& part : PartsLostToTheShape()) {
+        std::cerr << name << ": lost to the screen's shape: " << part << '\n';
+        succeeded = false;
+    }
     for (const std::string& text : game.TextsOutOfScript()) {
         std::cerr << name << ": not in the reader's script: " << text << '\n';
         succeeded = false;

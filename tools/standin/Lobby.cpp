@@ -162,9 +162,11 @@ Lobby Lobby::Sample() {
                      {people[11], Coins(1'000, "coins_small.png")}, {people[1], kHeadphones},
                      {people[6], Coins(20'000, "coins_large.png")}, {people[0], kTea}};
 
-    lobby.announcement =
-        "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后账号仍会保留。短信验证码：";
-    lobby.announcement += kSmsCode;
+    lobby.announcement = {
+        "欢迎光临茶馆！这里是本机的练习服务器，同桌都是电脑，充值不花钱，关闭后账号仍会保留。短信验证码：",
+        "歡迎光臨茶館！這裡是本機的練習服務器，同桌都是電腦，充值不花錢，關閉後賬號仍會保留。短信驗證碼："};
+    lobby.announcement.simplified.append(kSmsCode);
+    lobby.announcement.traditional.append(kSmsCode);
     lobby.notices = {{"欢迎来到斗地主，祝您手气旺旺！", "歡迎來到鬥地主，祝您手氣旺旺！"},
                      {"限时赛每晚21点开赛，免费报名赢好礼", "限時賽每晚21點開賽，免費報名贏好禮"},
                      {"幸运转盘每天免费转三次，最高8888金币", "幸運轉盤每天免費轉三次，最高8888金幣"},

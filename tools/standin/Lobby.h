@@ -132,7 +132,7 @@ struct Lobby {
     seconds extraMatchLength{};
     std::vector<Winner> winners;
 
-    std::string announcement;
+    Bilingual announcement;          ///< Ends with the code that the stand-in's text messages would bring.
     std::vector<Bilingual> notices;  ///< The first is pushed at login; the others, and the winners, follow in turn.
     seconds noticeInterval{};        ///< 0: nothing follows.
     std::optional<NewVersion> newVersion;

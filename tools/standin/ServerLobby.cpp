@@ -85,15 +85,9 @@ Message Ranking(Reply reply, const std::vector<Row>& rows, const Profile* player
 void Server::Welcome(ConnectionId connection, Account& account) {
     const auto push = [&](const Message& message) { m_switchboard.Send(connection, message); };
     push(RoomLevels());
-    push(Message(Reply::kSystemMessageWithVersion)
-             .Int(0)
-             .Text("")
-             .Text(m_lobby.announcement)
-             .Text("")
-             .Int(0)
-             .Text("")
-             .Text("")
-             .Text(""));
+    // The message with the version is shown as it comes; the plain one is in the reader's script, and follows it.
+    push(Message(Reply::kSystemMessageWithVersion).Int(0).Text("").Text("").Text("").Int(0).Text("").Text("").Text(""));
+    push(Message(Reply::kSystemMessage).Int(0).Text("").Text(m_lobby.announcement.ToJson()).Text(""));
     if (!m_lobby.notices.empty()) push(Notice(m_lobby.notices.front()));
     push(PurchaseBonuses());
     push(Message(Reply::kLoginJson).Text(ObjectOf("payurl", Url(kPaymentPath))));

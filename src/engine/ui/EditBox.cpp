@@ -1,6 +1,7 @@
 #include "engine/ui/EditBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,17 @@ constexpr float kPadding = 8;
 constexpr float kCaretWidth = 2;
 constexpr float kCaretHeightInFontSizes = 1.1F;
 constexpr float kBlinkSeconds = 0.5F;
-constexpr Color3 kPlaceholderGrey{150, 150, 150};
+/// How far the hint's colour lies from the text's toward a middle grey: far enough to tell the two apart, and near
+/// enough that the hint stays at least 4.5 : 1 against a box that its text suits, light or dark.
+constexpr float kPlaceholderFade = 0.55F;
+constexpr int kMiddleGrey = 128;
+
+Color3 placeholderFor(Color3 text) {
+    const auto fade = [](std::uint8_t channel) {
+        return static_cast<int>(std::lround(channel + (kMiddleGrey - channel) * kPlaceholderFade));
+    };
+    return {fade(text.r), fade(text.g), fade(text.b)};
+}
 constexpr char32_t kMask = U'●';
 
 bool isControl(char32_t character) {
@@ -50,7 +61,6 @@ EditBox::EditBox()
         node->setAnchorPoint(anchor::kLeft);
         m_window->addChild(node);
     }
-    setPlaceholderColor(kPlaceholderGrey);
     setFontColor(color::kWhite);
     setTouchEnabled(true);
     refresh();
@@ -78,6 +88,12 @@ void EditBox::setFontSize(float size) {
 void EditBox::setFontColor(Color3 color) {
     m_label->setTextColor(color);
     m_caret->setBackgroundColor(color);
+    if (!m_placeholderColorChosen) m_placeholder->setTextColor(placeholderFor(color));
+}
+
+void EditBox::setPlaceholderColor(Color3 color) {
+    m_placeholderColorChosen = true;
+    m_placeholder->setTextColor(color);
 }
 
 void EditBox::setInputFlag(InputFlag flag) {

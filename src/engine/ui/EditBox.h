@@ -54,7 +54,9 @@ public:
     void setFontSize(float size);
     void setFontColor(Color3 color);
     Color3 getFontColor() const { return m_label->getTextColor().rgb(); }
-    void setPlaceholderColor(Color3 color) { m_placeholder->setTextColor(color); }
+    /// Until it is chosen, the placeholder takes a faded form of the text's colour.
+    void setPlaceholderColor(Color3 color);
+    Color3 getPlaceholderColor() const { return m_placeholder->getTextColor().rgb(); }
 
     void setInputMode(InputMode mode) { m_mode = mode; }
     InputMode getInputMode() const { return m_mode; }
@@ -95,6 +97,7 @@ private:
     Panel* m_window;
     Label* m_label;
     Label* m_placeholder;
+    bool m_placeholderColorChosen = false;
     Panel* m_caret;
     EditBoxDelegate* m_delegate = nullptr;
 

@@ -1,5 +1,8 @@
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/WidgetTest.h"
 
 namespace engine {
@@ -28,6 +31,41 @@ protected:
 
     std::vector<std::string> m_heard;
 };
+
+/// As the web's accessibility guidelines measure it, from 1 to 21.
+double contrast(Color3 one, Color3 other) {
+    const auto luminance = [](Color3 color) {
+        const auto linear = [](std::uint8_t channel) {
+            const double value = channel / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const double first = luminance(one);
+    const double second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(Editing, APlaceholderIsReadableOnTheGroundThatItsTextSuits) {
+    // Ink on the paper and cream boxes of the forms, and light text in the dark boxes.
+    const struct {
+        Color3 text, ground;
+    } cases[] = {{{35, 32, 42}, {255, 253, 246}},
+                 {{35, 32, 42}, {242, 229, 202}},
+                 {{90, 50, 30}, {250, 243, 226}},
+                 {{255, 252, 219}, {42, 10, 14}},
+                 {color::kWhite, {58, 13, 18}}};
+    EditBox* box = addBox({100, 100});
+    for (const auto& c : cases) {
+        box->setFontColor(c.text);
+        const Color3 hint = box->getPlaceholderColor();
+        EXPECT_GE(contrast(hint, c.ground), 4.5) << int(c.text.r) << " on " << int(c.ground.r);
+        EXPECT_GE(contrast(hint, c.text), 1.5) << "a hint must not look typed";
+    }
+    box->setPlaceholderColor({118, 96, 78});
+    box->setFontColor(color::kWhite);
+    EXPECT_EQ(box->getPlaceholderColor(), Color3(118, 96, 78));
+}
 
 TEST_F(Editing, TakesChineseThroughTheInputMethodAndEditsByCharacter) {
     auto* box = editBox();

@@ -183,7 +183,7 @@ TEST_F(OwnProfile, AChineseNameIsTypedThroughTheInputMethod) {
     Tap("NameTextField");
     engine::Input& input = engine::input();
     input.composeText("chaguan");
-    input.typeText("茶馆");
+    TypeText("茶馆");
     input.pressKey(engine::Key::kEnter);
     Step();
     EXPECT_EQ(LobbyName(), "茶馆");

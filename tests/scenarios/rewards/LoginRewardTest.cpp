@@ -31,7 +31,7 @@ TEST_F(DailyReward, TheDaysFirstLoginShowsItOnceInTheLobby) {
     WaitFor(kPopup);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
     EXPECT_EQ(TextOf("RewardMoney"), "+1000 金币");
-    EXPECT_EQ(TextOf("LoginConDesc"), "连续登陆 1 天");
+    EXPECT_EQ(TextOf("LoginConDesc"), "连续登录 1 天");
     EXPECT_EQ(g_MyUserData->GetMoney(), 11'000);
 
     CloseWithATap();
@@ -50,9 +50,9 @@ TEST_F(DailyReward, TheAmountCarriesItsSignAndTheRoomHallRefreshesItsCoins) {
         const char* daysLine;
     };
     const Case cases[] = {
-        {3, 500, "+500 金币", "连续登陆 3 天"},
-        {1, 0, "0 金币", "连续登陆 1 天"},
-        {2, -200, "-200 金币", "连续登陆 2 天"},
+        {3, 500, "+500 金币", "连续登录 3 天"},
+        {1, 0, "0 金币", "连续登录 1 天"},
+        {2, -200, "-200 金币", "连续登录 2 天"},
     };
     Visit(NextScene::kGameHall);
     int total = 20'000;

@@ -28,7 +28,7 @@ protected:
 TEST_F(Notices, TheAnnouncementShowsWhatTheServerSentAtLogin) {
     LogIn();
     Open("GongGaoBtn");
-    EXPECT_EQ(TextOf("GongGaoInfo"), Server().GetLobby().announcement);
+    EXPECT_EQ(TextOf("GongGaoInfo"), Server().GetLobby().announcement.simplified);
     EXPECT_EQ(Get<engine::Label>("GongGaoInfo")->getDimensions(), engine::Size(650, 238));
     EXPECT_THAT(Get<engine::Sprite>("Title")->getSpriteFrame().name, testing::EndsWith("ShouChong/icon_gongao.png"));
     CloseBeside();
@@ -115,9 +115,11 @@ TEST_F(Notices, EachNoticeHasTheTitleOfThePlayersScript) {
         const char* text;
     };
     const Case cases[] = {
-        {"zh_CN", "ActionsBtn", "Image/icon_huodong.png", "连续每天登陆，领取不同的奖励，登陆越多，奖励越多!"},
-        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登陸，領取不同的獎勵，登陸越多，獎勵越多!"},
-        {"zh_TW", "GongGaoBtn", "ShouChong/icon_gongao_f.png", nullptr},
+        {"zh_CN", "ActionsBtn", "Image/icon_huodong.png", "连续每天登录，领取不同的奖励，登录越多，奖励越多!"},
+        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登錄，領取不同的獎勵，登錄越多，獎勵越多!"},
+        {"zh_TW", "GongGaoBtn", "ShouChong/icon_gongao_f.png", "歡迎光臨茶館！這裡是本機的練習服務器，"},
+        {"zh_HK", "GongGaoBtn", "ShouChong/icon_gongao_f.png", "歡迎光臨茶館！這裡是本機的練習服務器，"},
+        {"zh_CN", "GongGaoBtn", "ShouChong/icon_gongao.png", "欢迎光临茶馆！这里是本机的练习服务器，"},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.locale + std::string(" ") + one.button);
@@ -127,9 +129,8 @@ TEST_F(Notices, EachNoticeHasTheTitleOfThePlayersScript) {
         ASSERT_THAT(FindAll("GongGaoBG"), SizeIs(1));
         const char* titleNode = std::string_view(one.button) == "ActionsBtn" ? "HuoDongTitle" : "Title";
         EXPECT_THAT(Get<engine::Sprite>(titleNode)->getSpriteFrame().name, testing::EndsWith(one.title));
-        if (one.text) {
-            EXPECT_EQ(TextOf("GongGaoInfo"), one.text);
-        }
+        // The announcement as the server sent it, in the reader's script; the notice from the string table.
+        EXPECT_THAT(TextOf("GongGaoInfo"), testing::StartsWith(one.text));
         CloseBeside();
     }
 }

@@ -94,6 +94,15 @@ TEST_F(Store, APackTappedIsBoughtReportedAndCreditedByTheServer) {
     EXPECT_TRUE(IsShown("LandlordStore"));
 }
 
+TEST_F(Store, TheBlurredBackdropIsWholeOnceTheBoardHasComeIn) {
+    LogIn();
+    Tap("DDZStore");
+    WaitFor("LandlordStore/Backdrop");
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(Find("LandlordStore/Backdrop")), nullptr);
+    Wait(0.4s);
+    EXPECT_EQ(Find("LandlordStore/Backdrop")->getOpacity(), 255);
+}
+
 TEST_F(Store, TheOtherProductLineBuysUnderItsOwnIdsAndReportsTheSharedOne) {
     Open(false);
     Controller().m_platInfo.gameType = kSiblingGameType;

@@ -95,22 +95,25 @@ GALLERY(notices, announcement) {
 }
 
 GALLERY(notices, announcement_short) {
-    game.Server().GetLobby().announcement = "今晚21点限时赛开赛";
+    game.Server().GetLobby().announcement = {"今晚21点限时赛开赛", "今晚21點限時賽開賽"};
     game.LogIn();
     OpenNotice(game, "GongGaoBtn");
 }
 
 GALLERY(notices, announcement_empty) {
-    game.Server().GetLobby().announcement.clear();
+    game.Server().GetLobby().announcement = {};
     game.LogIn();
     OpenNotice(game, "GongGaoBtn");
 }
 
 GALLERY(notices, announcement_longest) {
-    game.Server().GetLobby().announcement =
+    game.Server().GetLobby().announcement = {
         "尊敬的玩家：为了给您带来更好的游戏体验，服务器将于本周三凌晨2点至6点停机维护，期间无法登录游戏。"
         "维护完成后，所有玩家均可领取3000金币补偿。新版本将增加夜场限时赛、一键整理手牌和断线自动重连等功能，"
-        "敬请期待！如有疑问，请通过游戏内的帮助页面联系客服，我们会尽快为您处理。祝您游戏愉快，把把都是好牌！";
+        "敬请期待！如有疑问，请通过游戏内的帮助页面联系客服，我们会尽快为您处理。祝您游戏愉快，把把都是好牌！",
+        "尊敬的玩家：為了給您帶來更好的遊戲體驗，服務器將於本週三凌晨2點至6點停機維護，期間無法登錄遊戲。"
+        "維護完成後，所有玩家均可領取3000金幣補償。新版本將增加夜場限時賽、一鍵整理手牌和斷線自動重連等功能，"
+        "敬請期待！如有疑問，請通過遊戲內的幫助頁面聯繫客服，我們會盡快為您處理。祝您遊戲愉快，把把都是好牌！"};
     game.LogIn();
     OpenNotice(game, "GongGaoBtn");
 }

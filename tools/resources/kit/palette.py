@@ -58,5 +58,5 @@ COLORS = {
     "ink": INK,
     "red": "#c4262b",
     "jade": "#177a57",
-    "grey": "#8a8078",
+    "grey": "#675d55",  # Small hints on paper, still 4.5 : 1 against it.
 }

@@ -7,6 +7,7 @@ from PIL import ImageFont
 
 from .art import Art, column, linear, stack
 from .palette import CREAM, GOLD, WHITE
+from .script import is_traditional
 
 FONT_FOLDER = "/usr/share/fonts/opentype/noto"
 SIMPLIFIED_FACE = 2
@@ -28,7 +29,10 @@ def _width(line, size, serif, bold=True, spacing=0):
 
 def _line(line, size, serif, bold, spacing, paint):
     width = _width(line, size, serif, bold, spacing)
-    font = f'font-family="Noto {"Serif" if serif else "Sans"} CJK SC" font-weight="{700 if bold else 400}" font-size="{size:.2f}"'
+    # Traditional characters and their punctuation take the shapes that Taiwan's readers know; a twin made from
+    # simplified writing is switched to that face with its text.
+    face = "TC" if is_traditional(line) else "SC"
+    font = f'font-family="Noto {"Serif" if serif else "Sans"} CJK {face}" font-weight="{700 if bold else 400}" font-size="{size:.2f}"'
     place = f'x="{-width / 2:.2f}" y="{size * MIDDLE:.2f}" letter-spacing="{spacing:.2f}"'
     return Art(width, size * LINE_HEIGHT, f'<text xml:space="preserve" {place} {font} {paint}>{escape(line)}</text>')
 
