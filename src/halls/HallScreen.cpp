@@ -7,6 +7,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "halls/HallActions.h"
 #include "halls/HeaderAmounts.h"
 #include "widgets/ButtonFeedback.h"
@@ -149,6 +150,8 @@ void CHallScreen::playHideAnim() {
 }
 
 void CHallScreen::OnReturnCallBack(int /*code*/) {
+    // While a table is being found the hall waits for the answer, so that the player is never seated out of sight.
+    if (IsAwaited(Intention::kTakeSeat)) return;
     CLandVantaMain::instance()->m_nextSceneType = NextScene::kSumHall;
     playHideAnim();
 }

@@ -17,6 +17,7 @@
 #include "foundation/Display.h"
 #include "foundation/Format.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
@@ -376,5 +377,7 @@ void CLandSumHall::LeaveFor(NextScene next) {
 }
 
 void CLandSumHall::OnReturnCallBack(int /*code*/) {
+    // As in the halls: a quick start that awaits its table is answered before the lobby can be left.
+    if (IsAwaited(Intention::kTakeSeat)) return;
     LeaveFor(NextScene::kLogin);
 }

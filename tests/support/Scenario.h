@@ -155,9 +155,11 @@ public:
     void Tap(std::string_view path);
     /// The same for the topmost label that contains the text.
     void TapText(std::string_view text);
-    /// These two tap at once.
+    /// The node once no popup is coming in (which takes no touch meanwhile); the point at once.
     void Tap(const engine::Node* node);
     void Tap(engine::Vec2 point);
+    /// Steps until no popup is coming in, as a player waits for a popup to stand still before tapping it.
+    void WaitUntilComeIn();
     /// Waits as `Tap` does, then taps twice: within one frame, or that many frames apart.
     void DoubleTap(std::string_view path, int framesApart = 0);
     void DoubleTap(engine::Vec2 point, int framesApart = 0);
@@ -171,6 +173,8 @@ public:
     /// Taps the edit box, replaces its text by typing, and presses Enter.
     void Type(std::string_view path, std::string_view text);
     void PressBack();
+    /// Presses the back key twice, that many frames apart (at least one).
+    void DoublePressBack(int framesApart);
     void EnterBackground();
     void EnterForeground();
     /// The photo picker, and the answers to the Java calls.

@@ -12,10 +12,19 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/PopuLayer.h"
 #include "support/ScenarioState.h"
 
 namespace support {
 namespace {
+
+/// Whether a popup on the screen is still coming in.
+bool AnyComingIn() {
+    bool comingIn = false;
+    engine::director().getRunningScene()->forEachVisible(
+        [&](engine::Node& node) { comingIn = comingIn || IsComingIn(&node); });
+    return comingIn;
+}
 
 using engine::Node;
 using engine::Vec2;
@@ -185,7 +194,8 @@ void Scenario::TapWhenAtRest(const std::function<Node*()>& find, const std::stri
         ScrollIntoView(node);
         const engine::Rect place = node->getWorldBoundingBox();
         const bool atRest = std::exchange(lastPlace, place) == place && !IsCollapsed(*node);
-        return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion);
+        // A popup takes no touch while it comes in, and a player waits for it.
+        return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion) && !AnyComingIn();
     };
     WaitUntil(canBeTapped, what + " to come within reach");
     if (secondTapAfter) return DoubleTap(CenterOf(find()), *secondTapAfter);
@@ -202,7 +212,12 @@ void Scenario::TapText(std::string_view text) {
 
 void Scenario::Tap(const Node* node) {
     if (!node) Fail("there is no node to tap");
+    WaitUntilComeIn();
     Tap(CenterOf(node));
+}
+
+void Scenario::WaitUntilComeIn() {
+    WaitUntil([] { return !AnyComingIn(); }, "the popups to come in");
 }
 
 void Scenario::Tap(Vec2 point) {
@@ -264,6 +279,12 @@ void Scenario::Type(std::string_view path, std::string_view text) {
 void Scenario::PressBack() {
     native::OnBackKey(native::kBackKeyCode);
     Step();
+}
+
+void Scenario::DoublePressBack(int framesApart) {
+    native::OnBackKey(native::kBackKeyCode);
+    Step(std::max(framesApart, 1));
+    PressBack();
 }
 
 void Scenario::EnterBackground() {
