@@ -142,16 +142,19 @@ void CHallScreen::StartBroadCast() {
 }
 
 void CHallScreen::playShowAnim() {
+    m_leaving = false;
     m_panels.Show();
 }
 
 void CHallScreen::playHideAnim() {
+    m_leaving = true;
     m_panels.Hide([] { CLandVantaMain::instance()->PreLoadedAnimCallBack(); });
 }
 
 void CHallScreen::OnReturnCallBack(int /*code*/) {
-    // While a table is being found the hall waits for the answer, so that the player is never seated out of sight.
-    if (IsAwaited(Intention::kTakeSeat)) return;
+    // While a table is being found the hall waits for the answer, and once it has come the hall is on its way to the
+    // table, so that the player is never seated out of sight.
+    if (m_leaving || IsAwaited(Intention::kTakeSeat)) return;
     CLandVantaMain::instance()->m_nextSceneType = NextScene::kSumHall;
     playHideAnim();
 }

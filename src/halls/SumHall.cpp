@@ -364,10 +364,12 @@ void CLandSumHall::RecordPos() {
 }
 
 void CLandSumHall::playShowAnim() {
+    m_leaving = false;
     m_panels.Show();
 }
 
 void CLandSumHall::playHideAnim() {
+    m_leaving = true;
     m_panels.Hide([] { Controller().PreLoadedAnimCallBack(); });
 }
 
@@ -377,7 +379,8 @@ void CLandSumHall::LeaveFor(NextScene next) {
 }
 
 void CLandSumHall::OnReturnCallBack(int /*code*/) {
-    // As in the halls: a quick start that awaits its table is answered before the lobby can be left.
-    if (IsAwaited(Intention::kTakeSeat)) return;
+    // As in the halls: a quick start that awaits its table is answered, and the way to it taken, before the lobby
+    // can be left.
+    if (m_leaving || IsAwaited(Intention::kTakeSeat)) return;
     LeaveFor(NextScene::kLogin);
 }

@@ -155,7 +155,7 @@ public:
     void Tap(std::string_view path);
     /// The same for the topmost label that contains the text.
     void TapText(std::string_view text);
-    /// The node once no popup is coming in (which takes no touch meanwhile); the point at once.
+    /// These two tap at once.
     void Tap(const engine::Node* node);
     void Tap(engine::Vec2 point);
     /// Steps until no popup is coming in, as a player waits for a popup to stand still before tapping it.

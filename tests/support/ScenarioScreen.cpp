@@ -212,7 +212,6 @@ void Scenario::TapText(std::string_view text) {
 
 void Scenario::Tap(const Node* node) {
     if (!node) Fail("there is no node to tap");
-    WaitUntilComeIn();
     Tap(CenterOf(node));
 }
 

@@ -138,6 +138,17 @@ TEST_F(RoomHall, TheBackKeyWhileATableIsFoundWaitsForItAndTheTableIsShown) {
     WaitForScene(SceneType::kSumHall);
 }
 
+// Once the table has been found, the hall is on its way to it, and the back key no longer turns it to the lobby.
+TEST_F(RoomHall, TheBackKeyJustAfterTheTableWasFoundStillLeadsToTheTable) {
+    Visit();
+    Tap("QuickStartBtn");
+    WaitUntil([&] { return Controller().m_nextSceneType == NextScene::kGameRoom; }, "the table's address");
+    DoublePressBack(1);
+    WaitForScene(SceneType::kGameRoom);
+    Wait(2s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameRoom);
+}
+
 TEST_F(RoomHall, ARefusedQuickStartIsForgottenAndLeadsToTheStore) {
     Offer().newAccount.coins = 499;
     Visit();
