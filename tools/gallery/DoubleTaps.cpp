@@ -1,9 +1,10 @@
 // The double-tap sweep: on the last frame of each entry, every visible button is tapped twice within one frame. No
 // request may then go out twice, and no touch may reach a node beneath the topmost popup, nor a button of a popup
 // that the first tap opened. A button whose first tap opens a popup is then tapped twice 1 to 6 frames apart, as a
-// finger does, at its middle and at each point of it where a button of that popup will stand. What the taps open is
-// closed again; a button whose taps close or switch the screen leaves the rest of its entry to a fresh process, which
-// plays the entry again.
+// finger does, at its middle and at each point of it where a button of that popup will stand: once for each popup
+// and each of its buttons in a process, so that a list of packs that all open the chooser costs little. What the
+// taps open is closed again; a button whose taps close or switch the screen leaves the rest of its entry to a fresh
+// process, which plays the entry again.
 #include "gallery/DoubleTaps.h"
 
 #include <sys/wait.h>
@@ -191,8 +192,9 @@ struct Outcome {
     std::vector<std::string> faults;
     bool changed = false;  ///< The screen is not as it was.
     bool opened = false;   ///< The taps opened a popup.
-    /// Where, within the button, buttons of the popups that the taps opened stand.
-    std::vector<engine::Vec2> landings;
+    /// Where, within the button, buttons of the popups that the taps opened stand, by those buttons' paths; first
+    /// the button's middle, by the path of the popup.
+    std::vector<std::pair<std::string, engine::Vec2>> landings;
 };
 
 /// Taps the button twice and tells what went wrong, if anything.
@@ -239,10 +241,12 @@ Outcome DoubleTap(Scenario& game, Node* button, const Tapping& tapping) {
     }
     const engine::Rect pressed = button->getWorldBoundingBox();
     for (Node* opened : OpenedSince(outline)) {
+        if (!outcome.opened) outcome.landings.emplace_back(PathOf(opened), tapping.point);
         outcome.opened = true;
         for (const Node* own : ButtonsOf(opened)) {
             const engine::Rect place = own->getWorldBoundingBox();
-            if (place.intersects(pressed)) outcome.landings.push_back(place.intersection(pressed).center());
+            if (place.intersects(pressed))
+                outcome.landings.emplace_back(PathOf(own), place.intersection(pressed).center());
         }
     }
     outcome.changed = !Restore(game, outline);
@@ -271,6 +275,9 @@ int SweepFrom(const Job& job, const Device& device, int report) {
     if (!game.IsLaunched()) return EXIT_SUCCESS;
 
     bool clean = true;
+    // The popups, and the buttons of them, on which taps some frames apart have landed. The packs of the store each
+    // open the one chooser, and each of its ways to pay needs to be landed on only once.
+    std::set<std::string> landed;
     const std::vector<engine::Ref<Node>> buttons = VisibleButtons();
     for (std::size_t index = job.first; index < buttons.size(); ++index) {
         Node* button = buttons[index].get();
@@ -282,13 +289,14 @@ int SweepFrom(const Job& job, const Device& device, int report) {
         }
         bool changed = false;
         try {
-            const engine::Vec2 middle = Scenario::CenterOf(button);
-            Outcome first = DoubleTap(game, button, {middle});
+            Outcome first = DoubleTap(game, button, {Scenario::CenterOf(button)});
             std::vector<Tapping> further;
             if (first.opened && !first.changed) {
-                first.landings.insert(first.landings.begin(), middle);
-                for (int framesApart = 1; framesApart <= kMostFramesApart; ++framesApart) {
-                    for (const engine::Vec2 point : first.landings) further.push_back({point, framesApart});
+                for (const auto& [target, point] : first.landings) {
+                    if (!landed.insert(target).second) continue;
+                    for (int framesApart = 1; framesApart <= kMostFramesApart; ++framesApart) {
+                        further.push_back({point, framesApart});
+                    }
                 }
             }
             changed = first.changed;
