@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Clock.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "foundation/PopuLayer.h"
@@ -38,20 +39,26 @@ void OpenNextWaiting() {
     if (IsGone(queue.open)) queue.open.reset();
 }
 
-/// The declared popup that is drawn last among the node's shown descendants; never one inside another.
+/// The declared popup that is drawn last among the node's shown descendants; one opened inside another, such as
+/// the pay chooser inside the store, stands over the one that holds it.
 CPopuLayer* TopUnder(const Node& node) {
     const std::vector<Node*> children = node.getChildren();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (!(*child)->isVisible()) continue;
         auto* popup = dynamic_cast<CPopuLayer*>(*child);
         if (const Stacking* how = popup ? FindStacking(popup->getName()) : nullptr) {
-            if (how->back != OnBack::kPasses && !popup->IsClosingByBackKey()) return popup;
-            continue;
+            if (how->back == OnBack::kPasses) continue;
+            CPopuLayer* inner = TopUnder(*popup);
+            return inner ? inner : popup;
         }
         if (CPopuLayer* found = TopUnder(**child)) return found;
     }
     return nullptr;
 }
+
+/// When the back key last closed a popup; a second press so soon after is the other half of a quick double press.
+std::int64_t g_lastCloseMs = 0;
+bool g_closedByBackKey = false;
 
 void CollectOpen(const Node& node, std::vector<engine::Ref<CPopuLayer>>& open) {
     for (Node* child : node.getChildren()) {
@@ -120,9 +127,20 @@ CPopuLayer* TopOfLadder() {
 }
 
 bool BackKeyToLadder() {
+    const std::int64_t now = base::TickMilliseconds();
+    // A popup that closed at once has gone before the second press of a quick double press comes, which is no more
+    // meant for what lay under it than for a popup that is still closing.
+    if (g_closedByBackKey && now - g_lastCloseMs < kBackKeyGraceMs) return true;
+    g_closedByBackKey = false;
     CPopuLayer* top = TopOfLadder();
     if (!top) return false;
-    if (FindStacking(top->getName())->back == OnBack::kClose && !top->MustBeAnswered()) top->CloseByBackKey();
+    // One that is closing already takes the key, and does nothing with it.
+    if (top->IsClosingByBackKey() || IsClosing(top)) return true;
+    if (FindStacking(top->getName())->back == OnBack::kClose && !top->MustBeAnswered()) {
+        top->CloseByBackKey();
+        g_closedByBackKey = true;
+        g_lastCloseMs = now;
+    }
     return true;
 }
 

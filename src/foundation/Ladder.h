@@ -99,12 +99,17 @@ const Stacking* FindStacking(std::string_view name);
 /// Every declaration given.
 std::span<const Stacking* const> AllStackings();
 
+/// How long after the back key has closed a popup a further press is used up all the same, as the second of a quick
+/// double press; it is as long as a popup takes to zoom out.
+inline constexpr std::int64_t kBackKeyGraceMs = 250;
+
 /// The topmost popup, board or tip that is open and declared, searched from the top of the root down through
-/// everything shown (so that one opened under a screen counts too); null when there is none. One that is closing
-/// through `Close` is passed over.
+/// everything shown (so that one opened under a screen counts too, and one opened inside a declared popup stands
+/// over it); null when there is none. One that is closing counts until it has gone.
 CPopuLayer* TopOfLadder();
 /// The back key: the topmost open popup closes, or declines, and the key is used up; false when none is open, and
-/// the screen should act.
+/// the screen should act. One that is closing takes the key and does nothing with it, and so does nothing at all
+/// within `kBackKeyGraceMs` of a press that closed one.
 bool BackKeyToLadder();
 /// Removes at once every declared popup that is open but `closing`, which goes its own way; for leaving a screen,
 /// or an action that changes the screen from under its boards. What waits in the queue comes after.

@@ -16,7 +16,7 @@ namespace {
 constexpr float kZoomSeconds = 0.25F;
 constexpr float kZoomedOutScale = 0.5F;
 constexpr char kClosingShieldName[] = "ClosingShield";
-constexpr int kComingInTag = 0x200f;
+constexpr char kComingInShieldName[] = "ComingInShield";
 
 engine::Ref<engine::Scene> g_curRunningScene;
 
@@ -84,6 +84,10 @@ void CPopuLayer::DisableSwallowTouches() {
     if (m_touchListener) m_touchListener->swallows = false;
 }
 
+bool CPopuLayer::SwallowsTouches() const {
+    return m_touchListener && m_touchListener->enabled && m_touchListener->swallows;
+}
+
 void CPopuLayer::DisableTouch() {
     if (m_touchListener) removeTouchListener(m_touchListener);
     m_touchListener.reset();
@@ -98,21 +102,38 @@ void CPopuLayer::CloseByBackKey() {
     Close();
 }
 
+// Above every child, and hit wherever the touch lands, as the closing shield is: a touch that begins while the
+// popup comes in is most likely the second of a double tap on what opened it, and not meant for the popup at all,
+// neither for its outside nor for a button of its own that happens to lie under the finger.
 void MarkComingIn(Node* popup) {
-    // Other nodes shown this way, such as the battery or a tip, have no outside to close them.
-    if (dynamic_cast<CPopuLayer*>(popup)) popup->runAction(delay(kZoomSeconds))->setTag(kComingInTag);
+    // Other nodes shown this way, such as the battery or a tip, take no touch of their own.
+    if (!dynamic_cast<CPopuLayer*>(popup)) return;
+    if (Node* earlier = popup->getChildByName(kComingInShieldName)) earlier->removeFromParent();
+    auto* layer = static_cast<CPopuLayer*>(popup);
+    CPopuLayer* shield = CPopuLayer::create({engine::color::kBlack, 0});
+    // What lies beneath a popup that lets touches through still hears them.
+    engine::TouchListener* listener = shield->getTouchListeners().front();
+    listener->onBegan = [layer, listener](const engine::Touch&) {
+        listener->swallows = layer->SwallowsTouches();
+        return true;
+    };
+    shield->runAction(sequence(delay(kZoomSeconds), removeSelf()));
+    popup->addChild(shield, std::numeric_limits<int>::max(), kComingInShieldName);
 }
 
 bool IsComingIn(const Node* node) {
     for (; node; node = node->getParent()) {
-        if (node->getActionByTag(kComingInTag)) return true;
+        if (node->getChildByName(kComingInShieldName)) return true;
     }
     return false;
 }
 
+bool IsTouchShield(const Node* node) {
+    return node && (node->getName() == kComingInShieldName || node->getName() == kClosingShieldName);
+}
+
 bool IsTouchOutside(const engine::Touch& touch, const Node* panel) {
-    // A touch beside a popup that has only just come up is most likely the second of a double tap on the button
-    // that opened it, and not meant for the popup at all.
+    // The shield of a popup that is coming in takes such a touch first; this is for one that a parent holds.
     if (panel && IsComingIn(panel)) return false;
     return !panel || !panel->getWorldBoundingBox().contains(touch.location);
 }

@@ -30,6 +30,8 @@ public:
     void EnableSwallowTouches();
     void DisableSwallowTouches();
     void DisableTouch();
+    /// Whether it keeps touches from what lies beneath it.
+    bool SwallowsTouches() const;
 
     CPopuLayer* GetSceneLayer() { return this; }
 
@@ -61,11 +63,15 @@ Popup* CreatePopup(std::string name, Args&&... args) {
 /// Whether the touch lies outside the panel's bounding box, which is when many popups close. True without a panel;
 /// false while the popup that holds the panel is still coming in (as long as it would take to zoom in).
 bool IsTouchOutside(const engine::Touch& touch, const engine::Node* panel);
-/// Starts the time in which the popup counts as coming in. Every way of showing one below does this; a popup added
-/// to a parent in some other way calls it itself. Anything but a `CPopuLayer` is ignored.
+/// Starts the time in which the popup counts as coming in (as long as it takes to zoom in): until then it takes every
+/// touch that reaches it or its children, and passes none to its own buttons, nor to what lies beneath. Every way of
+/// showing one below does this; a popup added to a parent in some other way calls it itself. Anything but a
+/// `CPopuLayer` is ignored.
 void MarkComingIn(engine::Node* popup);
 /// Whether the node or one above it is a popup that is still coming in.
 bool IsComingIn(const engine::Node* node);
+/// Whether the node is what takes the touches of a popup that is coming in or closing.
+bool IsTouchShield(const engine::Node* node);
 
 // Showing. The caller sets the popup's z order first; the dimming goes one below it. A null popup is ignored.
 

@@ -7,6 +7,7 @@
 #include "app/VantaMain.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/Intentions.h"
 #include "halls/HallActions.h"
 #include "halls/HeaderAmounts.h"
 #include "widgets/ButtonFeedback.h"
@@ -141,14 +142,19 @@ void CHallScreen::StartBroadCast() {
 }
 
 void CHallScreen::playShowAnim() {
+    m_leaving = false;
     m_panels.Show();
 }
 
 void CHallScreen::playHideAnim() {
+    m_leaving = true;
     m_panels.Hide([] { CLandVantaMain::instance()->PreLoadedAnimCallBack(); });
 }
 
 void CHallScreen::OnReturnCallBack(int /*code*/) {
+    // While a table is being found the hall waits for the answer, and once it has come the hall is on its way to the
+    // table, so that the player is never seated out of sight.
+    if (m_leaving || IsAwaited(Intention::kTakeSeat)) return;
     CLandVantaMain::instance()->m_nextSceneType = NextScene::kSumHall;
     playHideAnim();
 }

@@ -73,6 +73,7 @@ private:
 
     std::string m_layout;
     engine::Sprite* m_bgSprite = nullptr;
+    bool m_leaving = false;  ///< On its way to another screen, whose choice no back key changes.
     CCoinNode* m_coinNumber = nullptr;
     CCoinNode* m_scoreNumber = nullptr;
     engine::Label* m_levelLabel = nullptr;  ///< Hidden; it only marks the score's place.

@@ -17,6 +17,7 @@
 #include "foundation/Display.h"
 #include "foundation/Format.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/Resources.h"
@@ -381,10 +382,12 @@ void CLandSumHall::RecordPos() {
 }
 
 void CLandSumHall::playShowAnim() {
+    m_leaving = false;
     m_panels.Show();
 }
 
 void CLandSumHall::playHideAnim() {
+    m_leaving = true;
     m_panels.Hide([] { Controller().PreLoadedAnimCallBack(); });
 }
 
@@ -394,5 +397,8 @@ void CLandSumHall::LeaveFor(NextScene next) {
 }
 
 void CLandSumHall::OnReturnCallBack(int /*code*/) {
+    // As in the halls: a quick start that awaits its table is answered, and the way to it taken, before the lobby
+    // can be left.
+    if (m_leaving || IsAwaited(Intention::kTakeSeat)) return;
     LeaveFor(NextScene::kLogin);
 }

@@ -91,6 +91,8 @@ public:
 private:
     using Entry = void (CLandSumHall::*)(engine::Widget*, engine::TouchPhase);
 
+    bool m_leaving = false;  ///< On its way to another screen, whose choice no back key changes.
+
     struct Caption {
         engine::Sprite* sprite;
         const char* key;

@@ -5,6 +5,7 @@
 
 #include "app/VantaMain.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "foundation/SVar.h"
 #include "protocol/NetSystem.h"
 #include "widgets/ButtonFeedback.h"
@@ -57,7 +58,8 @@ void CBindAgenScene::OnBindAgenButton(Widget* sender, TouchPhase phase) {
     CLandVantaMain* controller = CLandVantaMain::instance();
     if (m_agentId.empty()) return controller->AddTipMsg(ReaderText("输入不能为空", "輸入不能為空"), kTipSeconds);
     if (m_agentId != m_repeatedId) return controller->AddTipMsg(ReaderText("输入不一致!", "輸入不一致!"), kTipSeconds);
-    CNetSystem::instance()->RequireBindAgen(ReadAgentId(m_agentId));
+    // Checked after the form, so that a tap on a form that is not yet right holds back no later one.
+    if (BeginIntention(Intention::kBindAgent)) CNetSystem::instance()->RequireBindAgen(ReadAgentId(m_agentId));
 }
 
 void CBindAgenScene::OnCloseButton(Widget* sender, TouchPhase phase) {

@@ -4,6 +4,7 @@
 
 #include "app/Localized.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
@@ -108,6 +109,7 @@ int CNetSystem::ProcessBindAgenInfo(BodyReader& in) {
 }
 
 int CNetSystem::ProcessBindAgenReply(BodyReader& in) {
+    EndIntention(Intention::kBindAgent);
     const int agentId = in.Int();
     if (agentId <= 0) {
         Controller().AddTipMsg(ReaderText("绑定失败[代理ID错误]", "綁定失敗[代理ID錯誤]"), kTipSeconds);

@@ -2,9 +2,11 @@
 #include <utility>
 
 #include "app/Localized.h"
+#include "base/Clock.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "foundation/ProcessHUD.h"
 #include "foundation/SVar.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr char kActionTimer[] = "ACTIONTIMEOUT";
 constexpr float kActionTimeOutSeconds = 6;
+/// Two hint presses closer than this are one double tap.
+constexpr std::int64_t kDoubleTapMs = 400;
 
 constexpr float kTipFadeInSeconds = 0.5F;
 constexpr float kTipStaySeconds = 0.5F;
@@ -137,6 +141,9 @@ bool CLandlordGameRoom::PlaySelection() {
     const Verdict verdict = cards.empty() ? Verdict::kNothingRaised : Judge(cards, Hand(), reading);
     if (verdict != Verdict::kLegal) {
         if (verdict == Verdict::kInvalid) AddCardIsInValidTip();
+        if (verdict == Verdict::kNothingRaised) {
+            Controller().AddTipMsg(ReaderText("请选择要出的牌", "請選擇要出的牌"), kTipSeconds);
+        }
         hand.Card_Reset();
         return false;
     }
@@ -166,7 +173,13 @@ void CLandlordGameRoom::RaiseHint() {
     CardList cards = CCardManager::SpriteLinkCardToArrary(OwnHand()->m_handCards);
     if (cards.empty()) return;
     CGameLogic::SortCardList(cards);  // The sort button may have put them in groups.
-    if (const auto hint = Hand().TipOutCard(cards)) {
+    auto hint = Hand().TipOutCard(cards);
+    // The cycle's empty step lowers the cards, which the second press of a double tap never means: it goes on to
+    // the first hint again.
+    const std::int64_t now = base::TickMilliseconds();
+    const bool quickAgain = now - std::exchange(m_lastHintMs, now) < kDoubleTapMs;
+    if (hint && hint->empty() && quickAgain) hint = Hand().TipOutCard(cards);
+    if (hint) {
         OwnHand()->On_User_NeedPromote(*hint);
     } else {
         Pass();

@@ -380,6 +380,7 @@ private:
     std::array<CardSprite*, kBottomCards> m_backCard{};
     engine::Node* m_bidNode = nullptr;
     engine::Node* m_playNode = nullptr;
+    std::int64_t m_lastHintMs = -1'000'000;  ///< When the hint was last pressed.
     engine::Button* m_cancelAIBtn = nullptr;
     engine::Label* m_matchNotice = nullptr;
     engine::Label* m_viewerCountText = nullptr;

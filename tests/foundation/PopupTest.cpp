@@ -110,6 +110,34 @@ TEST_F(Tip, LeavesOnTime) {
 
 // A closing popup takes every touch, also those of its own buttons and of a popup that would let them through, until
 // it is gone; a second close changes nothing.
+// The second tap of a double tap on what opened it lands on the popup's own button, or beside it: neither hears it
+// until the popup has come in, however it was shown.
+TEST_F(Popup, TakesNoTouchUntilItHasComeIn) {
+    for (const bool zooms : {true, false}) {
+        SCOPED_TRACE(zooms);
+        auto* popup = NewPopup();
+        int tapsOnButton = 0;
+        auto* button = Node::create();
+        popup->addChild(button);
+        button->addTouchListener()->onBegan = [&tapsOnButton](const Touch&) { return ++tapsOnButton > 0; };
+        if (zooms) {
+            ShowIt(popup);
+        } else {
+            PopuAddToRoot(popup);
+        }
+        EXPECT_TRUE(IsComingIn(button));
+        Wait(0.2F);
+        EXPECT_FALSE(TapReachesScreen());
+        EXPECT_EQ(tapsOnButton, 0);
+        Wait(0.1F);
+        EXPECT_FALSE(IsComingIn(button));
+        EXPECT_FALSE(TapReachesScreen());
+        EXPECT_EQ(tapsOnButton, 1);
+        DismissItCallBack(popup);
+        EXPECT_TRUE(TapReachesScreen());
+    }
+}
+
 TEST_F(Popup, WhileClosingTakesEveryTouchAndHearsNone) {
     auto* popup = NewPopup();
     int tapsOnButton = 0;
@@ -118,6 +146,7 @@ TEST_F(Popup, WhileClosingTakesEveryTouchAndHearsNone) {
     button->addTouchListener()->onBegan = [&tapsOnButton](const Touch&) { return ++tapsOnButton > 0; };
     PopuAddToRoot(popup, true);
     popup->DisableSwallowTouches();
+    Wait(0.3F);  // Come in.
     input().tap({5, 5});
     EXPECT_EQ(tapsOnButton, 1);
     EXPECT_FALSE(IsClosing(popup));

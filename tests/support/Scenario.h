@@ -158,6 +158,8 @@ public:
     /// These two tap at once.
     void Tap(const engine::Node* node);
     void Tap(engine::Vec2 point);
+    /// Steps until no popup is coming in, as a player waits for a popup to stand still before tapping it.
+    void WaitUntilComeIn();
     /// Waits as `Tap` does, then taps twice: within one frame, or that many frames apart.
     void DoubleTap(std::string_view path, int framesApart = 0);
     void DoubleTap(engine::Vec2 point, int framesApart = 0);
@@ -174,6 +176,8 @@ public:
     /// in whatever script: it and what the box then holds stand as they are in the script check.
     void TypeText(std::string_view text);
     void PressBack();
+    /// Presses the back key twice, that many frames apart (at least one).
+    void DoublePressBack(int framesApart);
     void EnterBackground();
     void EnterForeground();
     /// The photo picker, and the answers to the Java calls.

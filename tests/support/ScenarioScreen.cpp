@@ -12,10 +12,19 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/PopuLayer.h"
 #include "support/ScenarioState.h"
 
 namespace support {
 namespace {
+
+/// Whether a popup on the screen is still coming in.
+bool AnyComingIn() {
+    bool comingIn = false;
+    engine::director().getRunningScene()->forEachVisible(
+        [&](engine::Node& node) { comingIn = comingIn || IsComingIn(&node); });
+    return comingIn;
+}
 
 using engine::Node;
 using engine::Vec2;
@@ -185,7 +194,8 @@ void Scenario::TapWhenAtRest(const std::function<Node*()>& find, const std::stri
         ScrollIntoView(node);
         const engine::Rect place = node->getWorldBoundingBox();
         const bool atRest = std::exchange(lastPlace, place) == place && !IsCollapsed(*node);
-        return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion);
+        // A popup takes no touch while it comes in, and a player waits for it.
+        return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion) && !AnyComingIn();
     };
     WaitUntil(canBeTapped, what + " to come within reach");
     if (secondTapAfter) return DoubleTap(CenterOf(find()), *secondTapAfter);
@@ -203,6 +213,10 @@ void Scenario::TapText(std::string_view text) {
 void Scenario::Tap(const Node* node) {
     if (!node) Fail("there is no node to tap");
     Tap(CenterOf(node));
+}
+
+void Scenario::WaitUntilComeIn() {
+    WaitUntil([] { return !AnyComingIn(); }, "the popups to come in");
 }
 
 void Scenario::Tap(Vec2 point) {
@@ -280,6 +294,12 @@ void Scenario::TypeText(std::string_view text) {
 void Scenario::PressBack() {
     native::OnBackKey(native::kBackKeyCode);
     Step();
+}
+
+void Scenario::DoublePressBack(int framesApart) {
+    native::OnBackKey(native::kBackKeyCode);
+    Step(std::max(framesApart, 1));
+    PressBack();
 }
 
 void Scenario::EnterBackground() {

@@ -1,7 +1,10 @@
 // The double-tap sweep: on the last frame of each entry, every visible button is tapped twice within one frame. No
-// request may then go out twice, and no touch may reach a node beneath the topmost popup. What the taps open is closed
-// again; a button whose taps close or switch the screen leaves the rest of its entry to a fresh process, which plays
-// the entry again.
+// request may then go out twice, and no touch may reach a node beneath the topmost popup, nor a button of a popup
+// that the first tap opened. A button whose first tap opens a popup is then tapped twice 1 to 6 frames apart, as a
+// finger does, at its middle and at each point of it where a button of that popup will stand: once for each popup
+// and each of its buttons in a process, so that a list of packs that all open the chooser costs little. What the
+// taps open is closed again; a button whose taps close or switch the screen leaves the rest of its entry to a fresh
+// process, which plays the entry again.
 #include "gallery/DoubleTaps.h"
 
 #include <sys/wait.h>
@@ -33,6 +36,10 @@ constexpr unsigned kJobTimeoutSeconds = 240;
 /// What follows a double tap before it is judged: long enough for a popup to open or close, and for a purchase to
 /// be reported.
 constexpr Seconds kAftermath = 1s;
+/// The same after the taps some frames apart, which only look for a touch on what the first tap opened.
+constexpr Seconds kShortAftermath = 0.1s;
+/// How far apart a finger's two taps come, in frames: 33 to 200 ms.
+constexpr int kMostFramesApart = 6;
 
 std::string PathOf(const Node* node) {
     std::string path;
@@ -84,22 +91,20 @@ const Node* TopmostPopup() {
     return topmost;
 }
 
-/// Notes every node beneath the popup whose listener is asked about a touch, for as long as it lives.
-class TouchesBeneath {
+/// Notes every node given whose listener is asked about a touch (or, with `takenOnly`, takes one), for as long as it
+/// lives.
+class TouchWatch {
 public:
-    explicit TouchesBeneath(const Node* popup) {
-        if (!popup) return;
-        const void* dimming = popup->getUserData();
-        engine::director().getRunningScene()->forEachVisible([&](Node& node) {
-            if (IsUnder(&node, popup) || &node == dimming) return;
-            for (engine::TouchListener* listener : node.getTouchListeners()) Watch(node, *listener);
-        });
-    }
-    ~TouchesBeneath() {
+    explicit TouchWatch(bool takenOnly = false) : m_takenOnly(takenOnly) {}
+    ~TouchWatch() {
         for (auto& [listener, onBegan] : m_watched) listener->onBegan = onBegan;
     }
-    TouchesBeneath(const TouchesBeneath&) = delete;
-    TouchesBeneath& operator=(const TouchesBeneath&) = delete;
+    TouchWatch(const TouchWatch&) = delete;
+    TouchWatch& operator=(const TouchWatch&) = delete;
+
+    void Watch(Node& node) {
+        for (engine::TouchListener* listener : node.getTouchListeners()) Watch(node, *listener);
+    }
 
     const std::set<std::string>& Reached() const { return m_reached; }
 
@@ -108,14 +113,25 @@ private:
         auto onBegan = listener.onBegan;
         m_watched.emplace_back(&listener, onBegan);
         listener.onBegan = [this, onBegan, path = PathOf(&node)](const engine::Touch& touch) {
-            m_reached.insert(path);
-            return onBegan && onBegan(touch);
+            const bool taken = onBegan && onBegan(touch);
+            if (taken || !m_takenOnly) m_reached.insert(path);
+            return taken;
         };
     }
 
+    bool m_takenOnly = false;
     std::vector<std::pair<engine::Ref<engine::TouchListener>, std::function<bool(const engine::Touch&)>>> m_watched;
     std::set<std::string> m_reached;
 };
+
+/// Watches every node beneath the popup.
+void WatchBeneath(TouchWatch& watch, const Node* popup) {
+    if (!popup) return;
+    const void* dimming = popup->getUserData();
+    engine::director().getRunningScene()->forEachVisible([&](Node& node) {
+        if (!IsUnder(&node, popup) && &node != dimming) watch.Watch(node);
+    });
+}
 
 /// The screens and the popups, at any depth, that are shown. What a tap opens is closed again; a tap that closes or
 /// switches them leaves the next buttons to a fresh process, so that an entry costs few launches.
@@ -123,9 +139,30 @@ std::vector<const Node*> Outline() {
     std::vector<const Node*> shown;
     Node* scene = engine::director().getRunningScene();
     scene->forEachVisible([&](Node& node) {
+        if (IsTouchShield(&node)) return;
         if (node.getParent() == scene || dynamic_cast<const CPopuLayer*>(&node)) shown.push_back(&node);
     });
     return shown;
+}
+
+/// The popups that have opened since the outline was taken.
+std::vector<Node*> OpenedSince(const std::vector<const Node*>& outline) {
+    std::vector<Node*> opened;
+    for (const Node* shown : Outline()) {
+        if (dynamic_cast<const CPopuLayer*>(shown) && std::ranges::find(outline, shown) == outline.end())
+            opened.push_back(const_cast<Node*>(shown));
+    }
+    return opened;
+}
+
+/// The buttons of the popup that a player could try.
+std::vector<Node*> ButtonsOf(Node* popup) {
+    std::vector<Node*> buttons;
+    popup->forEachVisible([&](Node& node) {
+        auto* button = dynamic_cast<engine::Button*>(&node);
+        if (button && button->isTouchEnabled()) buttons.push_back(button);
+    });
+    return buttons;
 }
 
 /// Closes the popups that the taps opened, and tells whether the screen is then as it was.
@@ -145,24 +182,52 @@ std::size_t RequestCount(Scenario& game) {
     return game.Requests().size();
 }
 
-/// Taps the button twice and tells what went wrong, if anything.
-std::vector<std::string> DoubleTap(Scenario& game, Node* button, bool& changed) {
+/// Two taps on a button.
+struct Tapping {
+    engine::Vec2 point;
+    int framesApart = 0;
+};
+
+struct Outcome {
     std::vector<std::string> faults;
-    const std::string name = PathOf(button);
+    bool changed = false;  ///< The screen is not as it was.
+    bool opened = false;   ///< The taps opened a popup.
+    /// Where, within the button, buttons of the popups that the taps opened stand, by those buttons' paths; first
+    /// the button's middle, by the path of the popup.
+    std::vector<std::pair<std::string, engine::Vec2>> landings;
+};
+
+/// Taps the button twice and tells what went wrong, if anything.
+Outcome DoubleTap(Scenario& game, Node* button, const Tapping& tapping) {
+    Outcome outcome;
+    std::string name = PathOf(button);
+    if (tapping.framesApart > 0) {
+        name += " (" + std::to_string(tapping.framesApart) + " frames apart at " +
+                std::to_string(static_cast<int>(tapping.point.x)) + ", " +
+                std::to_string(static_cast<int>(tapping.point.y)) + ")";
+    }
     const std::size_t sentBefore = RequestCount(game);
     const auto outline = Outline();
     {
         const Node* popup = TopmostPopup();
         const std::string popupName = PathOf(popup);
-        const TouchesBeneath beneath(popup);
-        const engine::Vec2 point = Scenario::CenterOf(button);
-        engine::input().tap(point);
-        engine::input().tap(point);
+        TouchWatch beneath;
+        WatchBeneath(beneath, popup);
+        engine::input().tap(tapping.point);
+        if (tapping.framesApart > 0) game.Step(tapping.framesApart);
+        TouchWatch onOpened(/*takenOnly=*/true);
+        for (Node* opened : OpenedSince(outline)) {
+            for (Node* own : ButtonsOf(opened)) onOpened.Watch(*own);
+        }
+        engine::input().tap(tapping.point);
         for (const std::string& reached : beneath.Reached()) {
-            faults.push_back(name + ": a touch reached " + reached + " beneath " + popupName);
+            outcome.faults.push_back(name + ": a touch reached " + reached + " beneath " + popupName);
+        }
+        for (const std::string& reached : onOpened.Reached()) {
+            outcome.faults.push_back(name + ": the second tap reached " + reached + ", which the first one opened");
         }
     }
-    game.Wait(kAftermath);
+    game.Wait(tapping.framesApart > 0 ? kShortAftermath : kAftermath);
 
     const std::vector<Request> sent = game.Requests();
     std::map<Request, int> counts;
@@ -170,12 +235,22 @@ std::vector<std::string> DoubleTap(Scenario& game, Node* button, bool& changed) 
         ++counts[*request];
     for (const auto& [request, count] : counts) {
         if (count > 1) {
-            faults.push_back(name + ": request " + std::to_string(static_cast<int>(request)) + " went out " +
-                             std::to_string(count) + " times");
+            outcome.faults.push_back(name + ": request " + std::to_string(static_cast<int>(request)) + " went out " +
+                                     std::to_string(count) + " times");
         }
     }
-    changed = !Restore(game, outline);
-    return faults;
+    const engine::Rect pressed = button->getWorldBoundingBox();
+    for (Node* opened : OpenedSince(outline)) {
+        if (!outcome.opened) outcome.landings.emplace_back(PathOf(opened), tapping.point);
+        outcome.opened = true;
+        for (const Node* own : ButtonsOf(opened)) {
+            const engine::Rect place = own->getWorldBoundingBox();
+            if (place.intersects(pressed))
+                outcome.landings.emplace_back(PathOf(own), place.intersection(pressed).center());
+        }
+    }
+    outcome.changed = !Restore(game, outline);
+    return outcome;
 }
 
 /// Where a process goes on with an entry.
@@ -200,6 +275,9 @@ int SweepFrom(const Job& job, const Device& device, int report) {
     if (!game.IsLaunched()) return EXIT_SUCCESS;
 
     bool clean = true;
+    // The popups, and the buttons of them, on which taps some frames apart have landed. The packs of the store each
+    // open the one chooser, and each of its ways to pay needs to be landed on only once.
+    std::set<std::string> landed;
     const std::vector<engine::Ref<Node>> buttons = VisibleButtons();
     for (std::size_t index = job.first; index < buttons.size(); ++index) {
         Node* button = buttons[index].get();
@@ -211,7 +289,24 @@ int SweepFrom(const Job& job, const Device& device, int report) {
         }
         bool changed = false;
         try {
-            for (const std::string& fault : DoubleTap(game, button, changed)) {
+            Outcome first = DoubleTap(game, button, {Scenario::CenterOf(button)});
+            std::vector<Tapping> further;
+            if (first.opened && !first.changed) {
+                for (const auto& [target, point] : first.landings) {
+                    if (!landed.insert(target).second) continue;
+                    for (int framesApart = 1; framesApart <= kMostFramesApart; ++framesApart) {
+                        further.push_back({point, framesApart});
+                    }
+                }
+            }
+            changed = first.changed;
+            std::vector<std::string> faults = std::move(first.faults);
+            for (auto tapping = further.begin(); tapping != further.end() && !changed; ++tapping) {
+                Outcome outcome = DoubleTap(game, button, *tapping);
+                faults.insert(faults.end(), outcome.faults.begin(), outcome.faults.end());
+                changed = outcome.changed;
+            }
+            for (const std::string& fault : faults) {
                 std::cerr << job.entry << ": " << fault << '\n';
                 clean = false;
             }

@@ -17,6 +17,7 @@
 #include "desktop/EventLoop.h"
 #include "engine/Director.h"
 #include "engine/View.h"
+#include "gallery/BackKeys.h"
 #include "gallery/DoubleTaps.h"
 #include "gallery/Gallery.h"
 
@@ -32,6 +33,7 @@ struct Options {
     std::string show;
     bool list = false;
     bool doubleTaps = false;
+    bool backKeys = false;
     unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
     Device device;
 };
@@ -144,6 +146,7 @@ bool Run(const Options& options) {
     const std::vector<std::string> names = SelectEntries(options.only);
     if (names.empty()) throw std::invalid_argument("no entry matches " + options.only);
     if (options.doubleTaps) return SweepDoubleTaps(names, options.device, options.jobs);
+    if (options.backKeys) return SweepBackKeys(names, options.device, options.jobs);
     if (!options.list) return WritePictures(names, options);
     for (const std::string& name : names) std::cout << name << '\n';
     return true;
@@ -155,7 +158,10 @@ void Describe(CLI::App& app, Options& options) {
     action->add_option("--show", options.show, "Open one entry in a window, to play on from there")->type_name("NAME");
     action->add_flag("--list", options.list, "Print the entries' names");
     action->add_flag("--double-taps", options.doubleTaps,
-                     "Tap every button of each entry twice within one frame, and check that it acts once");
+                     "Tap every button of each entry twice, up to six frames apart, and check that it acts once");
+    action->add_flag("--back-keys", options.backKeys,
+                     "Press the back key twice, a few frames apart, on each entry's topmost popup, and check that "
+                     "one popup closes and the screen stays");
 
     app.add_option("--only", options.only, "Take the entries whose name matches this regular expression")
         ->type_name("PATTERN");

@@ -144,6 +144,32 @@ TEST_F(Boards, TheBackKeyClosesABoardOfTheLobbyBeforeItLeavesTheLobby) {
     EXPECT_EQ(TopOfLadder(), nullptr);
 }
 
+// Two quick presses of the back key, 33 to 170 ms apart, close one board: the second goes to the board that is
+// closing, or that has just closed at once, and never to the screen beneath.
+TEST_F(Boards, TwoQuickBackKeysCloseOneBoardAndTheScreenStays) {
+    LogIn();
+    for (const int framesApart : {1, 2, 5}) {
+        SCOPED_TRACE(framesApart);
+        Tap("GongGaoBtn");
+        WaitFor(popups::kNotices.name);
+        Wait(1s);
+        DoublePressBack(framesApart);
+        WaitUntilGone(popups::kNotices.name);
+        Wait(1s);
+        ASSERT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+    }
+
+    // The result board closes at once.
+    TablePlayer player(*this);
+    player.BecomeLandlord({.hands = {Cards("333444555666 789TJ")}, .bottom = Cards("QKA"), .robotPlays = {{}, {}}});
+    player.FinishHand();
+    Wait(1s);
+    DoublePressBack(1);
+    Wait(1s);
+    EXPECT_FALSE(IsShown("UserResultBoard"));
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameRoom);
+}
+
 TEST_F(Boards, OnTheGuestBoardTheBackKeyClosesTheAvatarChooserAndAsksNothing) {
     Launch();
     Tap("ClientLoginBtn");

@@ -113,6 +113,42 @@ TEST_F(RoomHall, QuickStartDealsUnaskedAndTheHallShowsTheBalanceAfterTheHand) {
     EXPECT_EQ(ShownPoints(), formatNumberMoney(std::to_string(Server().Player()->points)));
 }
 
+// The back key while a table is being found waits for the answer: the player is never seated at a table out of sight.
+TEST_F(RoomHall, TheBackKeyWhileATableIsFoundWaitsForItAndTheTableIsShown) {
+    Visit();
+    Server().Wire().Withhold(Reply::kRoomAddress);
+    Tap("QuickStartBtn");
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_match_game_room")));
+    PressBack();
+    Wait(1s);
+    PressBack();
+    Wait(1s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameHall);
+    Server().Wire().Release(Reply::kRoomAddress);
+    WaitUntil([&] { return Server().PlayerTable() && Server().PlayerTable()->CurrentHand(); }, "the deal");
+    WaitForScene(SceneType::kGameRoom);
+    Wait(1s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameRoom);
+
+    // Once the answer has come, the hall is left as ever.
+    Controller().DirectNextScene(NextScene::kGameHall);
+    WaitForScene(SceneType::kGameHall);
+    Wait(1s);
+    PressBack();
+    WaitForScene(SceneType::kSumHall);
+}
+
+// Once the table has been found, the hall is on its way to it, and the back key no longer turns it to the lobby.
+TEST_F(RoomHall, TheBackKeyJustAfterTheTableWasFoundStillLeadsToTheTable) {
+    Visit();
+    Tap("QuickStartBtn");
+    WaitUntil([&] { return Controller().m_nextSceneType == NextScene::kGameRoom; }, "the table's address");
+    DoublePressBack(1);
+    WaitForScene(SceneType::kGameRoom);
+    Wait(2s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameRoom);
+}
+
 TEST_F(RoomHall, ARefusedQuickStartIsForgottenAndLeadsToTheStore) {
     Offer().newAccount.coins = 499;
     Visit();

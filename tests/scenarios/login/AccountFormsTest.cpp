@@ -16,6 +16,7 @@ using standin::kSmsCode;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr char kNewPhone[] = "13912345678";
 
@@ -254,6 +255,19 @@ TEST_F(AccountForms, AnAgentIsBoundByAnIdTypedTwice) {
     EXPECT_EQ(TextOf("DaiLiDesc0"), "当前绑定的代理ID: 8888");
     EXPECT_FALSE(IsShown("BindIDTextField1"));
     EXPECT_EQ(g_MyUserData->getDaiLiID(), 8888);
+}
+
+TEST_F(AccountForms, ADoubleTapBindsTheAgentOnce) {
+    LogIn();
+    kfSVar unbound;
+    OpenOnLadder(CBindAgenScene::create(unbound), popups::kBindAgent);
+    Type("BindIDTextField1", "8888");
+    Type("BindIDTextField2", "8888");
+    ForgetHistory();
+    DoubleTap("BindAgenBtn");
+    Settle();
+    EXPECT_THAT(Requests(Request::kBindAgent), SizeIs(1));
+    EXPECT_EQ(TextOf("DaiLiDesc0"), "当前绑定的代理ID: 8888");
 }
 
 }  // namespace

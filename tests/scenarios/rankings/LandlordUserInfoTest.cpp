@@ -291,6 +291,7 @@ TEST_F(OwnProfile, AChosenAvatarChangesOnTheBoardAndInTheLobby) {
     Tap("HeaderHuang");
     auto* row = Get<engine::ScrollView>("HeaderSelector");
     row->jumpToPercentHorizontal(5 * 100.0F / 6);
+    WaitUntilComeIn();
     Tap(FindAll("HeaderImg").at(5));
     Settle();
     EXPECT_EQ(Server().Player()->avatarId, 5);

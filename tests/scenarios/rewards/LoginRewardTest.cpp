@@ -16,6 +16,7 @@ constexpr const char* kPopup = CLoginReward::kName;
 class DailyReward : public HallTest {
 protected:
     void CloseWithATap() {
+        WaitUntilComeIn();
         Tap(engine::Vec2(60, 60));
         WaitUntilGone(kPopup);
     }

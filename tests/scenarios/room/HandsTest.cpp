@@ -212,6 +212,32 @@ TEST_F(Hands, AnIllegalPlayStaysInTheHandAndIsNotSent) {
     WaitUntil([&] { return TablePlayer::HandOnScreen().size() == held - 1; }, "the single two");
 }
 
+// Against a single ace only the two answers. The cycle lowers the cards after its last hint, but a double tap on the
+// hint never lands there: each leaves the two raised. And a play of nothing says so.
+TEST_F(Hands, TheHintLeavesAPlayRaisedAndAPlayOfNothingSaysSo) {
+    auto script = OrdinaryHand();
+    script.robotPlays = {{}, Cards("A")};
+    TablePlayer player(*this);
+    player.BecomeLandlord(script);
+    player.Play("3");
+    player.WaitForTurn();
+    const CardList two = player.Held("2");
+    const auto raised = [] { return TablePlayer::CardsAt(kOwnSeat).m_selectedCards; };
+    for (int framesApart = 0; framesApart <= 6; ++framesApart) {
+        SCOPED_TRACE(framesApart);
+        DoubleTap("GetTipBtn1", framesApart);
+        EXPECT_EQ(raised(), two);
+        Wait(1s);
+    }
+    Tap("GetTipBtn1");
+    EXPECT_THAT(raised(), IsEmpty()) << "a slow press after the last hint still ends the cycle";
+
+    Tap("OutCardBtn1");
+    EXPECT_EQ(Tips().back(), "请选择要出的牌");
+    EXPECT_THAT(Requests(Request::kPlay), SizeIs(1));
+    EXPECT_TRUE(IsShown("OutCardBtn1"));
+}
+
 TEST_F(Hands, APlayTooSoonAfterTheLastStaysRaisedToBeTriedAgain) {
     standin::Pace& pace = Server().GetLobby().pace;
     pace.robotPlay = pace.robotPondering = 0ms;

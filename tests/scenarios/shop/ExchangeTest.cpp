@@ -1,6 +1,7 @@
 // The points exchange: which dialog a tap on a reward opens, the exchange request that its confirmation or the address
 // form sends, and why neither may buy another reward than the one the player chose.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ TEST_P(ExchangeChoice, ExactlyTheCostIsEnoughAndOnePointLessOffersAGame) {
     WaitFor(choice.shows);
     EXPECT_FALSE(IsShown(choice.never));
 
+    WaitUntilComeIn();
     const engine::Vec2 button = CenterOf(choice.shows);
     Tap(button);
     Tap(button);  // The dialog is still zooming out.
@@ -109,6 +111,40 @@ TEST_P(ExchangeChoice, ExactlyTheCostIsEnoughAndOnePointLessOffersAGame) {
     WaitForText(LocalizedIt("str_notice_get_gift"));
     EXPECT_EQ(Server().Player()->points, 0);
     EXPECT_EQ(TextOf("UserScoreText"), "当前积分: 0");
+}
+
+// A finger's double tap on a reward, 33 to 200 ms apart, at the point where the question's button will stand: the
+// question opens under the second tap and takes nothing until it has come in, so that neither the points are spent
+// nor a game starts unasked.
+TEST_P(ExchangeChoice, ADoubleTapWhereTheQuestionsButtonWillStandOnlyAsks) {
+    const Choice& choice = GetParam();
+    Open(Good(kCoinsId).cost - choice.pointsShort);
+    TapText(kCoins);
+    WaitFor(choice.shows);
+    const engine::Rect button = Find(choice.shows)->getWorldBoundingBox();
+    PressBack();
+    WaitUntilGone(choice.shows);
+    // A point of the button that lies on a reward, whichever it is: the question may be either.
+    std::optional<engine::Vec2> point;
+    for (const engine::Node* item : FindAll("LevelScrollView/GiftItem")) {
+        const engine::Rect card = item->getWorldBoundingBox();
+        if (card.intersects(button)) point = card.intersection(button).center();
+    }
+    ASSERT_TRUE(point) << "no reward lies where the button will stand";
+    const auto asks = [this] { return IsShown("BtnSure") || IsShown("BtnPayGame"); };
+    for (int framesApart = 1; framesApart <= 6; ++framesApart) {
+        SCOPED_TRACE(framesApart);
+        Settle();
+        DoubleTap(*point, framesApart);
+        Wait(1s);
+        ASSERT_TRUE(asks()) << "the first tap opens the question, the second does not answer it";
+        PressBack();
+        WaitUntil([&] { return !asks(); }, "the question to close");
+    }
+    Settle();
+    EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
+    EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
 }
 
 TEST_F(Exchange, TheConfirmationOfARewardThatIsGoneSendsNothing) {

@@ -268,6 +268,70 @@ TEST_F(Store, ADoubleTapOnAPackLeavesTheChooserOpen) {
     EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
 }
 
+// A finger's double tap, 33 to 200 ms apart: the chooser opens under the second tap, and wherever one of its ways to
+// pay stands there, that way takes nothing until the chooser has come in.
+TEST_F(Store, ADoubleTapOnAnyPackOpensTheChooserAndPaysNothing) {
+    Open(true);
+    Tap(kCoinProducts[0].id);
+    std::vector<engine::Rect> ways;
+    for (const char* way : {"LandlordPay/ApplePay", "LandlordPay/WeChatPay"}) {
+        ways.push_back(WaitFor(way)->getWorldBoundingBox());
+    }
+    Wait(1s);
+    Tap(engine::Vec2(2, 360));
+    WaitUntilGone("LandlordPay", 1s);
+
+    int tried = 0;
+    for (const CoinProduct& pack : kCoinProducts) {
+        const engine::Rect card = Find(pack.id)->getWorldBoundingBox();
+        std::vector<engine::Vec2> points{card.center()};
+        for (const engine::Rect& way : ways) {
+            if (way.intersects(card)) points.push_back(way.intersection(card).center());
+        }
+        for (const engine::Vec2 point : points) {
+            for (int framesApart = 1; framesApart <= 6; ++framesApart) {
+                SCOPED_TRACE(std::string(pack.id) + " at " + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                             ", " + std::to_string(framesApart) + " frames apart");
+                Settle();
+                DoubleTap(point, framesApart);
+                Wait(1s);
+                ASSERT_TRUE(IsShown("LandlordPay/ApplePay"));
+                Tap(engine::Vec2(2, 360));
+                WaitUntilGone("LandlordPay", 1s);
+                ++tried;
+            }
+        }
+    }
+    EXPECT_GT(tried, 6 * static_cast<int>(kCoinProducts.size())) << "no pack lies where a way to pay will stand";
+    Settle();
+    EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
+    EXPECT_THAT(Requests(Request::kWebPayUrl), IsEmpty());
+    EXPECT_EQ(Server().Player()->coins, coinsBefore);
+}
+
+// The chooser stands inside the store: the back key closes it first, and a quick second press closes nothing more.
+TEST_F(Store, TheBackKeyClosesTheChooserBeforeTheStoreAndTwoQuickPressesCloseOneBoard) {
+    Open(true);
+    for (const int framesApart : {0, 1, 2, 5}) {
+        SCOPED_TRACE(framesApart);
+        Tap(kCoinProducts[1].id);
+        WaitFor("LandlordPay");
+        Wait(1s);
+        if (framesApart == 0) {
+            PressBack();
+        } else {
+            DoublePressBack(framesApart);
+        }
+        WaitUntilGone("LandlordPay", 1s);
+        Wait(1s);
+        ASSERT_TRUE(IsShown("LandlordStore")) << "the store closed with its chooser";
+    }
+    DoublePressBack(1);
+    WaitUntilGone("LandlordStore");
+    Wait(1s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+}
+
 // Once the offer has been taken, the store's first pack and the offer's board both say so, and sell it no more.
 TEST_F(Store, TheFirstRechargeOfferGoesOnceTaken) {
     Open(true);
