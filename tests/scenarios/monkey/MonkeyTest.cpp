@@ -143,7 +143,6 @@ protected:
         }
         const std::string_view text = kTexts[static_cast<std::size_t>(Below(kTexts.size()))];
         Note("type \"" + std::string(text) + "\"");
-        AllowOutOfScript(std::string(text));  // What the player typed is shown as typed, in either script.
         if (!boxes.empty()) Tap(boxes[static_cast<std::size_t>(Below(static_cast<int>(boxes.size())))]);
         TypeText(text);
         if (Below(2) == 0) engine::input().pressKey(engine::Key::kEnter);
