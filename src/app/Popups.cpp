@@ -75,11 +75,12 @@ const Stacking kQuitQuestion{.name = "SubDialog",
                              .make = Make<CSubDialog>};
 const Stacking kGuestBoard{
     .name = "VisitorBoard", .entrance = Entrance::kAtOnce, .over = kOverLogin, .make = Make<CVisitorFirstLogin>};
-const Stacking kGuestAvatarChooser{.name = "CAlterScene",
-                                   .layer = Ladder::kOverBoard,
-                                   .dimming = kDimAlpha,
-                                   .over = kOverLogin,
-                                   .make = Make<CAlterScene>};
+// Over the guest's board at the login, and over the profile in the lobby.
+const Stacking kAvatarChooser{.name = "CAlterScene",
+                              .layer = Ladder::kOverBoard,
+                              .dimming = kDimAlpha,
+                              .over = kOverLogin | kOverLobby,
+                              .make = Make<CAlterScene>};
 const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
                                    .layer = Ladder::kConfirmation,
                                    .entrance = Entrance::kAtOnce,
@@ -87,10 +88,11 @@ const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
                                    .make = Make<CSureHeaderScene>};
 const Stacking kPhoneLogin{
     .name = "CPhoneLogin", .layer = Ladder::kForm, .dimming = kDimAlpha, .over = kOverLogin, .make = Make<CPhoneLogin>};
+// The registration at the login, and the binding of a phone in the lobby: one form of two kinds.
 const Stacking kRegister{.name = CRegisterScene::kName,
                          .layer = Ladder::kForm,
                          .dimming = kDimAlpha,
-                         .over = kOverLogin,
+                         .over = kOverLogin | kOverLobby,
                          .make = []() -> CPopuLayer* { return CRegisterScene::create(CRegisterScene::kRegister); }};
 const Stacking kForgotPassword{.name = "CForgetPassWordScene",
                                .layer = Ladder::kForm,
@@ -106,13 +108,6 @@ const Stacking kProfile{.name = CLandlordUserInfo::kName,
                         .entrance = Entrance::kAtOnce,
                         .over = kOverLobby,
                         .make = Make<CLandlordUserInfo>};
-const Stacking kAvatarChooser{
-    .name = "CAlterScene", .layer = Ladder::kForm, .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CAlterScene>};
-const Stacking kBindPhone{.name = CRegisterScene::kName,
-                          .layer = Ladder::kForm,
-                          .dimming = kDimAlpha,
-                          .over = kOverLobby,
-                          .make = []() -> CPopuLayer* { return CRegisterScene::create(CRegisterScene::kBind); }};
 const Stacking kBindAgent{
     .name = CBindAgenScene::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = MakeEmpty<CBindAgenScene>};
 const Stacking kLevelBoard{.name = "CLandlordLevelBoard",
@@ -135,11 +130,12 @@ const Stacking kExchangeTip{.name = "CLandlordJiFenTip",
                             .dimming = kDimAlpha,
                             .over = kOverLobby,
                             .make = Make<CLandlordJiFenTip>};
-const Stacking kExchangeAddress{.name = "CLandlordAddress",
-                                .layer = Ladder::kOverBoard,
-                                .dimming = kDimAlpha,
-                                .over = kOverLobby,
-                                .make = Make<CLandlordAddress>};
+// The address of an exchange over its board in the lobby, and of a match prize in the match hall.
+const Stacking kAddress{.name = "CLandlordAddress",
+                        .layer = Ladder::kOverBoard,
+                        .dimming = kDimAlpha,
+                        .over = kOverLobby | kOverMatchHall,
+                        .make = Make<CLandlordAddress>};
 const Stacking kExchangeRules{.name = "CLandlordPolicy",
                               .layer = Ladder::kOverBoard,
                               .dimming = kDimAlpha,
@@ -205,26 +201,17 @@ const Stacking kRoomDesc{.name = "HelpBoard",
                          .make = Make<CLandRoomDesc>};
 const Stacking kMatchInfo{
     .name = "CLandlordMatchInfo", .dimming = kDimAlpha, .over = kOverMatchHall, .make = Make<CLandlordMatchInfo>};
-const Stacking kPrizeAddress{.name = "CLandlordAddress",
-                             .layer = Ladder::kForm,
-                             .dimming = kDimAlpha,
-                             .over = kOverMatchHall,
-                             .make = Make<CLandlordAddress>};
 
 // The table.
 
+// A seated player's card at the table, and a master's over the master ranking in the lobby.
 const Stacking kPlayerCard{.name = CMasterUserInfo::kName,
-                           .layer = Ladder::kPlayerCard,
+                           .layer = Ladder::kOverBoard,
                            .dimming = kDimAlpha,
-                           .over = kOverTable,
+                           .over = kOverLobby | kOverTable,
                            .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
 // A seat's own card, which the table does not open yet.
 const Stacking kSeatProfile{.name = "CRoomPlayerInfo", .dimming = kDimAlpha, .over = 0};
-const Stacking kMasterCard{.name = CMasterUserInfo::kName,
-                           .layer = Ladder::kOverBoard,
-                           .dimming = kDimAlpha,
-                           .over = kOverLobby,
-                           .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
 const Stacking kOperatorPanel{
     .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = Make<COperatorPannel>};
 const Stacking kRoomPrizes{.name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = Make<CRoomReward>};
@@ -274,52 +261,13 @@ const Stacking kTopTip{
 
 std::span<const Stacking* const> All() {
     static constexpr const Stacking* kAll[] = {
-        &kQuitQuestion,
-        &kGuestBoard,
-        &kGuestAvatarChooser,
-        &kAvatarConfirmation,
-        &kPhoneLogin,
-        &kRegister,
-        &kForgotPassword,
-        &kProfile,
-        &kAvatarChooser,
-        &kBindPhone,
-        &kBindAgent,
-        &kLevelBoard,
-        &kMasterRanking,
-        &kExchange,
-        &kExchangeTip,
-        &kExchangeAddress,
-        &kExchangeRules,
-        &kFirstRecharge,
-        &kNotices,
-        &kActivity,
-        &kHelp,
-        &kAnniversary,
-        &kLuckyWheel,
-        &kSlotMachine,
-        &kSlotHelp,
-        &kWebPay,
-        &kStore,
-        &kPayChooser,
-        &kRankings,
-        &kSettings,
-        &kTipBoard,
-        &kRoomDesc,
-        &kMatchInfo,
-        &kPrizeAddress,
-        &kPlayerCard,
-        &kSeatProfile,
-        &kMasterCard,
-        &kOperatorPanel,
-        &kRoomPrizes,
-        &kResultBoard,
-        &kUpLevel,
-        &kStory,
-        &kDailyReward,
-        &kUpdatePrompt,
-        &kMatchPrize,
-        &kTopTip,
+        &kQuitQuestion, &kGuestBoard,    &kAvatarConfirmation, &kPhoneLogin,    &kRegister,      &kForgotPassword,
+        &kProfile,      &kAvatarChooser, &kBindAgent,          &kLevelBoard,    &kMasterRanking, &kExchange,
+        &kExchangeTip,  &kAddress,       &kExchangeRules,      &kFirstRecharge, &kNotices,       &kActivity,
+        &kHelp,         &kAnniversary,   &kLuckyWheel,         &kSlotMachine,   &kSlotHelp,      &kWebPay,
+        &kStore,        &kPayChooser,    &kRankings,           &kSettings,      &kTipBoard,      &kRoomDesc,
+        &kMatchInfo,    &kPlayerCard,    &kSeatProfile,        &kOperatorPanel, &kRoomPrizes,    &kResultBoard,
+        &kUpLevel,      &kStory,         &kDailyReward,        &kUpdatePrompt,  &kMatchPrize,    &kTopTip,
     };
     return kAll;
 }

@@ -40,6 +40,7 @@ void CLandVantaMain::UpdateMoneyUser(int money) {
     CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
     if (m_curScene) m_curScene->UpdateMoney();
     UpdateStoreMoney();
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) board->CoinsChanged();
 }
 
 void CLandVantaMain::StartBroadcast() {
@@ -52,10 +53,8 @@ void CLandVantaMain::UpdateKaiGuan() {
     if (CLandSumHall* lobby = GetSumHallScene()) lobby->OpenKaiGuan();
 }
 
-void CLandVantaMain::UpdateXianShiRankList() {
-    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) {
-        board->LoadRanking(CLandRankingBoard::kXunBuSi);
-    }
+void CLandVantaMain::UpdateXianShiRankList(int type) {
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) board->ListArrived(type);
 }
 
 void CLandVantaMain::ShowLoginReward() {
