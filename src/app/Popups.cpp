@@ -31,6 +31,7 @@
 #include "room/GameRoomSupport.h"
 #include "room/OperatorPannel.h"
 #include "room/overlays/ResultBoard.h"
+#include "room/overlays/RoomPlayerInfo.h"
 #include "room/overlays/RoomReward.h"
 #include "room/overlays/RoomSetting.h"
 #include "room/overlays/RoomUpLevel.h"
@@ -165,11 +166,16 @@ const Stacking kLuckyWheel{.name = CLuckTurn::kName,
                            .entrance = Entrance::kAtOnce,
                            .over = kOverLobby,
                            .make = Make<CLuckTurn>};
-// The slot machine and the web pay have no way in from the screens yet.
-const Stacking kSlotMachine{.name = CSlotPopu::kName, .dimming = kDimAlpha, .over = 0};
-const Stacking kSlotHelp{
-    .name = "CSlotHelpPopu", .layer = Ladder::kOverBoard, .entrance = Entrance::kAtOnce, .over = 0};
-const Stacking kWebPay{.name = "CFuncWebPayPopu", .dimming = kDimAlpha, .over = 0};
+// The slot machine and the web pay have no button on the screens yet; the lobby is where they belong.
+const Stacking kSlotMachine{
+    .name = CSlotPopu::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CSlotPopu>};
+const Stacking kSlotHelp{.name = "CSlotHelpPopu",
+                         .layer = Ladder::kOverBoard,
+                         .entrance = Entrance::kAtOnce,
+                         .over = kOverLobby,
+                         .make = Make<CSlotHelpPopu>};
+const Stacking kWebPay{
+    .name = "CFuncWebPayPopu", .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CFuncWebPayPopu>};
 
 // The halls.
 
@@ -211,7 +217,8 @@ const Stacking kPlayerCard{.name = CMasterUserInfo::kName,
                            .over = kOverLobby | kOverTable,
                            .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
 // A seat's own card, which the table does not open yet.
-const Stacking kSeatProfile{.name = "CRoomPlayerInfo", .dimming = kDimAlpha, .over = 0};
+const Stacking kSeatProfile{
+    .name = "CRoomPlayerInfo", .dimming = kDimAlpha, .over = kOverTable, .make = MakeEmpty<CRoomPlayerInfo>};
 const Stacking kOperatorPanel{
     .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = Make<COperatorPannel>};
 const Stacking kRoomPrizes{.name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = Make<CRoomReward>};
