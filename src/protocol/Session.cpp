@@ -184,8 +184,11 @@ int CNetSystem::ProcessLandlordAddress(BodyReader& in) {
         Controller().JugleEnterGameRoom(true);
         return 0;
     }
-    g_RoomConfig.m_roomAddress.clear();
-    g_RoomConfig.m_roomPort = 0;
+    // At a table the refusal is of the next hand: the table's room server stays, to reconnect to.
+    if (!InScene(SceneType::kGameRoom)) {
+        g_RoomConfig.m_roomAddress.clear();
+        g_RoomConfig.m_roomPort = 0;
+    }
     // Left set after a refused quick start, it would make the player ready at the next table unasked.
     g_RoomConfig.setQuickStart(false);
     Controller().DeleteTipMsg(kBusyTipName);

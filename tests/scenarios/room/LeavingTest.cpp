@@ -1,11 +1,13 @@
 // A table's ways out and back: a refused ready that can be tapped again, a table whose server is away that can be
 // left, and a hand that a relaunch left behind, which the player is taken back to.
 #include "app/Localized.h"
+#include "foundation/Format.h"
 #include "protocol/NetSystem.h"
 #include "rules/RoomConfig.h"
 #include "standin/Account.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
+#include "widgets/CoinNode.h"
 
 namespace support {
 namespace {
@@ -33,6 +35,10 @@ TEST_F(Leaving, AReadyThatTheRoomRefusedCanBeTappedAgainAtOnce) {
     Tap("ReadyBtn1");
     EXPECT_THAT(Requests(Request::kReady), SizeIs(2));
     WaitFor("IconReady1");
+
+    // The refusal was of a hand, not of the table: its room server is still the one to look for the hand at, should
+    // the table be left while that server is away.
+    EXPECT_FALSE(g_RoomConfig.m_roomAddress.empty());
 }
 
 TEST_F(Leaving, ATableWhoseServerIsAwayCanBeLeftAndIsToldOfWhenItComesBack) {
@@ -43,7 +49,7 @@ TEST_F(Leaving, ATableWhoseServerIsAwayCanBeLeftAndIsToldOfWhenItComesBack) {
         player.BecomeLandlord({});
         player.WaitForTurn();
         StopServer();
-        Wait(30s);
+        Wait(125s);
         ForgetHistory();
         if (byMenu) {
             Tap("MenuBtn");
@@ -56,7 +62,7 @@ TEST_F(Leaving, ATableWhoseServerIsAwayCanBeLeftAndIsToldOfWhenItComesBack) {
         EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_game_playing_not_out"))));
 
         // A new server knows no hand: the player hears so, as after a cut, and stays in the hall.
-        StartServer();
+        StartServer(LoopbackStandin::Restart::kSameStore);
         WaitUntil([this] { return ShowsText(LocalizedIt("str_hand_lost_with_server")); }, "the word on the hand", 15s);
         WaitForScene(SceneType::kGameHall, 10s);
         EXPECT_FALSE(g_RoomConfig.GetInGame());
@@ -82,6 +88,15 @@ TEST_F(Leaving, ARelaunchInTheMiddleOfAHandGoesBackToIt) {
     WaitForScene(SceneType::kSumHall, 20s);
     Wait(5s);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+}
+
+TEST_F(Leaving, CoinsBoughtAtTheTableShowThereAndStayWhenItIsLeft) {
+    SitDown();
+    Push(Message(Reply::kRechargePushed).Int(0).Text("").Int(123'456));
+    EXPECT_EQ(Get<CCoinNode>("Seat1/MoneyNum")->GetText(), "12.35w");
+    PressBack();
+    WaitForScene(SceneType::kGameHall);
+    EXPECT_EQ(dynamic_cast<CCoinNode&>(*Get("CoinNode")->getChildren().at(0)).GetText(), formatNumberMoney("123456"));
 }
 
 }  // namespace
