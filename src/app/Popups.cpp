@@ -31,6 +31,7 @@
 #include "room/GameRoomSupport.h"
 #include "room/OperatorPannel.h"
 #include "room/overlays/ResultBoard.h"
+#include "room/overlays/RoomPlayerInfo.h"
 #include "room/overlays/RoomReward.h"
 #include "room/overlays/RoomSetting.h"
 #include "room/overlays/RoomUpLevel.h"
@@ -75,11 +76,12 @@ const Stacking kQuitQuestion{.name = "SubDialog",
                              .make = Make<CSubDialog>};
 const Stacking kGuestBoard{
     .name = "VisitorBoard", .entrance = Entrance::kAtOnce, .over = kOverLogin, .make = Make<CVisitorFirstLogin>};
-const Stacking kGuestAvatarChooser{.name = "CAlterScene",
-                                   .layer = Ladder::kOverBoard,
-                                   .dimming = kDimAlpha,
-                                   .over = kOverLogin,
-                                   .make = Make<CAlterScene>};
+// Over the guest's board at the login, and over the profile in the lobby.
+const Stacking kAvatarChooser{.name = "CAlterScene",
+                              .layer = Ladder::kOverBoard,
+                              .dimming = kDimAlpha,
+                              .over = kOverLogin | kOverLobby,
+                              .make = Make<CAlterScene>};
 const Stacking kAvatarConfirmation{.name = "CSureHeaderScene",
                                    .layer = Ladder::kConfirmation,
                                    .entrance = Entrance::kAtOnce,
@@ -90,6 +92,7 @@ const Stacking kPhoneLogin{.name = "CPhoneLogin",
                            .dimming = kDimAlpha,
                            .over = kOverLogin | kOverLobby,  // Over the lobby after a refused phone login.
                            .make = Make<CPhoneLogin>};
+// The registration at the login, and the binding of a phone in the lobby: one form of two kinds.
 const Stacking kRegister{.name = CRegisterScene::kName,
                          .layer = Ladder::kForm,
                          .dimming = kDimAlpha,
@@ -109,13 +112,6 @@ const Stacking kProfile{.name = CLandlordUserInfo::kName,
                         .entrance = Entrance::kAtOnce,
                         .over = kOverLobby,
                         .make = Make<CLandlordUserInfo>};
-const Stacking kAvatarChooser{
-    .name = "CAlterScene", .layer = Ladder::kForm, .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CAlterScene>};
-const Stacking kBindPhone{.name = CRegisterScene::kName,
-                          .layer = Ladder::kForm,
-                          .dimming = kDimAlpha,
-                          .over = kOverLobby,
-                          .make = []() -> CPopuLayer* { return CRegisterScene::create(CRegisterScene::kBind); }};
 const Stacking kBindAgent{
     .name = CBindAgenScene::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = MakeEmpty<CBindAgenScene>};
 const Stacking kLevelBoard{.name = "CLandlordLevelBoard",
@@ -138,11 +134,12 @@ const Stacking kExchangeTip{.name = "CLandlordJiFenTip",
                             .dimming = kDimAlpha,
                             .over = kOverLobby,
                             .make = Make<CLandlordJiFenTip>};
-const Stacking kExchangeAddress{.name = "CLandlordAddress",
-                                .layer = Ladder::kOverBoard,
-                                .dimming = kDimAlpha,
-                                .over = kOverLobby,
-                                .make = Make<CLandlordAddress>};
+// The address of an exchange over its board in the lobby, and of a match prize in the match hall.
+const Stacking kAddress{.name = "CLandlordAddress",
+                        .layer = Ladder::kOverBoard,
+                        .dimming = kDimAlpha,
+                        .over = kOverLobby | kOverMatchHall,
+                        .make = Make<CLandlordAddress>};
 const Stacking kExchangeRules{.name = "CLandlordPolicy",
                               .layer = Ladder::kOverBoard,
                               .dimming = kDimAlpha,
@@ -172,11 +169,16 @@ const Stacking kLuckyWheel{.name = CLuckTurn::kName,
                            .entrance = Entrance::kAtOnce,
                            .over = kOverLobby,
                            .make = Make<CLuckTurn>};
-// The slot machine and the web pay have no way in from the screens yet.
-const Stacking kSlotMachine{.name = CSlotPopu::kName, .dimming = kDimAlpha, .over = 0};
-const Stacking kSlotHelp{
-    .name = "CSlotHelpPopu", .layer = Ladder::kOverBoard, .entrance = Entrance::kAtOnce, .over = 0};
-const Stacking kWebPay{.name = "CFuncWebPayPopu", .dimming = kDimAlpha, .over = 0};
+// The slot machine and the web pay have no button on the screens yet; the lobby is where they belong.
+const Stacking kSlotMachine{
+    .name = CSlotPopu::kName, .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CSlotPopu>};
+const Stacking kSlotHelp{.name = "CSlotHelpPopu",
+                         .layer = Ladder::kOverBoard,
+                         .entrance = Entrance::kAtOnce,
+                         .over = kOverLobby,
+                         .make = Make<CSlotHelpPopu>};
+const Stacking kWebPay{
+    .name = "CFuncWebPayPopu", .dimming = kDimAlpha, .over = kOverLobby, .make = Make<CFuncWebPayPopu>};
 
 // The halls.
 
@@ -208,26 +210,18 @@ const Stacking kRoomDesc{.name = "HelpBoard",
                          .make = Make<CLandRoomDesc>};
 const Stacking kMatchInfo{
     .name = "CLandlordMatchInfo", .dimming = kDimAlpha, .over = kOverMatchHall, .make = Make<CLandlordMatchInfo>};
-const Stacking kPrizeAddress{.name = "CLandlordAddress",
-                             .layer = Ladder::kForm,
-                             .dimming = kDimAlpha,
-                             .over = kOverMatchHall,
-                             .make = Make<CLandlordAddress>};
 
 // The table.
 
+// A seated player's card at the table, and a master's over the master ranking in the lobby.
 const Stacking kPlayerCard{.name = CMasterUserInfo::kName,
-                           .layer = Ladder::kPlayerCard,
-                           .dimming = kDimAlpha,
-                           .over = kOverTable,
-                           .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
-// A seat's own card, which the table does not open yet.
-const Stacking kSeatProfile{.name = "CRoomPlayerInfo", .dimming = kDimAlpha, .over = 0};
-const Stacking kMasterCard{.name = CMasterUserInfo::kName,
                            .layer = Ladder::kOverBoard,
                            .dimming = kDimAlpha,
-                           .over = kOverLobby,
+                           .over = kOverLobby | kOverTable,
                            .make = []() -> CPopuLayer* { return CMasterUserInfo::create(landlordMasterUser_t{}); }};
+// A seat's own card, which the table does not open yet.
+const Stacking kSeatProfile{
+    .name = "CRoomPlayerInfo", .dimming = kDimAlpha, .over = kOverTable, .make = MakeEmpty<CRoomPlayerInfo>};
 const Stacking kOperatorPanel{
     .name = "OperatorPannel", .entrance = Entrance::kAtOnce, .over = kOverTable, .make = Make<COperatorPannel>};
 const Stacking kRoomPrizes{.name = "CRoomReward", .dimming = kDimAlpha, .over = kOverTable, .make = Make<CRoomReward>};
@@ -277,52 +271,13 @@ const Stacking kTopTip{
 
 std::span<const Stacking* const> All() {
     static constexpr const Stacking* kAll[] = {
-        &kQuitQuestion,
-        &kGuestBoard,
-        &kGuestAvatarChooser,
-        &kAvatarConfirmation,
-        &kPhoneLogin,
-        &kRegister,
-        &kForgotPassword,
-        &kProfile,
-        &kAvatarChooser,
-        &kBindPhone,
-        &kBindAgent,
-        &kLevelBoard,
-        &kMasterRanking,
-        &kExchange,
-        &kExchangeTip,
-        &kExchangeAddress,
-        &kExchangeRules,
-        &kFirstRecharge,
-        &kNotices,
-        &kActivity,
-        &kHelp,
-        &kAnniversary,
-        &kLuckyWheel,
-        &kSlotMachine,
-        &kSlotHelp,
-        &kWebPay,
-        &kStore,
-        &kPayChooser,
-        &kRankings,
-        &kSettings,
-        &kTipBoard,
-        &kRoomDesc,
-        &kMatchInfo,
-        &kPrizeAddress,
-        &kPlayerCard,
-        &kSeatProfile,
-        &kMasterCard,
-        &kOperatorPanel,
-        &kRoomPrizes,
-        &kResultBoard,
-        &kUpLevel,
-        &kStory,
-        &kDailyReward,
-        &kUpdatePrompt,
-        &kMatchPrize,
-        &kTopTip,
+        &kQuitQuestion, &kGuestBoard,    &kAvatarConfirmation, &kPhoneLogin,    &kRegister,      &kForgotPassword,
+        &kProfile,      &kAvatarChooser, &kBindAgent,          &kLevelBoard,    &kMasterRanking, &kExchange,
+        &kExchangeTip,  &kAddress,       &kExchangeRules,      &kFirstRecharge, &kNotices,       &kActivity,
+        &kHelp,         &kAnniversary,   &kLuckyWheel,         &kSlotMachine,   &kSlotHelp,      &kWebPay,
+        &kStore,        &kPayChooser,    &kRankings,           &kSettings,      &kTipBoard,      &kRoomDesc,
+        &kMatchInfo,    &kPlayerCard,    &kSeatProfile,        &kOperatorPanel, &kRoomPrizes,    &kResultBoard,
+        &kUpLevel,      &kStory,         &kDailyReward,        &kUpdatePrompt,  &kMatchPrize,    &kTopTip,
     };
     return kAll;
 }

@@ -1,6 +1,7 @@
-// Every popup, board and tip of the game, declared once: its name, its rung of the ladder, its dimming, what the back
-// key does to it and over which screens it can be open (see `foundation/Ladder.h`). Open one with
-// `OpenOnLadder(CLandlordStore::create(), popups::kStore)`. The controller hands the list to the ladder at start-up.
+// Every popup, board and tip of the game, declared once, whatever the screens it opens over: its name, its rung of the
+// ladder, its dimming, what the back key does to it and over which screens it can be open (see `foundation/Ladder.h`).
+// Open one with `OpenOnLadder(CLandlordStore::create(), popups::kStore)`. The controller hands the list to the ladder
+// at start-up.
 #pragma once
 
 #include <span>
@@ -12,7 +13,7 @@ namespace popups {
 // The login scene.
 extern const Stacking kQuitQuestion;
 extern const Stacking kGuestBoard;
-extern const Stacking kGuestAvatarChooser;
+extern const Stacking kAvatarChooser;
 extern const Stacking kAvatarConfirmation;
 extern const Stacking kPhoneLogin;
 extern const Stacking kRegister;
@@ -20,14 +21,12 @@ extern const Stacking kForgotPassword;
 
 // The lobby.
 extern const Stacking kProfile;
-extern const Stacking kAvatarChooser;
-extern const Stacking kBindPhone;
 extern const Stacking kBindAgent;
 extern const Stacking kLevelBoard;
 extern const Stacking kMasterRanking;
 extern const Stacking kExchange;
 extern const Stacking kExchangeTip;
-extern const Stacking kExchangeAddress;
+extern const Stacking kAddress;
 extern const Stacking kExchangeRules;
 extern const Stacking kFirstRecharge;
 extern const Stacking kNotices;
@@ -47,12 +46,10 @@ extern const Stacking kSettings;
 extern const Stacking kTipBoard;
 extern const Stacking kRoomDesc;
 extern const Stacking kMatchInfo;
-extern const Stacking kPrizeAddress;
 
 // The table.
 extern const Stacking kPlayerCard;
 extern const Stacking kSeatProfile;
-extern const Stacking kMasterCard;
 extern const Stacking kOperatorPanel;
 extern const Stacking kRoomPrizes;
 extern const Stacking kResultBoard;

@@ -236,6 +236,7 @@ constexpr Entry kTexts[] = {
     {"str_time_out_not_ready", "超时不准备, 被踢出房间", "超時不準備, 被踢出房間"},
     {"str_net_have_problem", "网络无法连接, 请检查网络", "網絡無法連接, 請檢查網絡"},
     {"str_hand_lost_with_server", "连接已恢复, 但本局已经结束", "連接已恢復, 但本局已經結束"},
+    {"str_left_table_offline", "网络无法连接, 已离开牌桌", "網絡無法連接, 已離開牌桌"},
     {"str_input_user_namt_tip", "请输入名字", "請輸入名字"},
     {"str_error_choice_select", "选择无效, 请重新选择!", "選擇無效, 請重新選擇!"},
     {"str_name_cant_empty", "名字不能为空", "名字不能為空"},

@@ -114,7 +114,8 @@ public:
     void UpdateMoneyUser(int money);
     void StartBroadcast();
     void UpdateKaiGuan();
-    void UpdateXianShiRankList();
+    /// A ranking list of that kind (`CLandRankingBoard::Type`) has arrived: an open board shows it.
+    void UpdateXianShiRankList(int type);
     /// Shows a pending daily reward once, outside the login scene.
     void ShowLoginReward();
     void OnHandleBuyReply() {}

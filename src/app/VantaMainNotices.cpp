@@ -37,9 +37,15 @@ void CLandVantaMain::MatchOver() {
 }
 
 void CLandVantaMain::UpdateMoneyUser(int money) {
-    CLandlordMain::instance()->GetHostPlayer()->m_userMoney = money;
+    CLandlordMain& table = *CLandlordMain::instance();
+    table.GetHostPlayer()->m_userMoney = money;
+    // A seated player's table shows the seat's record, which the host's takes over when the table is left.
+    if (m_sceneType == SceneType::kGameRoom && !g_MyUserData->getIsViewer()) {
+        table.GetPlayerbyPredefine(0)->m_userMoney = money;
+    }
     if (m_curScene) m_curScene->UpdateMoney();
     UpdateStoreMoney();
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) board->CoinsChanged();
 }
 
 void CLandVantaMain::StartBroadcast() {
@@ -52,10 +58,8 @@ void CLandVantaMain::UpdateKaiGuan() {
     if (CLandSumHall* lobby = GetSumHallScene()) lobby->OpenKaiGuan();
 }
 
-void CLandVantaMain::UpdateXianShiRankList() {
-    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) {
-        board->LoadRanking(CLandRankingBoard::kXunBuSi);
-    }
+void CLandVantaMain::UpdateXianShiRankList(int type) {
+    if (auto* board = GetChildFromRoot<CLandRankingBoard>(kRankingPopupName)) board->ListArrived(type);
 }
 
 void CLandVantaMain::ShowLoginReward() {

@@ -13,6 +13,7 @@
 #include "login/LoginScene.h"
 #include "protocol/NetSystem.h"
 #include "protocol/Transport.h"
+#include "protocol/Waits.h"
 #include "room/LandlordGameRoom.h"
 #include "room/overlays/LandlordAudioMusic.h"
 #include "rules/RoomConfig.h"
@@ -54,6 +55,25 @@ CLandSceneBase* CreateScreen(SceneType type, engine::Scene* scene) {
     return nullptr;
 }
 
+/// The screen's bit of the ladder's `Over`.
+std::uint8_t OverBit(SceneType type) {
+    switch (type) {
+        case SceneType::kLogin:
+            return kOverLogin;
+        case SceneType::kSumHall:
+            return kOverLobby;
+        case SceneType::kGameHall:
+            return kOverRoomHall;
+        case SceneType::kBiSai:
+            return kOverMatchHall;
+        case SceneType::kGameRoom:
+            return kOverTable;
+        case SceneType::kNone:
+            break;
+    }
+    return 0;
+}
+
 bool IsHall(SceneType type) {
     return type == SceneType::kSumHall || type == SceneType::kGameHall || type == SceneType::kBiSai;
 }
@@ -82,10 +102,18 @@ CLandlordGameRoom* CLandVantaMain::GetRoomScene() const {
 void CLandVantaMain::ShowLayer(SceneType type) {
     engine::Scene* scene = g_pGameEngine->GetScene();
     CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
-    if (m_curScene && (!screen || screen != m_curScene)) CloseAllOnLadder();
+    if (m_curScene && (!screen || screen != m_curScene)) {
+        CloseAllOnLadder();
+        protocol::EndWaits(protocol::WaitsEnd::kScreenLeft);
+    }
+    // What a screen opens as it is built stands over it.
+    SetLadderScreen(OverBit(type));
     if (!screen) screen = CreateScreen(type, scene);
     // The player stays where they are rather than facing an empty window.
-    if (!screen) return engine::logError("cannot build screen ", static_cast<int>(type));
+    if (!screen) {
+        SetLadderScreen(OverBit(m_sceneType));
+        return engine::logError("cannot build screen ", static_cast<int>(type));
+    }
     if (m_curScene) {
         m_curScene->setVisible(false);
         m_curScene->setLocalZOrder(ZOrder(Ladder::kHiddenScreen));
@@ -99,6 +127,9 @@ void CLandVantaMain::ShowLayer(SceneType type) {
 void CLandVantaMain::SwitchTo(SceneType type) {
     ShowLayer(type);
     if (type == SceneType::kLogin) static_cast<CLoginScene*>(m_curScene)->LoadSetting();
+    // A reward that came while the login scene was up, as after a switch of account, shows on the next screen,
+    // whether that screen is new or was built before.
+    ShowLoginReward();
     CLandlordAudioMusic::instance()->PlayBGMusic();
     InitSound();
     ClearMemoryCache();
@@ -185,7 +216,6 @@ void CLandVantaMain::enterNextScene() {
 
 void CLandVantaMain::ConnectToRoom() {
     if (g_RoomConfig.m_roomAddress.empty()) return;
-    CNetSystem::instance()->ForgetHandToResume();
     ChangeServer_Room(g_RoomConfig.m_roomAddress, static_cast<std::uint16_t>(g_RoomConfig.m_roomPort));
     SetRoomLoginStatus(RoomStatus::kConnecting);
 }

@@ -1,6 +1,6 @@
 // One request per intention. A tap that spends, pays or changes the table sends its request once; until the answer,
-// a failure or a time-out, a further tap of the same intention sends nothing. The buttons ask here before they send,
-// and the handlers of the answers and the failures end the wait. Process-wide, on the engine's thread.
+// a failure or a time-out, a further tap of the same intention sends nothing. The buttons ask here before they send;
+// only the table of waits (`protocol/Waits.h`) ends a wait. Process-wide, on the engine's thread.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,7 @@ inline constexpr std::int64_t kAnswerPatienceMs = 10'000;
 
 /// True when nothing of this intention awaits its answer; the intention then awaits one from now on.
 [[nodiscard]] bool BeginIntention(Intention intention, std::int64_t patienceMs = kAnswerPatienceMs);
-/// The answer or the failure has come: the next tap may send again. Nothing awaited is no fault.
+/// The answer or the failure has come: the next tap may send again. Nothing awaited is no fault. For the table of
+/// waits.
 void EndIntention(Intention intention);
 bool IsAwaited(Intention intention);

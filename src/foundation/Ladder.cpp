@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "foundation/PopuLayer.h"
@@ -14,6 +15,9 @@ using engine::Node;
 namespace {
 
 std::vector<const Stacking*> g_declarations;
+std::uint8_t g_screen = 0;
+/// While the queue opens what waits in it.
+bool g_openingFromQueue = false;
 
 struct Queue {
     std::deque<std::function<Node*()>> waiting;
@@ -34,7 +38,9 @@ void OpenNextWaiting() {
     while (IsGone(queue.open) && !queue.waiting.empty()) {
         const std::function<Node*()> open = std::move(queue.waiting.front());
         queue.waiting.pop_front();
+        g_openingFromQueue = true;
         queue.open = open();
+        g_openingFromQueue = false;
     }
     if (IsGone(queue.open)) queue.open.reset();
 }
@@ -71,10 +77,32 @@ void CollectOpen(const Node& node, std::vector<engine::Ref<CPopuLayer>>& open) {
     }
 }
 
+/// Whether it may open now. One that opens by itself and does not come from the queue is queued instead, with
+/// `open` to open it in its turn.
+bool MayOpenNow(Node* popup, const Stacking& how, const std::function<void()>& open) {
+    if (how.opensByItself && !g_openingFromQueue) {
+        QueueOnLadder([held = engine::Ref<Node>(popup), open]() -> Node* {
+            open();
+            return held.get();
+        });
+        return false;
+    }
+    if (g_screen != 0 && (how.over & g_screen) == 0) {
+        engine::logError("refused to open ", how.name, " over a screen that its declaration does not name");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+void SetLadderScreen(std::uint8_t screen) {
+    g_screen = screen;
+}
 
 void OpenOnLadder(Node* popup, const Stacking& how) {
     if (!popup) return;
+    if (!MayOpenNow(popup, how, [popup, &how] { OpenOnLadder(popup, how); })) return;
     popup->setName(std::string(how.name));
     popup->setLocalZOrder(ZOrder(how.layer));
     if (how.entrance == Entrance::kZoom) {
@@ -86,6 +114,8 @@ void OpenOnLadder(Node* popup, const Stacking& how) {
 
 void OpenOnLadderUnder(Node* popup, const Stacking& how, Node* parent) {
     if (!popup || !parent) return;
+    const engine::Ref<Node> owner(parent);
+    if (!MayOpenNow(popup, how, [popup, &how, owner] { OpenOnLadderUnder(popup, how, owner.get()); })) return;
     MarkComingIn(popup);
     parent->addChild(popup, ZOrder(how.layer), std::string(how.name));
 }
@@ -103,6 +133,7 @@ void ClearLadderQueue() {
     Queue& queue = TheQueue();
     queue.waiting.clear();
     queue.open.reset();
+    g_screen = 0;
 }
 
 void DeclareOnLadder(std::span<const Stacking* const> declarations) {

@@ -20,7 +20,6 @@ enum class Ladder : int {
     kNewScreen = 1,          ///< A screen as it is built, before it is shown.
     kHiddenScreen = 10,      ///< The screens that are not up.
     kScreen = 20,            ///< The screen that is up.
-    kPlayerCard = 1000,      ///< A seat's player card over the table.
     kProfile = 9000,         ///< The player's own profile, under the forms it opens.
     kForm = 10000,           ///< Account forms, the lobby's notices, the address and avatar choosers of boards below.
     kBoard = 20000,          ///< Full-screen boards, dialogs, rewards and the table's popups.
@@ -71,24 +70,28 @@ struct Stacking {
     std::uint8_t dimming = 0;  ///< The alpha of the dimming layer under it; 0 for none.
     Entrance entrance = Entrance::kZoom;
     OnBack back = OnBack::kClose;
-    std::uint8_t over = kOverAny;  ///< `Over` bits: where it can be open.
-    bool opensByItself = false;    ///< Opened by the game, not the player: waits its turn (`QueueOnLadder`).
+    /// `Over` bits: where it can be open. Opened over another screen, it is refused, and the refusal logged.
+    std::uint8_t over = kOverAny;
+    /// Opened by the game, not the player: it waits its turn in the queue (`QueueOnLadder`), however it is opened.
+    bool opensByItself = false;
     /// One with nothing to show, as a player could meet it; null for what only a parent of its own opens.
     CPopuLayer* (*make)() = nullptr;
 };
 
 // Opening. The one opener over `ShowIt` and `PopuAddToRoot`; null is ignored.
 
+/// The screen that is up, as its `Over` bit; the controller tells each change. Before the first, nothing is refused.
+void SetLadderScreen(std::uint8_t screen);
 /// Names the popup, sets its z order and shows it on the scene's root as declared.
 void OpenOnLadder(engine::Node* popup, const Stacking& how);
-/// The same under another parent, which then owns it: at once, and without dimming.
+/// The same under another parent, which then owns it: without dimming.
 void OpenOnLadderUnder(engine::Node* popup, const Stacking& how, engine::Node* parent);
 /// For what opens by itself: opens it now when nothing else that opened by itself is open, else once all that came
 /// before it have closed, in the order they came. `open` builds and opens it, and gives what it opened (or null).
 void QueueOnLadder(std::function<engine::Node*()> open);
 /// Opens the next of the queue once the one before has gone. The controller calls it every frame.
 void PumpLadderQueue();
-/// Forgets what waits, and what was open; for a new start.
+/// Forgets what waits, what was open and the screen; for a new start.
 void ClearLadderQueue();
 
 // Finding and closing.

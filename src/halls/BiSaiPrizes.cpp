@@ -87,7 +87,7 @@ void Claim(const matchRewardSelfList_t& prize) {
     if (!form) return;
     form->SetGiftId(prize.prizeID);
     form->SetAddressType(AddressType::kMatchPrize);
-    OpenOnLadder(form, popups::kPrizeAddress);
+    OpenOnLadder(form, popups::kAddress);
 }
 
 }  // namespace

@@ -102,14 +102,7 @@ engine::Vec2 GateOnTheFloor() {
 CLandSumHall* AddLobby(engine::Scene* scene, bool& storyOffered) {
     auto* lobby = engine::create<CLandSumHall>();
     if (lobby) scene->addChild(lobby, ZOrder(Ladder::kNewScreen), kSumHallTag);
-    if (!std::exchange(storyOffered, true) &&
-        TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) == 1) {
-        QueueOnLadder([scene]() -> engine::Node* {
-            CLandlordMainJuQing* story = CLandlordMainJuQing::create();
-            OpenOnLadderUnder(story, popups::kStory, scene);
-            return story;
-        });
-    }
+    CLandlordMainJuQing::TellOnce(scene, storyOffered);
     return lobby;
 }
 

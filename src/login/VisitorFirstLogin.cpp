@@ -204,7 +204,7 @@ void CVisitorFirstLogin::OnChangeHeaderCallBack(Widget*, TouchPhase phase) {
     if (!chooser) return;
     chooser->SetAlterType(CAlterScene::kGuestBoard);
     chooser->SetCallBack([self = engine::Ref<CVisitorFirstLogin>(this)] { self->UpdateUserHeaderImg(); });
-    OpenOnLadder(chooser, popups::kGuestAvatarChooser);
+    OpenOnLadder(chooser, popups::kAvatarChooser);
 }
 
 void CVisitorFirstLogin::OnChangeSexCallBack(Widget* sender, TouchPhase phase) {

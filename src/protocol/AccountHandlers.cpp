@@ -109,7 +109,6 @@ int CNetSystem::ProcessBindAgenInfo(BodyReader& in) {
 }
 
 int CNetSystem::ProcessBindAgenReply(BodyReader& in) {
-    EndIntention(Intention::kBindAgent);
     const int agentId = in.Int();
     if (agentId <= 0) {
         Controller().AddTipMsg(ReaderText("绑定失败[代理ID错误]", "綁定失敗[代理ID錯誤]"), kTipSeconds);

@@ -172,6 +172,11 @@ int CNetSystem::ProcessAccountData(BodyReader& in) {
         lobby->OnUpdateUserInfo();
         lobby->UpdateUserHeader();
     }
+    // A table left while its server was away: the room is asked again, as after a cut, and either the hand goes on
+    // or the player hears that it is over.
+    if (m_handToResume && !InScene(SceneType::kGameRoom) && !g_RoomConfig.m_roomAddress.empty()) {
+        Controller().JugleEnterGameRoom(true);
+    }
     return 0;
 }
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/Intentions.h"
 #include "halls/BiSai.h"
 #include "halls/MatchInfo.h"
 #include "protocol/HandlerSupport.h"
@@ -98,7 +97,6 @@ int CNetSystem::ProcessMatchGetGiftList(BodyReader& in) {
 }
 
 int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
-    EndIntention(Intention::kClaim);
     const bool granted = in.Byte() == kSuccess;
     const int prizeId = in.Int();
     const int kind = in.Int();
@@ -113,7 +111,6 @@ int CNetSystem::ProcessGetMatchGift(BodyReader& in) {
 }
 
 int CNetSystem::ProcessMatchBaoMing(BodyReader& in) {
-    EndIntention(Intention::kSignUp);
     if (!ChangeSignUp(in, true, "str_join_match_failed")) return 0;
     if (g_baoMingBoard) g_baoMingBoard->UpdateBaoMingSuccess();
     if (auto* hall = MatchHall()) hall->UpdateSignUp();
@@ -121,7 +118,6 @@ int CNetSystem::ProcessMatchBaoMing(BodyReader& in) {
 }
 
 int CNetSystem::ProcessMatchCancleBaoMing(BodyReader& in) {
-    EndIntention(Intention::kSignUp);
     if (!ChangeSignUp(in, false, "str_quit_match_failed")) return 0;
     if (g_baoMingBoard) g_baoMingBoard->UpdateCancleBaoMing();
     if (auto* hall = MatchHall()) hall->UpdateSignUp();

@@ -4,6 +4,7 @@
 #include "protocol/BodyReader.h"
 #include "protocol/Commands.h"
 #include "protocol/Connections.h"
+#include "protocol/Waits.h"
 
 using protocol::Connection;
 using protocol::PacketQueue;
@@ -27,6 +28,7 @@ CNetSystem::~CNetSystem() {
 }
 
 int CNetSystem::ProcessPacket(net::kfBnetPacket* packet) {
+    protocol::EndWaitsOnReply(*packet);
     protocol::BodyReader in(*packet);
     // No default, so that the compiler reports a reply without a handler. An unknown id falls out and is dropped.
     // clang-format off

@@ -72,6 +72,8 @@ public:
     bool IsRoomLoggedIn() const { return m_roomLoggedIn; }
     /// A new table is asked for: no hand is left to return to.
     void ForgetHandToResume() { m_handToResume = false; }
+    /// A hand that the player was cut off from, at the table or after leaving it while the room server was away.
+    bool HasHandToResume() const { return m_handToResume; }
     void OnHallOnconnectedUI();
     void OnHallDisconnectedUI();
     void FacebookOnconnected();

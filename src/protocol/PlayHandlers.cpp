@@ -1,5 +1,4 @@
 // One hand from its start to the last play: deal, bidding, plays and passes, and the guard over the own play.
-#include "foundation/Intentions.h"
 #include "protocol/HandlerSupport.h"
 #include "room/LandlordGameRoom.h"
 
@@ -226,7 +225,6 @@ int CNetSystem::ProcessUserAI(BodyReader& in) {
     auto* player = Table().GetPlayerbyUserId(userId);
     if (!player) return 0;
     player->m_autoPlay = in.Int();
-    if (userId == g_MyUserData->GetID()) EndIntention(Intention::kAutoPlay);
 
     kfSVar payload;
     payload["UserID"] = userId;

@@ -5,6 +5,7 @@
 #include "foundation/PopuLayer.h"
 #include "protocol/HandlerSupport.h"
 #include "rankings/LandRankingMaster.h"
+#include "rankings/RankingBoard.h"
 
 using namespace protocol;
 
@@ -79,11 +80,13 @@ std::string WinnerPhrase(int matchKind) {
 
 int CNetSystem::ProcessRankingList(BodyReader& in) {
     ReadRanking(in, Controller().m_rankingList);
+    Controller().UpdateXianShiRankList(CLandRankingBoard::kXianShi);
     return 0;
 }
 
 int CNetSystem::ProcessXunBuSiRankingList(BodyReader& in) {
     ReadRanking(in, Controller().m_xunBuSiRankingList);
+    Controller().UpdateXianShiRankList(CLandRankingBoard::kXunBuSi);
     return 0;
 }
 

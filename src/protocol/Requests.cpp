@@ -234,11 +234,14 @@ void CNetSystem::RequireBindAgen(int agentId) {
 
 // Halls and rankings
 
+// A new table is asked for: a hand left behind is no longer looked for.
 void CNetSystem::RequireLandlordServer(int level) {
+    ForgetHandToResume();
     SendToHall(Request::kRoomAddress, level);
 }
 
 void CNetSystem::RequireLandlordQuickStart() {
+    ForgetHandToResume();
     SendToHall(Request::kQuickStart);
 }
 

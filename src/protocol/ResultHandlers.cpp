@@ -4,6 +4,7 @@
 
 #include "app/Popups.h"
 #include "foundation/PopuLayer.h"
+#include "halls/HallActions.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/GetReward.h"
 #include "room/LandlordGameRoom.h"
@@ -104,6 +105,11 @@ int CNetSystem::ProcessGameOverResult(BodyReader& in) {
     hand.m_landlordCalled = false;
     for (const PlayerResult& line : result.players) Settle(line, m_levelUpMoney);
     m_levelUpMoney.reset();
+    // What the store and the halls show is the balance after the hand.
+    if (!IsSpectator()) {
+        HostPlayer().m_userMoney = LocalSeat().m_userMoney;
+        UpdateStoreMoney();
+    }
     hand.SetGameOver(true);
 
     if (auto* room = GameRoom()) {

@@ -96,13 +96,13 @@ int CNetSystem::ProcessLuckTurnInfo(BodyReader& in) {
     wheel.freeSpins = in.Short();
     wheel.gifts.Clear();
     for (const kfSVar& gift : in.List(in.Short(), ReadWheelGift)) wheel.gifts["Gifts"].PushCopy(gift);
+    if (auto* open = GetChildFromRoot<CLuckTurn>(CLuckTurn::kName)) open->FreeSpinsChanged();
     return 0;
 }
 
 int CNetSystem::ProcessLuckTurnRequest(BodyReader& in) {
     LuckTurnInfo& spins = Controller().m_luckTurn;
     spins.freeSpins = in.Short();
-    spins.spinsInFlight = std::max(spins.spinsInFlight - 1, 0);
     const bool won = in.Byte() == 1;
     kfSVar prize;
     if (won) {
@@ -112,7 +112,12 @@ int CNetSystem::ProcessLuckTurnRequest(BodyReader& in) {
         in.Text();
         SetBalance(in.Long());
     }
-    if (auto* wheel = GetChildFromRoot<CLuckTurn>(CLuckTurn::kName)) wheel->updateLuckturnStatus(won, prize);
+    if (auto* wheel = GetChildFromRoot<CLuckTurn>(CLuckTurn::kName)) {
+        wheel->updateLuckturnStatus(won, prize);
+    } else if (won) {
+        spins.untoldWin = SaturatingAdd(spins.untoldWin, prize["rewardNums"].ToInt());
+        Controller().UpdateMoneyUser(HostPlayer().m_userMoney);
+    }
     return 0;
 }
 

@@ -1,7 +1,6 @@
 // The replies that fill and empty the table: its seats and its spectators.
 #include <utility>
 
-#include "foundation/Intentions.h"
 #include "protocol/HandlerSupport.h"
 #include "room/LandlordGameRoom.h"
 
@@ -105,7 +104,6 @@ int CNetSystem::ProcessUserEnter(BodyReader& in) {
 int CNetSystem::ProcessUserReady(BodyReader& in) {
     if (!InScene(SceneType::kGameRoom)) return 0;
     const int userId = in.Int();
-    if (userId == g_MyUserData->GetID()) EndIntention(Intention::kReady);
     if (auto* player = Table().GetPlayerbyUserId(userId)) player->SetReady(1);
     kfSVar payload;
     payload["UserID"] = userId;

@@ -3,12 +3,12 @@
 
 #include "app/OperatorValues.h"
 #include "base/Clock.h"
-#include "foundation/Intentions.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
+#include "protocol/Waits.h"
 #include "rewards/TipBoard.h"
 #include "room/LandlordGameRoom.h"
 
@@ -44,6 +44,7 @@ void ExplainRoomRefusal(int status) {
 
 void CNetSystem::InitNet(const std::string& logFolder) {
     m_netStatus = false;
+    EndWaits(WaitsEnd::kStart);
     InitNetEngine(GetOperatorValues().routerHost, GetOperatorValues().routerPort, logFolder, "landlord");
 }
 
@@ -119,6 +120,7 @@ void CNetSystem::FacebookOnconnected() {
 
 void CNetSystem::OnDisconnect(int /*reason*/) {
     Controller().SetHallLoginStatus(HallStatus::kLost);
+    EndWaits(WaitsEnd::kHallLost);
     if (m_netType == NetType::kHall) OnHallDisconnectedUI();
     Controller().m_matchSignUpMap.clear();
     Controller().MatchOver();
@@ -136,6 +138,7 @@ void CNetSystem::OnConnect_Room() {
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/) {
     m_roomLoggedIn = false;
+    EndWaits(WaitsEnd::kRoomLost);
     if (InScene(SceneType::kGameRoom) && g_RoomConfig.GetInGame() && !IsSpectator()) m_handToResume = true;
     Controller().SetRoomLoginStatus(RoomStatus::kLost);
     if (auto* room = GameRoom()) room->SynsMyselfData();
@@ -174,7 +177,6 @@ int CNetSystem::ProcessHallIPAddress(BodyReader& in) {
 }
 
 int CNetSystem::ProcessLandlordAddress(BodyReader& in) {
-    EndIntention(Intention::kTakeSeat);
     const int status = in.Int();
     in.Text();
     if (status == kSuccess) {
@@ -182,8 +184,11 @@ int CNetSystem::ProcessLandlordAddress(BodyReader& in) {
         Controller().JugleEnterGameRoom(true);
         return 0;
     }
-    g_RoomConfig.m_roomAddress.clear();
-    g_RoomConfig.m_roomPort = 0;
+    // At a table the refusal is of the next hand: the table's room server stays, to reconnect to.
+    if (!InScene(SceneType::kGameRoom)) {
+        g_RoomConfig.m_roomAddress.clear();
+        g_RoomConfig.m_roomPort = 0;
+    }
     // Left set after a refused quick start, it would make the player ready at the next table unasked.
     g_RoomConfig.setQuickStart(false);
     Controller().DeleteTipMsg(kBusyTipName);

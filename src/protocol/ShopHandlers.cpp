@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/platform/OpenUrl.h"
-#include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
@@ -43,7 +42,6 @@ int CNetSystem::ProcessDuiHuanInfo(BodyReader& in) {
 }
 
 int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
-    EndIntention(Intention::kExchange);
     if (in.Byte() != kSuccess) {
         ShowTip("str_notice_get_gift_failed");
         return 0;
@@ -60,7 +58,6 @@ int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
 }
 
 int CNetSystem::ProcessRechangeCoin(BodyReader& in) {
-    EndIntention(Intention::kBuy);
     if (in.Int() != kSuccess) {
         ShowTip("str_rechange_failed");
         return 0;
@@ -74,7 +71,6 @@ int CNetSystem::ProcessRechangeCoin(BodyReader& in) {
 }
 
 int CNetSystem::ProcessServerPay(BodyReader& in) {
-    EndIntention(Intention::kPay);
     const int status = in.Int();
     const std::string message = in.Text();
     if (status == kSuccess) {

@@ -129,7 +129,7 @@ void CLandRankingMaster::OnTouchRankingItemBtn(engine::Widget* sender, engine::T
     CMasterUserInfo* card = CMasterUserInfo::create(master);
     if (!card) return;
     card->LoadMasterRank();
-    OpenOnLadder(card, popups::kMasterCard);
+    OpenOnLadder(card, popups::kPlayerCard);
 }
 
 void CLandRankingMaster::OnTouchEnterRoomBtn(engine::Widget* sender, engine::TouchPhase phase) {

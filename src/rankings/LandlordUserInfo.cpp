@@ -464,7 +464,7 @@ void CLandlordUserInfo::OnChangeAccountButton(Widget* sender, TouchPhase phase) 
 
 void CLandlordUserInfo::OnBindPhoneButton(Widget* sender, TouchPhase phase) {
     if (ButtonReleased(sender, phase, kBindFeedback))
-        OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kBindPhone);
+        OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
 }
 
 void CLandlordUserInfo::OnChangeHeadImgButton(Widget* sender, TouchPhase phase) {

@@ -16,7 +16,9 @@
 #include "foundation/Format.h"
 #include "foundation/LayoutNodeMap.h"
 #include "foundation/SpriteHelpers.h"
+#include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
+#include "rules/LandlordMain.h"
 #include "widgets/ButtonFeedback.h"
 
 namespace {
@@ -131,6 +133,11 @@ void AddRankDigits(engine::Node* row, int rank) {
     SetInLine(sprites, (first->getPositionX() + sprites[1]->getPositionX()) / 2);
 }
 
+/// The player's own coins now; the list's figure is the balance when the list was made.
+int OwnCoins() {
+    return CLandlordMain::instance()->GetHostPlayer()->m_userMoney;
+}
+
 void AddScore(engine::Node* row, const rankingItem_t& item, int type) {
     engine::Label* score = AddLabelCom(layout::kRankingBoard, "RankingUserScore", row);
     if (!score) return;
@@ -138,7 +145,8 @@ void AddScore(engine::Node* row, const rankingItem_t& item, int type) {
         score->setString(LocalizedIt("KEY_RankingBoard_FenShu_Font") + std::to_string(item.value));
         return;
     }
-    score->setString(formatMoney4(std::to_string(item.value)));
+    const int coins = item.id == g_MyUserData->GetID() ? OwnCoins() : item.value;
+    score->setString(formatMoney4(std::to_string(coins)));
     if (engine::Sprite* coin = AddSpriteCom(layout::kRankingBoard, "RankingCoinLogo", row)) {
         coin->setPositionX(score->getPositionX() + score->getContentSize().width + kCoinGap);
     }
@@ -216,8 +224,20 @@ void CLandRankingBoard::LoadRankingView(engine::Widget* tab) {
     LoadRanking(type);
 }
 
+void CLandRankingBoard::ListArrived(int type) {
+    if (type == m_shown) LoadRanking(type);
+}
+
+void CLandRankingBoard::CoinsChanged() {
+    if (m_shown != Type::kXunBuSi || !m_centreNode) return;
+    if (auto* score = dynamic_cast<engine::Label*>(m_centreNode->getChildByName("RankingSelfScore"))) {
+        score->setString(LocalizedIt("KEY_UserInfo_JinBi_Font") + std::to_string(OwnCoins()));
+    }
+}
+
 void CLandRankingBoard::LoadRanking(int type) {
     if (!m_scrollView) return;
+    m_shown = type;
     m_scrollView->removeAllChildren();
     for (const char* name : kOwnPlace) {
         if (engine::Node* node = m_centreNode->getChildByName(name)) node->removeFromParent();
@@ -264,8 +284,9 @@ void CLandRankingBoard::BuildOwnPlace(const RankingList& list, int type) {
                         (ranked ? std::to_string(list.ownRank) : LocalizedIt("KEY_RankingBoard_NotRanked_Font")));
     }
     if (engine::Label* score = AddLabelCom(layout::kRankingBoard, "RankingSelfScore", m_centreNode)) {
-        const char* prefix = type == Type::kXianShi ? "KEY_RankingBoard_FenShu_Font" : "KEY_UserInfo_JinBi_Font";
-        score->setString(LocalizedIt(prefix) + std::to_string(list.ownScore));
+        const bool points = type == Type::kXianShi;
+        const char* prefix = points ? "KEY_RankingBoard_FenShu_Font" : "KEY_UserInfo_JinBi_Font";
+        score->setString(LocalizedIt(prefix) + std::to_string(points ? list.ownScore : OwnCoins()));
     }
     if (engine::Label* date = AddLabelCom(layout::kRankingBoard, "RankingDate", m_centreNode)) {
         date->setString(list.date);

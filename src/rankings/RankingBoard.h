@@ -15,7 +15,8 @@ class Button;
 class ScrollView;
 }  // namespace engine
 
-/// It shows what the controller holds when a tab is chosen; a list that arrives later waits for the next choice.
+/// It shows what the controller holds: when a tab is chosen, and again when that tab's list arrives. The player's own
+/// coins are always the balance as it is now, not as it was when the list was made.
 class CLandRankingBoard : public CBoardFrame {
 public:
     /// The kinds, as the tabs' tags give them.
@@ -27,6 +28,10 @@ public:
 
     /// Rebuilds the list and the player's own place for a kind, from the controller's list as it is now.
     void LoadRanking(int type);
+    /// A list has arrived: the tab that shows it is rebuilt.
+    void ListArrived(int type);
+    /// The balance has changed: the coins tab shows it.
+    void CoinsChanged();
 
 private:
     void BuildContent() override;
@@ -46,4 +51,5 @@ private:
     std::array<engine::Sprite*, kTypeCount> m_captions{};
     TabMarker m_tabMarker;
     engine::ScrollView* m_scrollView = nullptr;
+    int m_shown = 0;  ///< The kind that the list shows; 0 before the first.
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
@@ -163,6 +164,10 @@ void CLuckTurn::updateUI(kfSVar& info) {
     init_var();
     addRewardContent_(info);
     scheduleUpdate();
+    // Spins of a wheel that closed before their answers came have won this while no wheel was open.
+    if (const int untold = std::exchange(CLandVantaMain::instance()->m_luckTurn.untoldWin, 0); untold > 0) {
+        TellWin(untold);
+    }
 }
 
 void CLuckTurn::addRewardContent_(kfSVar& info) {

@@ -17,6 +17,8 @@ class Widget;
 class CLuckTurn : public CPopuLayer {
 public:
     static constexpr char kName[] = "LuckTurnBoard";
+    /// The rising number of a win, on the scene's root.
+    static constexpr char kWinName[] = "WheelWin";
 
     /// Opened by the lobby with `PopuAddToRoot` over a dimming layer, then filled by `updateUI`.
     static CLuckTurn* create();
@@ -39,6 +41,10 @@ public:
     /// The server's answer to a spin: "rewardId" and "rewardNums" when it was granted. Every answer brings the count
     /// of free spins; only the answer to this wheel's own spin stops it.
     void updateLuckturnStatus(bool ok, kfSVar& info);
+    /// The hall connection went, and with it the answers to every spin asked for: the own spin ends as refused.
+    void SpinsLost();
+    /// The server told the day's free spins anew.
+    void FreeSpinsChanged();
 
     void addFreeBtnNode_();
     void updateBtnStatus_(bool enabled);
@@ -60,6 +66,10 @@ private:
     void playLuckturnEndAnimation_();
     void stopLuckturnEndAnimation_();
     void showRewardDialog_();
+    /// The rising number and the coins of a win; also for a spin whose wheel was closed before its answer.
+    void TellWin(int coins);
+    /// The free spins left, less the own spin while it waits.
+    void ShowFreeSpins();
 
     engine::Node* m_contentNode = nullptr;
     engine::Button* m_freeBtn = nullptr;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/Localized.h"
 #include "app/VantaMain.h"
@@ -105,11 +106,10 @@ void CLuckTurn::updateLuckturnStatus(bool ok, kfSVar& info) {
     } else if (m_answersAhead > 0) {
         --m_answersAhead;
     }
-    // The server counted the spins that it has answered; the own one, while it waits, is already off the count.
-    const int freeSpins = CLandVantaMain::instance()->m_luckTurn.freeSpins;
-    m_freeTimes = std::max(freeSpins - (m_ownSpinPending ? 1 : 0), 0);
-    if (m_freeLabel) m_freeLabel->setString(std::to_string(m_freeTimes));
+    ShowFreeSpins();
     if (!own) {
+        // A spin of a wheel closed since: its win is told now, while this one turns on for its own.
+        if (ok) TellWin(info["rewardNums"].ToInt());
         if (!m_spinning) updateBtnStatus_(m_freeTimes > 0);
         return;
     }
@@ -120,6 +120,26 @@ void CLuckTurn::updateLuckturnStatus(bool ok, kfSVar& info) {
     }
     m_spinOk = ok;
     m_state = m_stateDecel;
+}
+
+void CLuckTurn::SpinsLost() {
+    m_answersAhead = 0;
+    if (!std::exchange(m_ownSpinPending, false)) return;
+    ShowFreeSpins();
+    m_spinOk = false;
+    m_state = m_stateDecel;
+}
+
+void CLuckTurn::FreeSpinsChanged() {
+    ShowFreeSpins();
+    if (!m_spinning) updateBtnStatus_(m_freeTimes > 0);
+}
+
+void CLuckTurn::ShowFreeSpins() {
+    // The server counted the spins that it has answered; the own one, while it waits, is already off the count.
+    const int freeSpins = CLandVantaMain::instance()->m_luckTurn.freeSpins;
+    m_freeTimes = std::max(freeSpins - (m_ownSpinPending ? 1 : 0), 0);
+    if (m_freeLabel) m_freeLabel->setString(std::to_string(m_freeTimes));
 }
 
 void CLuckTurn::playLuckturnCallback_() {
@@ -186,15 +206,20 @@ void CLuckTurn::showRewardDialog_() {
         m_tipLabel2->setVisible(true);
     }
 
+    TellWin(m_rewardNums);
+}
+
+void CLuckTurn::TellWin(int coins) {
     RainCoins(Ladder::kBusyEffect);
 
     CLandVantaMain* controller = CLandVantaMain::instance();
     if (controller->GetSceneType() == SceneType::kSumHall) {
-        if (CLandSumHall* lobby = controller->GetSumHallScene()) lobby->AddEveryDateMoney(m_rewardNums);
+        if (CLandSumHall* lobby = controller->GetSumHallScene()) lobby->AddEveryDateMoney(coins);
     }
 
     CAddMoney* rising = CAddMoney::create();
-    rising->setNumber(m_rewardNums, kAwardGlyphFrames);
+    rising->setName(kWinName);
+    rising->setNumber(coins, kAwardGlyphFrames);
     rising->setPosition(engine::Vec2(static_cast<float>(g_display.centerX) - rising->GetSize().width / 2,
                                      static_cast<float>(g_display.centerY)));
     rising->setLocalZOrder(ZOrder(Ladder::kBusyEffectTop));

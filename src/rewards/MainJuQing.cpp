@@ -1,13 +1,17 @@
 #include "rewards/MainJuQing.h"
 
 #include <functional>
+#include <utility>
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "app/VantaMain.h"
+#include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Ladder.h"
 #include "foundation/SpriteHelpers.h"
 #include "foundation/UserDefault.h"
 #include "widgets/ButtonFeedback.h"
@@ -38,6 +42,16 @@ TQUserDefault& Settings() {
 }
 
 }  // namespace
+
+void CLandlordMainJuQing::TellOnce(engine::Scene* scene, bool& told) {
+    if (std::exchange(told, true)) return;
+    if (TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) != 1) return;
+    QueueOnLadder([scene]() -> engine::Node* {
+        CLandlordMainJuQing* story = create();
+        OpenOnLadderUnder(story, popups::kStory, scene);
+        return story;
+    });
+}
 
 CLandlordMainJuQing* CLandlordMainJuQing::create() {
     CLandlordMainJuQing* board = CreatePopup<CLandlordMainJuQing>("");

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Button;
+class Scene;
 class Sprite;
 class Widget;
 }  // namespace engine
@@ -16,6 +17,9 @@ public:
     static constexpr char kName[] = "MainJuQing";
 
     static CLandlordMainJuQing* create();
+    /// Tells the story over the screen that the scene is building, in its turn among what opens by itself, unless
+    /// `told` or the player turned it off; `told` is then set.
+    static void TellOnce(engine::Scene* scene, bool& told);
 
     bool init() override;
     void cleanup() override;

@@ -42,10 +42,8 @@ constexpr float kHideSeconds = 0.3F;
 
 constexpr char kCannotLeaveKey[] = "str_game_playing_not_out";
 constexpr float kCannotLeaveSeconds = 1;
-
-bool MayLeave() {
-    return !g_RoomConfig.GetInGame() || IsSpectator();
-}
+constexpr char kLeftOfflineKey[] = "str_left_table_offline";
+constexpr float kLeftOfflineSeconds = 3;
 
 /// While a table is watched, the host player stands for whoever sits at seat 1.
 void RestoreHostId() {
@@ -55,13 +53,7 @@ void RestoreHostId() {
 /// Where the game opens straight at a table, the story is told there and not in the lobby.
 /// Once a run, like the lobby's.
 void ShowStory(engine::Scene* scene) {
-    if (std::exchange(CLandVantaMain::instance()->m_lobbyFirsts.storyOfRoom, true)) return;
-    if (TQUserDefault::getInstance()->getIntegerForKey(setting::kShowStory) != 1) return;
-    QueueOnLadder([scene]() -> engine::Node* {
-        CLandlordMainJuQing* story = CLandlordMainJuQing::create();
-        OpenOnLadderUnder(story, popups::kStory, scene);
-        return story;
-    });
+    CLandlordMainJuQing::TellOnce(scene, CLandVantaMain::instance()->m_lobbyFirsts.storyOfRoom);
 }
 
 }  // namespace
@@ -181,21 +173,27 @@ void CLandlordGameRoom::QuitRoom() {
     playHideAnim();
 }
 
-void CLandlordGameRoom::OnExitRoom(engine::Widget* sender, Phase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    if (MayLeave()) {
-        QuitRoom();
+void CLandlordGameRoom::AskToLeave(bool topTip) {
+    if (!g_RoomConfig.GetInGame() || IsSpectator()) return QuitRoom();
+    // Nobody can answer for the hand now. The hall's next login looks for it again (see the session).
+    if (!CNetSystem::instance()->IsRoomLoggedIn()) {
+        Controller().AddTopTipMsg(LocalizedIt(kLeftOfflineKey), kLeftOfflineSeconds);
+        return QuitRoom();
+    }
+    const std::string why = LocalizedIt(kCannotLeaveKey);
+    if (topTip) {
+        Controller().AddTopTipMsg(why, kCannotLeaveSeconds);
     } else {
-        Controller().AddTipMsg(LocalizedIt(kCannotLeaveKey), kCannotLeaveSeconds);
+        Controller().AddTipMsg(why, kCannotLeaveSeconds);
     }
 }
 
+void CLandlordGameRoom::OnExitRoom(engine::Widget* sender, Phase phase) {
+    if (ButtonReleased(sender, phase, Feedback::kScale)) AskToLeave(false);
+}
+
 void CLandlordGameRoom::OnReturnCallBack(int /*code*/) {
-    if (MayLeave()) {
-        QuitRoom();
-    } else {
-        Controller().AddTopTipMsg(LocalizedIt(kCannotLeaveKey), kCannotLeaveSeconds);
-    }
+    AskToLeave(true);
 }
 
 void CLandlordGameRoom::onKickOut() {

@@ -71,6 +71,10 @@ public:
     void OnReturnCallBack(int code) override;
     void playHideAnim() override;
     void QuitRoom();
+    /// The player asks to leave: between hands, as a spectator, or with the room server away, the room is left for
+    /// the room-level hall; during a hand that the server runs, a tip says why not. The menu's tip is the plain
+    /// one, the back key's the top one.
+    void AskToLeave(bool topTip);
     void onKickOut();
     /// Clears the table for the state that the reconnection brings back.
     void EnterForground();

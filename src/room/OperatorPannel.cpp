@@ -27,7 +27,6 @@ namespace {
 
 constexpr char kPack[] = "OperBoard";
 constexpr float kFoldSeconds = 0.2F;
-constexpr float kRefusalTipSeconds = 1;
 
 bool CardsAreInPlay() {
     return CLandlordMain::instance()->GetRoom()->m_gamePhase == GamePhase::kPlaying;
@@ -137,13 +136,7 @@ void COperatorPannel::OnOperMenuClose() {
 }
 
 void COperatorPannel::OnQuitRoom() {
-    if (!IsDirectPlay()) {
-        if (g_RoomConfig.GetInGame() && !g_MyUserData->getIsViewer()) {
-            CLandVantaMain::instance()->AddTipMsg(LocalizedIt("str_game_playing_not_out"), kRefusalTipSeconds);
-        } else if (CLandlordGameRoom* room = GetRoom()) {
-            room->QuitRoom();
-        }
-    }
+    if (CLandlordGameRoom* room = GetRoom(); room && !IsDirectPlay()) room->AskToLeave(false);
     CloseMySelfAnim();
 }
 

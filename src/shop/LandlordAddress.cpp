@@ -113,6 +113,12 @@ bool CLandlordAddress::CheckFields() const {
     return false;
 }
 
+bool CLandlordAddress::CanSend() const {
+    if (m_type != AddressType::kMatchPrize) return FindExchangeItem(m_itemId) != nullptr;
+    const auto& prizes = CLandVantaMain::instance()->m_myGiftList;
+    return m_prizeId && std::ranges::find(prizes, *m_prizeId, &matchRewardSelfList_t::prizeID) != prizes.end();
+}
+
 bool CLandlordAddress::SendExchange() {
     const duiHuanInfo_t* item = FindExchangeItem(m_itemId);
     if (!item) return false;
@@ -135,10 +141,13 @@ void CLandlordAddress::OnDuiHuan(engine::Widget* sender, engine::TouchPhase phas
     if (!ButtonReleased(sender, phase, kFormFeedback) || !CheckFields()) return;
     const bool prize = m_type == AddressType::kMatchPrize;
     const Intention intention = prize ? Intention::kClaim : Intention::kExchange;
+    // What can no longer be had begins no wait.
+    if (!CanSend()) return ShowInvalidChoice(kTipSeconds);
     if (!BeginIntention(intention)) return;
-    if (!(prize ? SendPrizeClaim() : SendExchange())) {
-        EndIntention(intention);
-        return ShowInvalidChoice(kTipSeconds);
+    if (prize) {
+        SendPrizeClaim();
+    } else {
+        SendExchange();
     }
     // Zoomed out rather than removed at once: the second tap of a double tap finds the closing form, which takes it,
     // and not the board beneath.

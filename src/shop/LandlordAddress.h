@@ -38,6 +38,8 @@ private:
     /// Tells the player of the first required field that is empty.
     bool CheckFields() const;
     /// These send nothing, and give false, when the reward is gone.
+    /// Whether the item or the prize is still to be had.
+    bool CanSend() const;
     bool SendExchange();
     bool SendPrizeClaim();
 

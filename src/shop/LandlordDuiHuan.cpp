@@ -69,7 +69,7 @@ void OpenNextStep(const duiHuanInfo_t& item) {
 
     if (item.cost > HostPoints()) return OpenOnLadder(CLandlordJiFenTip::create(), popups::kExchangeTip);
     if (item.deliveryType != protocol::kDeliveredInGame) {
-        return OpenOnLadder(CLandlordAddress::create(), popups::kExchangeAddress);
+        return OpenOnLadder(CLandlordAddress::create(), popups::kAddress);
     }
 
     CLandlordJiFenTip* confirmation = CLandlordJiFenTip::create();

@@ -48,14 +48,15 @@ void CLandlordJiFenTip::UpdateContent() {
 }
 
 void CLandlordJiFenTip::OnSure(engine::Widget* sender, engine::TouchPhase phase) {
-    if (!RequestReleased(sender, phase, Feedback::kGrey, Intention::kExchange)) return;
-    Dismiss();
-
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    // An item that is gone begins no wait.
     const duiHuanInfo_t* item = FindExchangeItem(m_itemId);
     if (!item) {
-        EndIntention(Intention::kExchange);
+        Dismiss();
         return ShowInvalidChoice(kTipSeconds);
     }
+    if (!BeginIntention(Intention::kExchange)) return;
+    Dismiss();
     CNetSystem::instance()->RequireDuiHuanItem({.id = item->id,
                                                 .deliveryType = item->deliveryType,
                                                 .count = 1,

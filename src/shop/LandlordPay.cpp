@@ -46,12 +46,16 @@ void CLandlordPay::AddChoice(const char* name, Handler handler, const char* fram
     if (button && frame) button->loadTextures(frame, frame, {}, engine::PictureKind::kFrame);
 }
 
-void CLandlordPay::BuyWith(void (*pay)(const std::string& productId)) {
+void CLandlordPay::BuyWith(engine::Widget* sender, engine::TouchPhase phase,
+                           void (*pay)(const std::string& productId)) {
+    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    // Nothing to buy begins no wait.
     if (m_productId.empty()) {
-        EndIntention(Intention::kBuy);
         ShowInvalidChoice(kInvalidChoiceSeconds);
-    } else {
+    } else if (BeginIntention(Intention::kBuy)) {
         pay(m_productId);
+    } else {
+        return;
     }
     Close();
 }
@@ -69,11 +73,11 @@ void CLandlordPay::OnWeChatPay(engine::Widget* sender, engine::TouchPhase phase)
 }
 
 void CLandlordPay::OnApplePay(engine::Widget* sender, engine::TouchPhase phase) {
-    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kBuy)) BuyWith(ApplePay);
+    BuyWith(sender, phase, ApplePay);
 }
 
 void CLandlordPay::OnGooglePay(engine::Widget* sender, engine::TouchPhase phase) {
-    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kBuy)) BuyWith(GooglePay);
+    BuyWith(sender, phase, GooglePay);
 }
 
 void CLandlordPay::OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase) {

@@ -25,7 +25,7 @@ private:
 
     /// A null `frame` keeps the layout's picture.
     void AddChoice(const char* name, Handler handler, const char* frame, engine::Node* parent);
-    void BuyWith(void (*pay)(const std::string& productId));
+    void BuyWith(engine::Widget* sender, engine::TouchPhase phase, void (*pay)(const std::string& productId));
 
     void OnWeChatPay(engine::Widget* sender, engine::TouchPhase phase);
     void OnApplePay(engine::Widget* sender, engine::TouchPhase phase);

@@ -35,7 +35,7 @@ const char* StageLayout() {
 }
 
 engine::Node* OpenStage(Scenario& game) {
-    game.Launch();
+    if (!game.IsLaunched()) game.Launch();
     game.Settle();
 
     auto* cover = CreatePopup<CPopuLayer>("GalleryStage");

@@ -36,8 +36,8 @@ struct Registration {
 /// The layout of the stage and of the samples shown on it, in the reader's script.
 const char* StageLayout();
 
-/// Launches the client and covers it with the bare backdrop, for showing things that belong to no screen. Gives a node
-/// in the middle of the screen.
+/// Launches the client, unless it runs, and covers it with the bare backdrop, for showing things without their screen.
+/// Gives a node in the middle of the screen.
 engine::Node* OpenStage(Scenario& game);
 
 /// Logs in and goes straight to that hall, leaving it time to load and settle.

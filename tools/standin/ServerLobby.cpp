@@ -101,6 +101,15 @@ void Server::Welcome(ConnectionId connection, Account& account) {
     const int reward = StartDay(account);
     push(WheelInfo(account));
     if (reward > 0) push(Message(Reply::kDailyReward).Int(account.loginDays).Int(reward).Int(account.coins));
+
+    // A player whose hand plays on without them, after a relaunch or a long cut, is sent back to its room. The room
+    // login then opens the table as for a fresh entry, and the hand with it.
+    const Table* table = SeatOf(account.id);
+    const bool away = m_switchboard.ConnectionOf(account.id, Channel::kRoom) == kNoConnection;
+    if (table && table->CurrentHand() && account.watchedTable == 0 && away) {
+        account.askedForRoom = true;
+        push(Message(Reply::kRedirect).Int(kSuccess).Text("").Text(m_options.host).Int(m_options.port));
+    }
 }
 
 /// Gives what the day's first login earns, and returns the coins among it.

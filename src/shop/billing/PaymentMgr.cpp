@@ -1,6 +1,6 @@
 #include "shop/billing/PaymentMgr.h"
 
-#include "foundation/Intentions.h"
+#include "protocol/Waits.h"
 
 #include "app/OperatorValues.h"
 #include "app/platform/SysPublic.h"
@@ -71,7 +71,7 @@ void PaymentMgr::OnRestore(const std::string& productId, const std::string& purc
 }
 
 void PaymentMgr::OnFailed(const std::string& productId, const PluginText& /*message*/) {
-    EndIntention(Intention::kBuy);  // Nothing will be credited, so the player may try again.
+    protocol::EndWaits(protocol::WaitsEnd::kStoreFailed);  // Nothing will be credited: the player may try again.
     PayEnd(productId);
 }
 

@@ -1,6 +1,8 @@
 // What stands over what: the back key goes to the topmost popup or board before the screen hears it, leaving a
 // screen takes its boards along, and what opens by itself waits until what opened before it has closed.
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Popups.h"
@@ -174,11 +176,11 @@ TEST_F(Boards, OnTheGuestBoardTheBackKeyClosesTheAvatarChooserAndAsksNothing) {
     Launch();
     Tap("ClientLoginBtn");
     Tap("ChangeHeaderBtn");
-    WaitFor(popups::kGuestAvatarChooser.name);
+    WaitFor(popups::kAvatarChooser.name);
     Wait(1s);
 
     PressBack();
-    WaitUntilGone(popups::kGuestAvatarChooser.name);
+    WaitUntilGone(popups::kAvatarChooser.name);
     EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
     EXPECT_TRUE(IsShown(popups::kGuestBoard.name));
 
@@ -278,6 +280,38 @@ TEST_F(Boards, PrizesComeOneAtATime) {
     EXPECT_EQ(ranks.back(), "当前排名: 第5名, 奖品如下:");
     Wait(1s);
     EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+// The ladder finds a popup's declaration by its name: a second declaration of a name would never be read.
+TEST(Declarations, NameEachPopupOnce) {
+    std::set<std::string_view> names;
+    for (const Stacking* how : popups::All()) EXPECT_TRUE(names.insert(how->name).second) << how->name;
+}
+
+TEST_F(Boards, APopupOverAScreenThatItsDeclarationDoesNotNameIsRefused) {
+    LogIn();
+    AllowMiss("GameRoomPack");  // The table's pack, which the lobby has not loaded.
+    const engine::Ref<CPopuLayer> panel = popups::kOperatorPanel.make();
+    OpenOnLadder(panel, popups::kOperatorPanel);
+    Wait(1s);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_EQ(TopOfLadder(), nullptr);
+}
+
+// Whatever way it is opened, it waits for what opened by itself before it.
+TEST_F(Boards, WhatOpensByItselfTakesItsTurnHoweverItIsOpened) {
+    LogIn();
+    const engine::Ref<CPopuLayer> prompt = popups::kUpdatePrompt.make();
+    const engine::Ref<CPopuLayer> prize = popups::kMatchPrize.make();
+    OpenOnLadder(prompt, popups::kUpdatePrompt);
+    OpenOnLadder(prize, popups::kMatchPrize);
+    Wait(1s);
+    EXPECT_EQ(TopOfLadder(), prompt.get());
+    EXPECT_EQ(prize->getParent(), nullptr);
+
+    DismissItCallBack(prompt);
+    Wait(1s);
+    EXPECT_EQ(TopOfLadder(), prize.get());
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ TEST_F(AccountForms, ARegistrationNeedsTheHall) {
 TEST_F(AccountForms, BindingGivesTheNumberToTheAccountInUse) {
     LogIn();
     const int guest = Host().m_userId;
-    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kBindPhone);
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
     FillCodeForm(kNewPhone, kSmsCode, "secret");
     EXPECT_EQ(Get<engine::Button>("Ensure")->getTitleText(), "绑 定");
     Host().m_nickName = "老王";

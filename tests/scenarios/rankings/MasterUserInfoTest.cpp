@@ -119,7 +119,7 @@ TEST_F(PlayerCard, ShowsARecordWithTheFallbacksForWhatItCannotDraw) {
         SCOPED_TRACE(one.name);
         CMasterUserInfo* card = CMasterUserInfo::create(one.user);
         card->LoadFaceAminS();
-        OpenOnLadder(card, popups::kMasterCard);
+        OpenOnLadder(card, popups::kPlayerCard);
         WaitFor(kCard);
 
         EXPECT_EQ(Text("GameNameLabel"), one.name);

@@ -94,7 +94,7 @@ TEST_F(RankingBoard, EachTabShowsWhatHasArrivedAndAsksAgainAtMostOnceAMinute) {
     EXPECT_FALSE(IsShown("RankingUser"));
     EXPECT_FALSE(IsShown("RankingSelfLogo"));
 
-    // A minute on, a tab asks for its own list once, and shows what it held until the answer comes.
+    // A minute on, a tab asks for its own list once, and shows the answer when it comes.
     const std::string formerName = coins.rows.front().nickName;
     auto& people = Server().GetLobby().people;
     const auto richest = std::ranges::find(people, formerName, &standin::Profile::nickname);
@@ -105,7 +105,7 @@ TEST_F(RankingBoard, EachTabShowsWhatHasArrivedAndAsksAgainAtMostOnceAMinute) {
     Settle();
     EXPECT_THAT(RankRequests(), ElementsAre("coins"));
     EXPECT_EQ(Controller().m_xunBuSiRankingList.rows.front().nickName, "新来的财主");
-    EXPECT_EQ(Names().front(), formerName);
+    EXPECT_EQ(Names().front(), "新来的财主");
 
     Choose("XunBuSiBtn");
     Choose("XunBuSiBtn");
@@ -186,7 +186,7 @@ TEST_F(RankingBoard, AtTheTableItOpensOnThePoints) {
     EXPECT_THAT(TextOf("RankingSelfScore"), StartsWith("分数: "));
 }
 
-TEST_F(RankingBoard, BeforeTheListsArriveATabShowsNoRankingUntilChosenAgain) {
+TEST_F(RankingBoard, BeforeTheListsArriveATabShowsNoRankingAndTheListOnceItComes) {
     Server().Wire().Withhold(Reply::kXunBuSiRanking);
     LogIn();
     Open();
@@ -195,8 +195,6 @@ TEST_F(RankingBoard, BeforeTheListsArriveATabShowsNoRankingUntilChosenAgain) {
 
     Server().Wire().Release(Reply::kXunBuSiRanking);
     Settle();
-    EXPECT_TRUE(ShowsText(kNoRanking));
-    Choose("XunBuSiBtn");
     EXPECT_FALSE(ShowsText(kNoRanking));
     EXPECT_THAT(FindAll("RankingItem"), SizeIs(Controller().m_xunBuSiRankingList.rows.size()));
 }
@@ -220,4 +218,16 @@ TEST_F(RankingBoard, APlayerOutsideTheListIsNotRanked) {
     Open();
     EXPECT_THAT(FindAll("RankingItem"), SizeIs(1));
     EXPECT_EQ(TextOf("RankingUser"), "当前排名: 未上榜");
+}
+
+TEST_F(RankingBoard, TheOwnCoinsAreTodaysWhetherTheBoardWasOpenOrOpenedLater) {
+    LogIn();
+    // A purchase credited after the list came.
+    Push(Message(Reply::kRechargePushed).Int(0).Text("").Int(576'300));
+    Open();
+    EXPECT_EQ(TextOf("RankingSelfScore"), "金币:576300");
+
+    // And one while it is open.
+    Push(Message(Reply::kRechargePushed).Int(0).Text("").Int(600'000));
+    EXPECT_EQ(TextOf("RankingSelfScore"), "金币:600000");
 }

@@ -67,3 +67,26 @@ TEST_F(DailyReward, TheAmountCarriesItsSignAndTheRoomHallRefreshesItsCoins) {
         EXPECT_EQ(ShownCoins(), formatNumberMoney(std::to_string(total)));
     }
 }
+
+TEST_F(DailyReward, AnAccountSwitchToTheDaysFirstLoginShowsItAndTheLobbyPaysIt) {
+    LogIn();
+    Offer().dailyReward = 1'000;
+    Tap("HeaderBtn");
+    WaitFor("ChangeAccountBtn");
+    Wait(0.5s);  // Until the panels have slid in.
+    Tap("ChangeAccountBtn");
+    WaitForScene(SceneType::kLogin);
+    Tap("MobileLoginBtn");
+    Type("AccountField", standin::kSamplePhone);
+    Type("PasswordField", standin::kSamplePassword);
+    Tap("Login");
+
+    WaitFor(kPopup);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+    EXPECT_EQ(TextOf("RewardMoney"), "+1000 金币");
+    const standin::Account& switched = *Server().Player();
+    EXPECT_EQ(g_MyUserData->GetMoney(), switched.coins);
+    CloseWithATap();
+    Wait(2s);
+    EXPECT_EQ(ShownCoins(), formatNumberMoney(std::to_string(switched.coins)));
+}

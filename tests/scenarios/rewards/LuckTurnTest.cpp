@@ -8,6 +8,7 @@
 #include "foundation/UserData.h"
 #include "rewards/LuckTurn.h"
 #include "scenarios/halls/HallTest.h"
+#include "widgets/AddMoney.h"
 
 using namespace support;
 using testing::ElementsAre;
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kWheel = CLuckTurn::kName;
 constexpr char kFreeNode[] = "LuckTurnBoard/FreeBtnNode";
 constexpr char kTurnNode[] = "LuckTurnBoard/TurnNode";
+/// The rising number of a win.
+constexpr char kWinRising[] = "WheelWin";
 
 /// The wheel's rotation, 0 to 360.
 double RestingAngle(const engine::Node* wheel) {
@@ -136,6 +139,15 @@ TEST_F(Wheel, WithoutAnAnswerItTurnsOnUntilClosedAndTheLateAnswerStillPays) {
     Settle();
     EXPECT_EQ(g_MyUserData->GetMoney(), 11'000);
     EXPECT_FALSE(ShowsText("恭喜!"));
+
+    // The next wheel tells what the closed one won.
+    Open();
+    EXPECT_EQ(Get<CAddMoney>(kWinRising)->GetAmount(), kWonCoins);
+    Tap("BtnClose");
+    WaitUntilGone(kWheel);
+    Open();
+    Wait(2s);
+    EXPECT_FALSE(IsShown(kWinRising)) << "told once";
 }
 
 TEST_F(Wheel, AnAnswerMeantForAClosedWheelOnlyCountsOnTheNextWhichStopsOnItsOwn) {
@@ -152,8 +164,9 @@ TEST_F(Wheel, AnAnswerMeantForAClosedWheelOnlyCountsOnTheNextWhichStopsOnItsOwn)
     Tap("FreeBtn");
     EXPECT_EQ(FreeCount(), "2");
 
-    // The closed wheel's answer comes first, while the reopened one turns for its own spin.
+    // The closed wheel's answer comes first, while the reopened one turns for its own spin: its win is told.
     WaitUntil([this] { return FreeCount() == "1"; }, "the first answer's count");
+    EXPECT_EQ(Get<CAddMoney>(kWinRising)->GetAmount(), kWonCoins);
     Wait(3s);
     EXPECT_FALSE(Heard("lucktrun_end"));
     EXPECT_FALSE(ShowsText("恭喜!"));
@@ -169,6 +182,46 @@ TEST_F(Wheel, AnAnswerMeantForAClosedWheelOnlyCountsOnTheNextWhichStopsOnItsOwn)
     Wait(2s);
     EXPECT_EQ(g_MyUserData->GetMoney(), 12'000);
     EXPECT_EQ(ShownCoins(), "12,000");
+}
+
+TEST_F(Wheel, ASpinThatARestartCutOffEndsAndLaterWheelsSpinToTheirEnd) {
+    RigTheWheel();
+    Offer().spinsPerDay = 6;
+    // Open, and closed before the server goes.
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        Open();
+        Server().Wire().Withhold(Reply::kWheelSpin);
+        Tap("FreeBtn");
+        Wait(1s);
+        if (closed) {
+            Tap("BtnClose");
+            WaitUntilGone(kWheel);
+        }
+        StopServer();
+        Wait(2s);
+        StartServer(LoopbackStandin::Restart::kSameStore);
+        if (!closed) {
+            // The spin's answer went with the connection: the wheel rests between two gifts and pays nothing.
+            WaitForRest();
+            EXPECT_FALSE(IsShown("SelectedFrame"));
+            EXPECT_TRUE(CanSpin());
+            Tap("BtnClose");
+            WaitUntilGone(kWheel);
+        }
+        WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 10s);
+        Settle();
+
+        Open();
+        const int before = Server().Player()->coins;
+        Tap("FreeBtn");
+        WaitForRest();
+        EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), AngleOfSegment(kWonSegment));
+        EXPECT_EQ(TextOf("LuckTip2"), "1000 金币!");
+        EXPECT_EQ(g_MyUserData->GetMoney(), before + kWonCoins);
+        Tap("BtnClose");
+        WaitUntilGone(kWheel);
+    }
 }
 
 TEST_F(Wheel, AGiftOutsideTheEightSegmentsIsLeftOffAndOneBelowTakesTheFirst) {

@@ -99,7 +99,7 @@ GALLERY(login, reset) {
 
 GALLERY(login, bind_phone) {
     game.LogIn();
-    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kBindPhone);
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
     game.Wait(0.5s);
 }
 

@@ -99,6 +99,7 @@ struct Opening {
 };
 
 CSlotPopu* OpenMachine(Scenario& game, const Opening& opening) {
+    game.LogIn();  // The machine belongs to the lobby.
     engine::Node* stage = OpenStage(game);
     // The machine's help has a z order of its own, which the stage must not cover.
     game.Get("GalleryStage")->setLocalZOrder(kStageZOrder);

@@ -1,0 +1,103 @@
+// A table's ways out and back: a refused ready that can be tapped again, a table whose server is away that can be
+// left, and a hand that a relaunch left behind, which the player is taken back to.
+#include "app/Localized.h"
+#include "foundation/Format.h"
+#include "protocol/NetSystem.h"
+#include "rules/RoomConfig.h"
+#include "standin/Account.h"
+#include "support/ScenarioTest.h"
+#include "support/TablePlayer.h"
+#include "widgets/CoinNode.h"
+
+namespace support {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr char kTipBoard[] = "LandlordTipBoard";
+
+class Leaving : public ScenarioTest {};
+
+TEST_F(Leaving, AReadyThatTheRoomRefusedCanBeTappedAgainAtOnce) {
+    SitDown();
+    Server().Player()->coins = 100;
+    Tap("ReadyBtn1");
+    WaitFor(kTipBoard);
+    EXPECT_THAT(Requests(Request::kReady), SizeIs(1));
+    PressBack();
+    WaitUntilGone(kTipBoard);
+
+    // The coins are bought, and the ready throttle's two seconds have passed.
+    Server().Player()->coins = 50'000;
+    Wait(3s);
+    Tap("ReadyBtn1");
+    EXPECT_THAT(Requests(Request::kReady), SizeIs(2));
+    WaitFor("IconReady1");
+
+    // The refusal was of a hand, not of the table: its room server is still the one to look for the hand at, should
+    // the table be left while that server is away.
+    EXPECT_FALSE(g_RoomConfig.m_roomAddress.empty());
+}
+
+TEST_F(Leaving, ATableWhoseServerIsAwayCanBeLeftAndIsToldOfWhenItComesBack) {
+    // Escape, then the menu's way out; a server that comes back without the hand, then one that kept it.
+    for (const bool byMenu : {false, true}) {
+        SCOPED_TRACE(byMenu ? "the menu" : "the back key");
+        TablePlayer player(*this);
+        player.BecomeLandlord({});
+        player.WaitForTurn();
+        StopServer();
+        Wait(125s);
+        ForgetHistory();
+        if (byMenu) {
+            Tap("MenuBtn");
+            Tap("QuitRoomBtn");
+        } else {
+            PressBack();
+        }
+        WaitForScene(SceneType::kGameHall, 5s);
+        EXPECT_THAT(Tips(), Contains(LocalizedIt("str_left_table_offline")));
+        EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_game_playing_not_out"))));
+
+        // A new server knows no hand: the player hears so, as after a cut, and stays in the hall.
+        StartServer(LoopbackStandin::Restart::kSameStore);
+        WaitUntil([this] { return ShowsText(LocalizedIt("str_hand_lost_with_server")); }, "the word on the hand", 15s);
+        WaitForScene(SceneType::kGameHall, 10s);
+        EXPECT_FALSE(g_RoomConfig.GetInGame());
+    }
+}
+
+TEST_F(Leaving, ARelaunchInTheMiddleOfAHandGoesBackToIt) {
+    LogIn();
+    TablePlayer player(*this);
+    player.BecomeLandlord({});
+    player.WaitForTurn();
+    Quit();
+    Launch();
+    WaitForScene(SceneType::kGameRoom, 20s);
+    WaitUntil([] { return g_RoomConfig.GetInGame(); }, "the hand", 10s);
+    player.FinishHand();
+    EXPECT_TRUE(IsShown("UserResultBoard"));
+
+    // Without a hand at the server, a relaunch says nothing new and stays in the lobby.
+    Tap("UserResultBoard/CloseBtn");
+    Quit();
+    Launch();
+    WaitForScene(SceneType::kSumHall, 20s);
+    Wait(5s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+}
+
+TEST_F(Leaving, CoinsBoughtAtTheTableShowThereAndStayWhenItIsLeft) {
+    SitDown();
+    Push(Message(Reply::kRechargePushed).Int(0).Text("").Int(123'456));
+    EXPECT_EQ(Get<CCoinNode>("Seat1/MoneyNum")->GetText(), "12.35w");
+    PressBack();
+    WaitForScene(SceneType::kGameHall);
+    EXPECT_EQ(dynamic_cast<CCoinNode&>(*Get("CoinNode")->getChildren().at(0)).GetText(), formatNumberMoney("123456"));
+}
+
+}  // namespace
+}  // namespace support
