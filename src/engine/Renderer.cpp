@@ -55,7 +55,7 @@ constexpr GLuint kAllStencilBits = 0xFF;
 /// A frame whose changes cover more of it than this is drawn whole.
 constexpr double kMostChangedShare = 0.5;
 /// The changed parts of a frame are drawn as at most this many rectangles.
-constexpr std::size_t kMostChangedBoxes = 6;
+constexpr std::size_t kMostChangedBoxes = 12;
 /// A back buffer older than this many frames is drawn whole.
 constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
@@ -313,16 +313,18 @@ struct Renderer::State {
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
-    /// Runs `draw` once for each part of the damage inside the clip, with the scissor around it, or once for all.
+    /// Runs `draw` once for each part of the damage inside the clip and `within`, with the scissor around it, or
+    /// once for all. `draw` is given the part, or nothing.
     template <typename Draw>
-    void inEachDamagedPart(const Draw& draw) const {
-        if (target.damage.empty()) return draw();
-        const Box clip = PixelBox(target.toPixels(target.visibleArea())).box();
+    void inEachDamagedPart(const Draw& draw, const std::optional<Box>& within = {}) const {
+        if (target.damage.empty()) return draw(within);
+        Box clip = PixelBox(target.toPixels(target.visibleArea())).box();
+        if (within) clip = clip.intersection(*within);
         for (const Box& damaged : target.damage) {
             const Box part = damaged.intersection(clip);
             if (part.isEmpty()) continue;
             glScissor(part.left, part.bottom, part.width(), part.height());
-            draw();
+            draw(std::optional(part));
         }
     }
 
@@ -330,8 +332,15 @@ struct Renderer::State {
     void clearStencilOnce() {
         if (recording) return;
         if (std::exchange(target.stencilIsClear, true)) return;
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        // A frame by parts reads the stencil only where it draws, whatever clip it is in now.
+        if (target.damage.empty()) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        for (const Box& damaged : target.damage) {
+            glScissor(damaged.left, damaged.bottom, damaged.width(), damaged.height());
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
         applyTarget();
     }
 
@@ -360,11 +369,18 @@ struct Renderer::State {
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
         const auto count = static_cast<GLsizei>(batch.vertices.size());
-        inEachDamagedPart([count] { glDrawArrays(GL_TRIANGLES, 0, count); });
-        if (target.framebuffer == 0 && !keepsOpaque(material)) {
-            const Rect pixels = target.toPixels(batch.bounds.intersection(target.visibleArea()));
-            translucent = translucent ? translucent->united(pixels) : pixels;
-        }
+        const bool leavesAlpha = target.framebuffer == 0 && !keepsOpaque(material);
+        const Box pixels = pixelsOf(batch.bounds);
+        // Only the damaged parts that the batch reaches are drawn, and only there can its alpha have dropped.
+        inEachDamagedPart(
+            [&](const std::optional<Box>& part) {
+                glDrawArrays(GL_TRIANGLES, 0, count);
+                if (leavesAlpha) {
+                    const Box reached = part.value_or(pixels);
+                    translucent = translucent ? translucent->united(reached) : reached;
+                }
+            },
+            pixels);
         ++stats.drawCalls;
         stats.triangles += count / 3;
     }
@@ -483,8 +499,8 @@ struct Renderer::State {
     void makeOpaque() {
         flush();
         // Only the alpha of what was drawn without keeping it opaque: elsewhere it is still the clear colour's.
-        if (const std::optional<Rect> area = std::exchange(translucent, std::nullopt)) {
-            const Box box = Box::around(*area);
+        const std::optional<Box> area = std::exchange(translucent, std::nullopt);
+        if (const Box box = area.value_or(Box()).intersection(canvasBox()); !box.isEmpty()) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(box.left, box.bottom, box.width(), box.height());
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
@@ -602,7 +618,7 @@ struct Renderer::State {
     std::pair<int, int> canvasSize;
     std::optional<Rect> canvasViewport;  // Of the frame that the canvas holds, once it holds one.
     std::vector<Box> toKeep;             // What the canvas is yet to take from the window.
-    std::optional<Rect> translucent;     // The window's pixels whose alpha may have dropped below 1 in this frame.
+    std::optional<Box> translucent;      // The window's pixels whose alpha may have dropped below 1 in this frame.
     // Of the window's back buffer, where the driver tells it: how many frames ago it was shown.
     std::function<int()> backBufferAge;
     // For each of the last frames shown, the newest first, where it differed from the one shown before it, or
@@ -767,7 +783,7 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
                 state.restoreFromCanvas();
                 state.toKeep = *damage;
             }
-            state.inEachDamagedPart([] { clearColor(color::kBlack); });
+            state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
             content();
             flush();
             state.lastFrame = std::move(recorded);
