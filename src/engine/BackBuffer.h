@@ -40,7 +40,6 @@ public:
     struct Driver;
 
 private:
-
     SDL_Window* m_window;
     std::unique_ptr<Driver> m_driver;
 };

@@ -46,7 +46,8 @@ void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
             director().draw();
             const std::uint64_t shown = engine::view().getPresentedFrames();
             engine::view().present();
-            if (engine::view().getPresentedFrames() > shown) redrawn += engine::view().getRenderer()->getStats().redrawnShare;
+            if (engine::view().getPresentedFrames() > shown)
+                redrawn += engine::view().getRenderer()->getStats().redrawnShare;
             // A real window's swap makes the driver fill the frame's pixels; the offscreen driver would leave them.
             engine::view().getRenderer()->finish();
             next = std::max(next + kFrame, Clock::now());
