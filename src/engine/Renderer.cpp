@@ -195,10 +195,19 @@ private:
 /// One piece of what a frame draws, and the pixels that it can touch. Two frames of the same pieces show the same
 /// picture: the textures and programs are known by ids that change with their content.
 struct Piece {
+    /// Of each quad of a piece that draws several, such as the particles of one system.
+    struct Part {
+        std::uint64_t fingerprint;
+        Box pixels;
+
+        bool operator==(const Part&) const = default;
+    };
+
     std::uint64_t fingerprint;
     Box pixels;
+    std::vector<Part> parts;  ///< Told by the fingerprint.
 
-    bool operator==(const Piece&) const = default;
+    bool operator==(const Piece& other) const { return fingerprint == other.fingerprint && pixels == other.pixels; }
 };
 
 /// All that a frame draws.
@@ -216,13 +225,22 @@ struct FrameRecord {
 /// The pixels where two frames of the same viewport may differ.
 std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vector<Piece>& after) {
     std::vector<Box> changed;
-    const auto add = [&](const Piece& piece) {
+    const auto add = [&](const auto& piece) {
         if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
     };
     if (before.size() == after.size()) {
-        // Mostly the same pieces, some of which have moved or changed.
+        // Mostly the same pieces, some of which have moved or changed, and of those perhaps only some quads.
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) add(before[i]), add(after[i]);
+            const Piece& old = before[i];
+            const Piece& now = after[i];
+            if (old == now) continue;
+            if (old.parts.empty() || old.parts.size() != now.parts.size()) {
+                add(old), add(now);
+                continue;
+            }
+            for (std::size_t part = 0; part < old.parts.size(); ++part) {
+                if (old.parts[part] != now.parts[part]) add(old.parts[part]), add(now.parts[part]);
+            }
         }
         return changed;
     }
@@ -422,21 +440,40 @@ struct Renderer::State {
         }
     }
 
-    void submit(const Material& material) {
+    /// Sends what `place` made. Each `piece` vertices, if given, are written down as a piece of their own, so that
+    /// one of many quads drawn at once, such as a particle, changes only its own pixels.
+    void submit(const Material& material, std::size_t piece = 0) {
         if (placed.empty()) return;
         const Rect area = boundsOf(placed);
         if (!area.intersects(target.visibleArea())) return;
         const Box pixels = pixelsOf(area);
         if (recordingPieces()) {
-            Fingerprint piece;
-            piece.add(material.texture ? material.texture->getContentId() : 0);
-            piece.add(material.program ? material.program->getId() : 0);
-            piece.add(material.blend);
-            piece.add(maskThreshold.value_or(-1));
-            piece.add(target.maskDepth);
-            piece.add(target.visibleArea());
-            piece.add(std::as_bytes(std::span(placed)));
-            frame.pieces.push_back({piece.value(), pixels});
+            Fingerprint drawing;
+            drawing.add(material.texture ? material.texture->getContentId() : 0);
+            drawing.add(material.program ? material.program->getId() : 0);
+            drawing.add(material.blend);
+            drawing.add(maskThreshold.value_or(-1));
+            drawing.add(target.maskDepth);
+            drawing.add(target.visibleArea());
+            std::vector<Piece::Part> parts;
+            if (piece != 0 && piece < placed.size()) {
+                // Each part's fingerprint tells its material too, so that a new texture changes every part.
+                const Fingerprint material = drawing;
+                const std::span<const Vertex> all(placed);
+                for (std::size_t first = 0; first < all.size(); first += piece) {
+                    const std::span<const Vertex> vertices = all.subspan(first, std::min(piece, all.size() - first));
+                    const Rect partArea = boundsOf(vertices);
+                    Fingerprint part = material;
+                    part.add(std::as_bytes(vertices));
+                    // A quad out of sight keeps its place, so that the others are still told apart by their order.
+                    parts.push_back(
+                        {part.value(), partArea.intersects(target.visibleArea()) ? pixelsOf(partArea) : Box()});
+                    drawing.add(part.value());
+                }
+            } else {
+                drawing.add(std::as_bytes(std::span(placed)));
+            }
+            frame.pieces.push_back({drawing.value(), pixels, std::move(parts)});
         }
         if (!recording && touchesDamage(pixels)) batcher.add(material, placed, area);
     }
@@ -645,7 +682,9 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     std::vector<Vertex>& triangles = m_state->triangles;
     triangles.clear();
     for (const Quad& quad : quads) appendTriangles(triangles, quad);
-    drawTriangles(material, triangles, transform, tint);
+    if (m_state->skips(material, tint)) return;
+    m_state->place(triangles, transform, tint);
+    m_state->submit(material, triangles.size() / std::max<std::size_t>(quads.size(), 1));
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& transform, Color4 tint) {
