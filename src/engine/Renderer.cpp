@@ -56,6 +56,8 @@ constexpr GLuint kAllStencilBits = 0xFF;
 constexpr double kMostChangedShare = 0.5;
 /// The changed parts of a frame are drawn as at most this many rectangles.
 constexpr std::size_t kMostChangedBoxes = 12;
+/// Where pieces have come or gone, how far on in the other frame a piece is looked for.
+constexpr std::size_t kMostPiecesApart = 16;
 /// A back buffer older than this many frames is drawn whole.
 constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
@@ -228,30 +230,50 @@ std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vect
     const auto add = [&](const auto& piece) {
         if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
     };
+    // The same piece, moved or changed, and of it perhaps only some quads.
+    const auto addChange = [&](const Piece& old, const Piece& now) {
+        if (old.parts.empty() || old.parts.size() != now.parts.size()) {
+            add(old), add(now);
+            return;
+        }
+        for (std::size_t part = 0; part < old.parts.size(); ++part) {
+            if (old.parts[part] != now.parts[part]) add(old.parts[part]), add(now.parts[part]);
+        }
+    };
     if (before.size() == after.size()) {
-        // Mostly the same pieces, some of which have moved or changed, and of those perhaps only some quads.
+        // Mostly the same pieces, some of which have moved or changed.
         for (std::size_t i = 0; i < before.size(); ++i) {
-            const Piece& old = before[i];
-            const Piece& now = after[i];
-            if (old == now) continue;
-            if (old.parts.empty() || old.parts.size() != now.parts.size()) {
-                add(old), add(now);
-                continue;
-            }
-            for (std::size_t part = 0; part < old.parts.size(); ++part) {
-                if (old.parts[part] != now.parts[part]) add(old.parts[part]), add(now.parts[part]);
-            }
+            if (before[i] != after[i]) addChange(before[i], after[i]);
         }
         return changed;
     }
-    // Pieces have come or gone: all between the first and the last difference count.
-    const std::size_t shorter = std::min(before.size(), after.size());
-    std::size_t first = 0;
-    while (first < shorter && before[first] == after[first]) ++first;
-    std::size_t last = 0;
-    while (last < shorter - first && before[before.size() - 1 - last] == after[after.size() - 1 - last]) ++last;
-    for (std::size_t i = first; i < before.size() - last; ++i) add(before[i]);
-    for (std::size_t i = first; i < after.size() - last; ++i) add(after[i]);
+    // Pieces have come or gone. The two lists are walked side by side, each piece matched to the same piece in the
+    // other list a little further on where there is one, so that what came or went counts, and no piece between it
+    // and the next difference. Only equal pieces are matched, in their order, so a pixel that no unmatched piece
+    // touches is covered by the same pieces, in the same order, in both frames.
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i, ++j;
+            continue;
+        }
+        bool matched = false;
+        for (std::size_t ahead = 1; ahead <= kMostPiecesApart && !matched; ++ahead) {
+            if (j + ahead < after.size() && after[j + ahead] == before[i]) {
+                // Pieces have come.
+                for (std::size_t k = j; k < j + ahead; ++k) add(after[k]);
+                j += ahead, matched = true;
+            } else if (i + ahead < before.size() && before[i + ahead] == after[j]) {
+                // Pieces have gone.
+                for (std::size_t k = i; k < i + ahead; ++k) add(before[k]);
+                i += ahead, matched = true;
+            }
+        }
+        if (!matched) addChange(before[i++], after[j++]);
+    }
+    for (; i < before.size(); ++i) add(before[i]);
+    for (; j < after.size(); ++j) add(after[j]);
     return changed;
 }
 

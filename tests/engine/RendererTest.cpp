@@ -386,6 +386,32 @@ TEST_F(DrawingTest, AnOlderBackBufferIsDrawnWithAllThatChangedSinceIt) {
     EXPECT_EQ(share(1), 1) << "a picture that the window lost";
 }
 
+/// Where nodes come or go, only they and what changed are drawn again, not all the still ones drawn between them.
+TEST_F(DrawingTest, ANodeThatComesOrGoesRedrawsOnlyItsOwnPixels) {
+    Sprite* walker = add(solidSprite(6, 6, kWhite), {10, 10});
+    for (int i = 0; i < 8; ++i) add(solidSprite(20, 20, kGreen), {30.0F + 20 * static_cast<float>(i), 60});
+    EXPECT_TRUE(showsAFrame());
+    Sprite* visitor = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a node that comes",
+         [&] {
+             visitor = add(solidSprite(6, 6, kRed), {190, 90});
+         }},
+        {"a node that goes", [&] { visitor->removeFromParent(); }},
+        {"a node that comes under the others",
+         [&] { director().getRunningScene()->addChild(solidSprite(6, 6, kRed), -1); }},
+    };
+    for (const auto& [what, make] : changes) {
+        walker->setPosition(walker->getPosition() + Vec2(3, 0));
+        make();
+        EXPECT_TRUE(showsAFrame()) << what;
+        EXPECT_LT(view().getRenderer()->getStats().redrawnShare, 0.05) << what;
+    }
+}
+
 TEST_F(DrawingTest, AFrameThatIsReadBackIsAlwaysDrawn) {
     Sprite* sprite = add(solidSprite(200, 100, kWhite), {100, 50});
     EXPECT_TRUE(showsAFrame());
