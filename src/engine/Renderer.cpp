@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -53,7 +55,11 @@ constexpr GLuint kAllStencilBits = 0xFF;
 /// A frame whose changes cover more of it than this is drawn whole.
 constexpr double kMostChangedShare = 0.5;
 /// The changed parts of a frame are drawn as at most this many rectangles.
-constexpr std::size_t kMostChangedBoxes = 6;
+constexpr std::size_t kMostChangedBoxes = 12;
+/// Where pieces have come or gone, how far on in the other frame a piece is looked for.
+constexpr std::size_t kMostPiecesApart = 16;
+/// A back buffer older than this many frames is drawn whole.
+constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
 constexpr int kMostEarlierErrors = 8;
 
@@ -191,10 +197,19 @@ private:
 /// One piece of what a frame draws, and the pixels that it can touch. Two frames of the same pieces show the same
 /// picture: the textures and programs are known by ids that change with their content.
 struct Piece {
+    /// Of each quad of a piece that draws several, such as the particles of one system.
+    struct Part {
+        std::uint64_t fingerprint;
+        Box pixels;
+
+        bool operator==(const Part&) const = default;
+    };
+
     std::uint64_t fingerprint;
     Box pixels;
+    std::vector<Part> parts;  ///< Told by the fingerprint.
 
-    bool operator==(const Piece&) const = default;
+    bool operator==(const Piece& other) const { return fingerprint == other.fingerprint && pixels == other.pixels; }
 };
 
 /// All that a frame draws.
@@ -212,61 +227,103 @@ struct FrameRecord {
 /// The pixels where two frames of the same viewport may differ.
 std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vector<Piece>& after) {
     std::vector<Box> changed;
-    const auto add = [&](const Piece& piece) {
+    const auto add = [&](const auto& piece) {
         if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
+    };
+    // The same piece, moved or changed, and of it perhaps only some quads.
+    const auto addChange = [&](const Piece& old, const Piece& now) {
+        if (old.parts.empty() || old.parts.size() != now.parts.size()) {
+            add(old), add(now);
+            return;
+        }
+        for (std::size_t part = 0; part < old.parts.size(); ++part) {
+            if (old.parts[part] != now.parts[part]) add(old.parts[part]), add(now.parts[part]);
+        }
     };
     if (before.size() == after.size()) {
         // Mostly the same pieces, some of which have moved or changed.
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) add(before[i]), add(after[i]);
+            if (before[i] != after[i]) addChange(before[i], after[i]);
         }
         return changed;
     }
-    // Pieces have come or gone: all between the first and the last difference count.
-    const std::size_t shorter = std::min(before.size(), after.size());
-    std::size_t first = 0;
-    while (first < shorter && before[first] == after[first]) ++first;
-    std::size_t last = 0;
-    while (last < shorter - first && before[before.size() - 1 - last] == after[after.size() - 1 - last]) ++last;
-    for (std::size_t i = first; i < before.size() - last; ++i) add(before[i]);
-    for (std::size_t i = first; i < after.size() - last; ++i) add(after[i]);
+    // Pieces have come or gone. The two lists are walked side by side, each piece matched to the same piece in the
+    // other list a little further on where there is one, so that what came or went counts, and no piece between it
+    // and the next difference. Only equal pieces are matched, in their order, so a pixel that no unmatched piece
+    // touches is covered by the same pieces, in the same order, in both frames.
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i, ++j;
+            continue;
+        }
+        bool matched = false;
+        for (std::size_t ahead = 1; ahead <= kMostPiecesApart && !matched; ++ahead) {
+            if (j + ahead < after.size() && after[j + ahead] == before[i]) {
+                // Pieces have come.
+                for (std::size_t k = j; k < j + ahead; ++k) add(after[k]);
+                j += ahead, matched = true;
+            } else if (i + ahead < before.size() && before[i + ahead] == after[j]) {
+                // Pieces have gone.
+                for (std::size_t k = i; k < i + ahead; ++k) add(before[k]);
+                i += ahead, matched = true;
+            }
+        }
+        if (!matched) addChange(before[i++], after[j++]);
+    }
+    for (; i < before.size(); ++i) add(before[i]);
+    for (; j < after.size(); ++j) add(after[j]);
     return changed;
 }
 
-/// Makes the boxes few and apart, so that each pixel is drawn at most once, and keeps them inside `frame`. Empty when
-/// so much has changed that the whole frame had better be drawn.
-std::vector<Box> fewSeparateBoxes(std::vector<Box> boxes, const Box& frame) {
-    for (Box& box : boxes) box = box.intersection(frame);
-    std::erase_if(boxes, [](const Box& box) { return box.isEmpty(); });
-    const auto join = [&](std::size_t into, std::size_t from) {
-        boxes[into] = boxes[into].united(boxes[from]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(from));
-    };
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < boxes.size() && !joined; ++i) {
-            for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j) {
-                if (boxes[i].intersects(boxes[j])) join(i, j), joined = true;
-            }
+/// Adds `box` to `kept` without overlapping any box there: it takes in each one that it meets, again and again.
+void keepApart(std::vector<Box>& kept, Box box) {
+    for (std::size_t i = 0; i < kept.size();) {
+        if (!kept[i].intersects(box)) {
+            ++i;
+            continue;
         }
-        if (joined || boxes.size() <= kMostChangedBoxes) continue;
-        // Too many: the two that cost least to join are joined.
-        std::size_t cheapestI = 0;
-        std::size_t cheapestJ = 1;
-        std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const std::int64_t growth = boxes[i].united(boxes[j]).area() - boxes[i].area() - boxes[j].area();
-                if (growth < leastGrowth) leastGrowth = growth, cheapestI = i, cheapestJ = j;
-            }
-        }
-        join(cheapestI, cheapestJ);
-        joined = true;
+        box = box.united(kept[i]);
+        kept[i] = kept.back();
+        kept.pop_back();
+        i = 0;
     }
-    std::int64_t area = 0;
-    for (const Box& box : boxes) area += box.area();
-    if (static_cast<double>(area) > kMostChangedShare * static_cast<double>(frame.area())) return {};
-    return boxes;
+    kept.push_back(box);
+}
+
+/// Makes the boxes few and apart, so that each pixel is drawn at most once, and keeps them inside `frame`. Nothing
+/// when so much has changed that the whole frame had better be drawn. Each box meets only the few kept so far, so the
+/// cost grows as the number of boxes and no faster, and it gives up as soon as the kept boxes pass the limit.
+std::optional<std::vector<Box>> fewSeparateBoxes(std::span<const Box> boxes, const Box& frame) {
+    const double most = kMostChangedShare * static_cast<double>(frame.area());
+    std::vector<Box> kept;
+    kept.reserve(kMostChangedBoxes + 1);
+    for (const Box& each : boxes) {
+        const Box box = each.intersection(frame);
+        if (box.isEmpty()) continue;
+        keepApart(kept, box);
+        if (kept.size() > kMostChangedBoxes) {
+            // Too many: the two that cost least to join are joined.
+            std::size_t cheapestI = 0;
+            std::size_t cheapestJ = 1;
+            std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
+            for (std::size_t i = 0; i < kept.size(); ++i) {
+                for (std::size_t j = i + 1; j < kept.size(); ++j) {
+                    const std::int64_t growth = kept[i].united(kept[j]).area() - kept[i].area() - kept[j].area();
+                    if (growth < leastGrowth) leastGrowth = growth, cheapestI = i, cheapestJ = j;
+                }
+            }
+            const Box joined = kept[cheapestI].united(kept[cheapestJ]);
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(cheapestJ));
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(cheapestI));
+            keepApart(kept, joined);
+        }
+        std::int64_t area = 0;
+        for (const Box& box : kept) area += box.area();
+        if (static_cast<double>(area) > most) return std::nullopt;
+    }
+    return kept;
 }
 
 Rect boundsOf(std::span<const Vertex> vertices) {
@@ -296,16 +353,18 @@ struct Renderer::State {
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
 
-    /// Runs `draw` once for each part of the damage inside the clip, with the scissor around it, or once for all.
+    /// Runs `draw` once for each part of the damage inside the clip and `within`, with the scissor around it, or
+    /// once for all. `draw` is given the part, or nothing.
     template <typename Draw>
-    void inEachDamagedPart(const Draw& draw) const {
-        if (target.damage.empty()) return draw();
-        const Box clip = PixelBox(target.toPixels(target.visibleArea())).box();
+    void inEachDamagedPart(const Draw& draw, const std::optional<Box>& within = {}) const {
+        if (target.damage.empty()) return draw(within);
+        Box clip = PixelBox(target.toPixels(target.visibleArea())).box();
+        if (within) clip = clip.intersection(*within);
         for (const Box& damaged : target.damage) {
             const Box part = damaged.intersection(clip);
             if (part.isEmpty()) continue;
             glScissor(part.left, part.bottom, part.width(), part.height());
-            draw();
+            draw(std::optional(part));
         }
     }
 
@@ -313,8 +372,15 @@ struct Renderer::State {
     void clearStencilOnce() {
         if (recording) return;
         if (std::exchange(target.stencilIsClear, true)) return;
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        // A frame by parts reads the stencil only where it draws, whatever clip it is in now.
+        if (target.damage.empty()) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        for (const Box& damaged : target.damage) {
+            glScissor(damaged.left, damaged.bottom, damaged.width(), damaged.height());
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
         applyTarget();
     }
 
@@ -343,11 +409,18 @@ struct Renderer::State {
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texCoord);
         const auto count = static_cast<GLsizei>(batch.vertices.size());
-        inEachDamagedPart([count] { glDrawArrays(GL_TRIANGLES, 0, count); });
-        if (target.framebuffer == 0 && !keepsOpaque(material)) {
-            const Rect pixels = target.toPixels(batch.bounds.intersection(target.visibleArea()));
-            translucent = translucent ? translucent->united(pixels) : pixels;
-        }
+        const bool leavesAlpha = target.framebuffer == 0 && !keepsOpaque(material);
+        const Box pixels = pixelsOf(batch.bounds);
+        // Only the damaged parts that the batch reaches are drawn, and only there can its alpha have dropped.
+        inEachDamagedPart(
+            [&](const std::optional<Box>& part) {
+                glDrawArrays(GL_TRIANGLES, 0, count);
+                if (leavesAlpha) {
+                    const Box reached = part.value_or(pixels);
+                    translucent = translucent ? translucent->united(reached) : reached;
+                }
+            },
+            pixels);
         ++stats.drawCalls;
         stats.triangles += count / 3;
     }
@@ -389,21 +462,40 @@ struct Renderer::State {
         }
     }
 
-    void submit(const Material& material) {
+    /// Sends what `place` made. Each `piece` vertices, if given, are written down as a piece of their own, so that
+    /// one of many quads drawn at once, such as a particle, changes only its own pixels.
+    void submit(const Material& material, std::size_t piece = 0) {
         if (placed.empty()) return;
         const Rect area = boundsOf(placed);
         if (!area.intersects(target.visibleArea())) return;
         const Box pixels = pixelsOf(area);
         if (recordingPieces()) {
-            Fingerprint piece;
-            piece.add(material.texture ? material.texture->getContentId() : 0);
-            piece.add(material.program ? material.program->getId() : 0);
-            piece.add(material.blend);
-            piece.add(maskThreshold.value_or(-1));
-            piece.add(target.maskDepth);
-            piece.add(target.visibleArea());
-            piece.add(std::as_bytes(std::span(placed)));
-            frame.pieces.push_back({piece.value(), pixels});
+            Fingerprint drawing;
+            drawing.add(material.texture ? material.texture->getContentId() : 0);
+            drawing.add(material.program ? material.program->getId() : 0);
+            drawing.add(material.blend);
+            drawing.add(maskThreshold.value_or(-1));
+            drawing.add(target.maskDepth);
+            drawing.add(target.visibleArea());
+            std::vector<Piece::Part> parts;
+            if (piece != 0 && piece < placed.size()) {
+                // Each part's fingerprint tells its material too, so that a new texture changes every part.
+                const Fingerprint material = drawing;
+                const std::span<const Vertex> all(placed);
+                for (std::size_t first = 0; first < all.size(); first += piece) {
+                    const std::span<const Vertex> vertices = all.subspan(first, std::min(piece, all.size() - first));
+                    const Rect partArea = boundsOf(vertices);
+                    Fingerprint part = material;
+                    part.add(std::as_bytes(vertices));
+                    // A quad out of sight keeps its place, so that the others are still told apart by their order.
+                    parts.push_back(
+                        {part.value(), partArea.intersects(target.visibleArea()) ? pixelsOf(partArea) : Box()});
+                    drawing.add(part.value());
+                }
+            } else {
+                drawing.add(std::as_bytes(std::span(placed)));
+            }
+            frame.pieces.push_back({drawing.value(), pixels, std::move(parts)});
         }
         if (!recording && touchesDamage(pixels)) batcher.add(material, placed, area);
     }
@@ -463,6 +555,21 @@ struct Renderer::State {
         applyTarget();
     }
 
+    void makeOpaque() {
+        flush();
+        // Only the alpha of what was drawn without keeping it opaque: elsewhere it is still the clear colour's.
+        const std::optional<Box> area = std::exchange(translucent, std::nullopt);
+        if (const Box box = area.value_or(Box()).intersection(canvasBox()); !box.isEmpty()) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box.left, box.bottom, box.width(), box.height());
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+            clearColor(color::kBlack);
+            setColorWrites(true);
+            applyTarget();
+        }
+        keepInCanvas();
+    }
+
     /// Copies what the last frame drew from the window into the canvas, once the frame is opaque.
     void keepInCanvas() {
         if (toKeep.empty()) return;
@@ -502,6 +609,57 @@ struct Renderer::State {
         canvasViewport = target.viewport;
     }
 
+    /// Where `now` differs from `before`, if that can be told and is not too much.
+    static std::optional<std::vector<Box>> changesBetween(const FrameRecord& before, const FrameRecord& now) {
+        if (before.spoilt || now.spoilt || before.viewport != now.viewport || before.world != now.world) return {};
+        return fewSeparateBoxes(changedPixels(before.pieces, now.pieces), PixelBox(now.viewport).box());
+    }
+
+    /// What to draw of a frame that makes `changes` to the last one, into a back buffer that shows the frame shown
+    /// `age` frames ago. Nothing when the whole frame is to be drawn.
+    std::optional<std::vector<Box>> damageAtAge(int age, const std::optional<std::vector<Box>>& changes) const {
+        if (!changes) return {};
+        // What was drawn since the last swap is still there: the buffer holds the last frame.
+        if (drawnSinceShown) return changes;
+        const auto older = static_cast<std::size_t>(age - 1);
+        if (older > shownChanges.size()) return {};
+        std::vector<Box> damage = *changes;
+        for (std::size_t i = 0; i < older; ++i) {
+            if (!shownChanges[i]) return {};
+            damage.insert(damage.end(), shownChanges[i]->begin(), shownChanges[i]->end());
+        }
+        return fewSeparateBoxes(damage, canvasBox());
+    }
+
+    /// A frame has been drawn that makes `changes` to the last one, or unknown ones.
+    void noteDrawn(const std::optional<std::vector<Box>>& changes) {
+        drawnSinceShown = true;
+        if (!changes || !changedSinceShown) {
+            changedSinceShown.reset();
+            return;
+        }
+        changedSinceShown->insert(changedSinceShown->end(), changes->begin(), changes->end());
+        changedSinceShown = fewSeparateBoxes(*changedSinceShown, canvasBox());
+    }
+
+    /// Clears the window for a frame drawn whole, and has the canvas take it unless the back buffer's age is known.
+    void startWholeFrame(const Rect& viewport, Size world, bool keepsCanvas) {
+        if (!toKeep.empty()) makeOpaque();
+        stats = {};
+        translucent.reset();
+        frameIsNew = true;
+        glyphAtlas.clearIfCrowded();
+        lastFrame.reset();
+        startFrame(viewport, world, true);
+        if (keepsCanvas) {
+            toKeep = {canvasBox()};
+        } else {
+            canvasViewport.reset();
+        }
+        applyTarget();
+        clearColor(color::kBlack);
+    }
+
     Program textured{kVertexShader, kTexturedShader};
     Program plain{kVertexShader, kPlainShader};
     Program alphaTest{kVertexShader, kAlphaTestShader};
@@ -519,7 +677,15 @@ struct Renderer::State {
     std::pair<int, int> canvasSize;
     std::optional<Rect> canvasViewport;  // Of the frame that the canvas holds, once it holds one.
     std::vector<Box> toKeep;             // What the canvas is yet to take from the window.
-    std::optional<Rect> translucent;     // The window's pixels whose alpha may have dropped below 1 in this frame.
+    std::optional<Box> translucent;      // The window's pixels whose alpha may have dropped below 1 in this frame.
+    // Of the window's back buffer, where the driver tells it: how many frames ago it was shown.
+    std::function<int()> backBufferAge;
+    // For each of the last frames shown, the newest first, where it differed from the one shown before it, or
+    // nothing where that is not known.
+    std::deque<std::optional<std::vector<Box>>> shownChanges;
+    // Where the frames drawn since the last one shown differ from it, or nothing where that is not known.
+    std::optional<std::vector<Box>> changedSinceShown;
+    bool drawnSinceShown = false;  // The back buffer holds the last frame drawn.
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
@@ -538,7 +704,9 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     std::vector<Vertex>& triangles = m_state->triangles;
     triangles.clear();
     for (const Quad& quad : quads) appendTriangles(triangles, quad);
-    drawTriangles(material, triangles, transform, tint);
+    if (m_state->skips(material, tint)) return;
+    m_state->place(triangles, transform, tint);
+    m_state->submit(material, triangles.size() / std::max<std::size_t>(quads.size(), 1));
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& transform, Color4 tint) {
@@ -633,16 +801,8 @@ GlyphAtlas& Renderer::getGlyphAtlas() {
 
 void Renderer::beginFrame(const Rect& viewport, Size world) {
     State& state = *m_state;
-    if (!state.toKeep.empty()) makeOpaque();
-    state.stats = {};
-    state.translucent.reset();
-    state.frameIsNew = true;
-    state.glyphAtlas.clearIfCrowded();
-    state.lastFrame.reset();
-    state.startFrame(viewport, world, true);
-    state.toKeep = {state.canvasBox()};
-    state.applyTarget();
-    clearColor(color::kBlack);
+    state.startWholeFrame(viewport, world, true);
+    state.noteDrawn(std::nullopt);
 }
 
 bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<void()>& content, bool always) {
@@ -650,41 +810,56 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
     // The last frame that was drawn and not shown goes to the canvas before anything is drawn over it.
     if (!state.toKeep.empty()) makeOpaque();
     state.glyphAtlas.clearIfCrowded();
+    // Where the back buffer's age is known, it says what is still there, and the canvas is not needed.
+    const int age = state.backBufferAge ? state.backBufferAge() : 0;
+    std::optional<std::vector<Box>> changes;  // From the last frame drawn.
     if (!always && state.lastFrame) {
         state.startFrame(viewport, world, false);
         content();
         state.recording = false;
         FrameRecord recorded = std::move(state.frame);
         if (recorded.showsAs(*state.lastFrame)) return false;
-        std::vector<Box> damage;
-        if (!recorded.spoilt && !state.lastFrame->spoilt && state.canvasViewport == viewport &&
-            state.lastFrame->viewport == viewport && state.lastFrame->world == world) {
-            damage =
-                fewSeparateBoxes(changedPixels(state.lastFrame->pieces, recorded.pieces), PixelBox(viewport).box());
+        changes = State::changesBetween(*state.lastFrame, recorded);
+        std::optional<std::vector<Box>> damage;
+        if (age > 0) {
+            damage = state.damageAtAge(age, changes);
+        } else if (state.canvasViewport == viewport) {
+            damage = changes;
         }
-        if (!damage.empty()) {
-            // The rest of the window gets the last frame's picture back.
+        if (damage && !damage->empty()) {
             state.stats = {};
             state.translucent.reset();
             state.frameIsNew = true;
             std::int64_t redrawn = 0;
-            for (const Box& box : damage) redrawn += box.area();
+            for (const Box& box : *damage) redrawn += box.area();
             state.stats.redrawnShare =
                 static_cast<double>(redrawn) / static_cast<double>(PixelBox(viewport).box().area());
-            state.startFrame(viewport, world, true, damage);
-            state.restoreFromCanvas();
-            state.inEachDamagedPart([] { clearColor(color::kBlack); });
+            state.startFrame(viewport, world, true, *damage);
+            if (age > 0) {
+                // The rest of the back buffer shows this frame already; nothing else is painted.
+                state.applyTarget();
+                state.canvasViewport.reset();
+            } else {
+                // The rest of the window gets the last frame's picture back.
+                state.restoreFromCanvas();
+                state.toKeep = *damage;
+            }
+            state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
             content();
             flush();
-            state.toKeep = std::move(damage);
             state.lastFrame = std::move(recorded);
+            state.noteDrawn(changes);
             return true;
         }
     }
-    beginFrame(viewport, world);
+    std::optional<FrameRecord> before = std::move(state.lastFrame);
+    state.startWholeFrame(viewport, world, age == 0);
     content();
     flush();
+    // A frame drawn whole may yet have changed little, which the frames after it can build on.
+    if (!changes && before) changes = State::changesBetween(*before, state.frame);
     state.lastFrame = std::move(state.frame);
+    state.noteDrawn(changes);
     return true;
 }
 
@@ -694,6 +869,26 @@ bool Renderer::takeNewFrame() {
 
 void Renderer::forgetLastFrame() {
     m_state->lastFrame.reset();
+}
+
+void Renderer::setBackBufferAge(std::function<int()> age) {
+    m_state->backBufferAge = std::move(age);
+}
+
+std::vector<PixelArea> Renderer::changedSinceShown() const {
+    std::vector<PixelArea> areas;
+    if (m_state->changedSinceShown) {
+        for (const Box& box : *m_state->changedSinceShown)
+            areas.push_back({box.left, box.bottom, box.width(), box.height()});
+    }
+    return areas;
+}
+
+void Renderer::frameShown() {
+    State& state = *m_state;
+    state.shownChanges.push_front(std::exchange(state.changedSinceShown, std::vector<Box>()));
+    if (state.shownChanges.size() > kMostBufferAge) state.shownChanges.pop_back();
+    state.drawnSinceShown = false;
 }
 
 void Renderer::flush() {
@@ -715,18 +910,7 @@ Image Renderer::readFrame() {
 }
 
 void Renderer::makeOpaque() {
-    flush();
-    // Only the alpha of what was drawn without keeping it opaque: elsewhere it is still the clear colour's.
-    if (const std::optional<Rect> translucent = std::exchange(m_state->translucent, std::nullopt)) {
-        const Box box = Box::around(*translucent);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.left, box.bottom, box.width(), box.height());
-        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-        clearColor(color::kBlack);
-        setColorWrites(true);
-        m_state->applyTarget();
-    }
-    m_state->keepInCanvas();
+    m_state->makeOpaque();
 }
 
 RenderStats Renderer::getStats() const {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
+#include "engine/BackBuffer.h"
 #include "engine/Image.h"
 #include "engine/Quad.h"
 
@@ -70,6 +72,13 @@ public:
     bool takeNewFrame();
     /// The window no longer shows the last frame, as when it was resized or uncovered: the next one is drawn.
     void forgetLastFrame();
+    /// Tells how many frames ago the window's back buffer was shown, 0 when that is unknown. Where it is known, a frame
+    /// draws only what changed since the picture in the back buffer, and paints nothing else.
+    void setBackBufferAge(std::function<int()> age);
+    /// Where the frame about to be shown differs from the one shown before it; empty when that is not known.
+    std::vector<PixelArea> changedSinceShown() const;
+    /// The frame drawn has been shown, and the back buffer holds an older one.
+    void frameShown();
     void flush();
     /// Waits until the driver has drawn all that was sent, so that a frame's time can include its pixels.
     void finish();

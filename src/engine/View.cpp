@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/BackBuffer.h"
 #include "engine/GlName.h"
 #include "engine/Renderer.h"
 
@@ -67,6 +68,7 @@ double wholeUnits(double length) {
 struct View::Window {
     ~Window() {
         renderer.reset();
+        backBuffer.reset();
         GlName::forgetAll();
         if (context) SDL_GL_DeleteContext(context);
         if (handle) SDL_DestroyWindow(handle);
@@ -75,6 +77,7 @@ struct View::Window {
 
     SDL_Window* handle = nullptr;
     SDL_GLContext context = nullptr;
+    std::unique_ptr<BackBuffer> backBuffer;
     std::unique_ptr<Renderer> renderer;
 };
 
@@ -109,7 +112,11 @@ bool View::open(const std::string& title) {
     }
     SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace, not the monitor.
     SDL_StopTextInput();
+    window->backBuffer = std::make_unique<BackBuffer>(window->handle);
     window->renderer = std::make_unique<Renderer>();
+    if (window->backBuffer->knowsAge()) {
+        window->renderer->setBackBufferAge([backBuffer = window->backBuffer.get()] { return backBuffer->age(); });
+    }
     m_window = std::move(window);
     onResized();
     return true;
@@ -192,8 +199,10 @@ Renderer* View::getRenderer() const {
 void View::present() {
     // A frame that was not drawn, since it would have shown what the window shows, is not shown again either.
     if (!isOpen() || !m_window->renderer->takeNewFrame()) return;
-    m_window->renderer->makeOpaque();
-    SDL_GL_SwapWindow(m_window->handle);
+    Renderer& renderer = *m_window->renderer;
+    renderer.makeOpaque();
+    m_window->backBuffer->swap(renderer.changedSinceShown());
+    renderer.frameShown();
     ++m_presentedFrames;
 }
 

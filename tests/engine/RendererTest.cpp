@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
@@ -13,6 +14,7 @@
 #include "engine/NinePatch.h"
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
+#include "support/Xvfb.h"
 
 namespace engine {
 namespace {
@@ -251,36 +253,163 @@ TEST_F(DrawingTest, AFrameIsDrawnAndShownOnlyWhenItsPictureWouldChange) {
     EXPECT_EQ(pixel(frame, 63, 63), kBlack);
 }
 
-TEST_F(DrawingTest, AFrameThatDrawsOnlyWhatChangedLooksAsOneDrawnWhole) {
-    add(ColorLayer::create(kGreen));
-    add(Sprite::createFromTexture(markedSquare(120)), {100, 50})->setOpacity(200);
-    Sprite* walker = add(solidSprite(12, 12, kWhite), {20.3F, 20.7F});
-    Label* counter = add(Label::create("0", 14), {170, 80});
-    DrawNode* stencil = DrawNode::create();
-    stencil->drawRect({130, 10, 40, 30}, kWhite);
-    Sprite* clipped = add(disc(30, kRed), {140, 20}, add(ClippingNode::create(stencil)));
-    Node* avatar = add(Node::create(), {40, 70});
-    add(disc(24, kBlack), {}, avatar)->setBlendFunc({BlendFactor::kOneMinusSrcAlpha, BlendFactor::kOneMinusSrcColor});
-    add(solidSprite(24, 24, kBlue), {}, avatar)->setBlendFunc({BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha});
-    director().capture();
+/// A scene of what a frame by parts can get wrong: a moving and turning sprite, text that changes, a clipped sprite
+/// whose mask changes, pictures that blend through the alpha that others left, and a sprite that moves into and out
+/// of one frame.
+class ChangingScene {
+public:
+    ChangingScene() {
+        put(ColorLayer::create(kGreen));
+        put(Sprite::createFromTexture(markedSquare(120)), {100, 50})->setOpacity(200);
+        m_walker = put(solidSprite(12, 12, kWhite), {20.3F, 20.7F});
+        m_counter = put(Label::create("0", 14), {170, 80});
+        m_stencil = DrawNode::create();
+        m_stencil->drawRect({130, 10, 40, 30}, kWhite);
+        m_clipped = put(disc(30, kRed), {140, 20}, put(ClippingNode::create(m_stencil)));
+        m_avatar = put(Node::create(), {40, 70});
+        put(disc(24, kBlack), {}, m_avatar)
+            ->setBlendFunc({BlendFactor::kOneMinusSrcAlpha, BlendFactor::kOneMinusSrcColor});
+        put(solidSprite(24, 24, kBlue), {}, m_avatar)
+            ->setBlendFunc({BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha});
+        m_visitor = put(solidSprite(6, 6, kRed), {5, 90});
+    }
 
+    void change(int frame) {
+        m_walker->setPosition(m_walker->getPosition() + Vec2(1.37F, 0.61F));
+        m_walker->setRotation(static_cast<float>(frame) * 7);
+        if (frame % 3 == 0) m_counter->setString(std::to_string(frame * 37));
+        m_clipped->setPosition(m_clipped->getPosition() + Vec2(2.5F, 0));
+        if (frame == 6) m_avatar->setPosition({60, 70});
+        if (frame == 9) m_stencil->clear(), m_stencil->drawRect({120, 5, 50, 40}, kWhite);
+        // Seen in one frame only, so that frames older than the last one differ from it where the last one does not.
+        m_visitor->setVisible(frame == 4 || frame == 11);
+    }
+
+private:
+    static Sprite* solidSprite(int width, int height, Color4 color) {
+        return Sprite::createFromTexture(Texture::create(Image(width, height, color)));
+    }
+
+    template <typename T>
+    static T* put(T* node, Vec2 position = {}, Node* parent = director().getRunningScene()) {
+        node->setPosition(position);
+        parent->addChild(node);
+        return node;
+    }
+
+    Sprite* m_walker;
+    Label* m_counter;
+    DrawNode* m_stencil;
+    Sprite* m_clipped;
+    Node* m_avatar;
+    Sprite* m_visitor;
+};
+
+/// Draws the changing scene frame after frame as the main loop does, each frame shown and none drawn whole in between,
+/// then the same frames each drawn whole in a scene made again, and expects each pair to match to the pixel.
+void expectFramesByPartsToLookWhole() {
+    constexpr int kFrames = 14;
+    std::vector<Image> byParts;
     int partial = 0;
-    for (int frame = 1; frame <= 12; ++frame) {
-        walker->setPosition(walker->getPosition() + Vec2(1.37F, 0.61F));
-        walker->setRotation(static_cast<float>(frame) * 7);
-        if (frame % 3 == 0) counter->setString(std::to_string(frame * 37));
-        clipped->setPosition(clipped->getPosition() + Vec2(2.5F, 0));
-        if (frame == 6) avatar->setPosition({60, 70});
-        if (frame == 9) stencil->clear(), stencil->drawRect({120, 5, 50, 40}, kWhite);
-
-        ASSERT_TRUE(showsAFrame());
-        partial += view().getRenderer()->getStats().redrawnShare < 1;
-        const Image drawn = view().getRenderer()->readFrame();
+    {
+        ChangingScene scene;
+        director().capture();
+        view().present();
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            scene.change(frame);
+            director().draw();
+            partial += view().getRenderer()->getStats().redrawnShare < 1;
+            byParts.push_back(view().getRenderer()->readFrame());
+            view().present();
+        }
+    }
+    director().getRunningScene()->removeAllChildren();
+    ChangingScene scene;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        scene.change(frame);
         const Image whole = director().capture();
+        const Image& drawn = byParts[frame - 1];
         ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
         EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
     }
-    EXPECT_GE(partial, 10);
+    EXPECT_GE(partial, kFrames - 2);
+}
+
+TEST_F(DrawingTest, FramesThatDrawOnlyWhatChangedLookAsIfDrawnWhole) {
+    expectFramesByPartsToLookWhole();
+}
+
+/// The same in a real window, whose driver may keep more than one back buffer, each holding an older frame.
+class RealWindowTest : public EngineTest {
+protected:
+    void SetUp() override {
+        if (!m_server.display().empty()) m_server.useForWindows();
+        if (!support::Xvfb::find()) GTEST_SKIP() << "Xvfb is not installed: no real window to draw in";
+        ASSERT_FALSE(m_server.display().empty()) << "Xvfb did not start";
+        view().close();
+        view().configure({200, 100});
+        ASSERT_TRUE(view().open("test")) << view().getError();
+        EngineTest::SetUp();
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        view().close();
+    }
+
+private:
+    support::Xvfb m_server{"320x240x24"};
+};
+
+TEST_F(RealWindowTest, FramesThatDrawOnlyWhatChangedLookAsIfDrawnWhole) {
+    expectFramesByPartsToLookWhole();
+}
+
+/// A back buffer as a driver would report it that keeps several buffers and shows them in turn.
+TEST_F(DrawingTest, AnOlderBackBufferIsDrawnWithAllThatChangedSinceIt) {
+    Sprite* walker = add(solidSprite(10, 10, kWhite), {20, 50});
+    int age = 0;
+    view().getRenderer()->setBackBufferAge([&] { return age; });
+    const auto share = [&](int ageNow) {
+        age = ageNow;
+        walker->setPosition(walker->getPosition() + Vec2(30, 0));
+        EXPECT_TRUE(showsAFrame());
+        return view().getRenderer()->getStats().redrawnShare;
+    };
+    EXPECT_EQ(share(0), 1) << "the first frame";
+    EXPECT_EQ(share(2), 1) << "older than the one frame known";
+    const double lastMove = share(1);
+    EXPECT_LT(lastMove, 0.1);
+    EXPECT_GT(share(2), lastMove) << "two moves";
+    EXPECT_EQ(share(5), 1) << "older than any frame known";
+    view().redrawNextFrame();
+    EXPECT_EQ(share(1), 1) << "a picture that the window lost";
+}
+
+/// Where nodes come or go, only they and what changed are drawn again, not all the still ones drawn between them.
+TEST_F(DrawingTest, ANodeThatComesOrGoesRedrawsOnlyItsOwnPixels) {
+    Sprite* walker = add(solidSprite(6, 6, kWhite), {10, 10});
+    for (int i = 0; i < 8; ++i) add(solidSprite(20, 20, kGreen), {30.0F + 20 * static_cast<float>(i), 60});
+    EXPECT_TRUE(showsAFrame());
+    Sprite* visitor = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } changes[] = {
+        {"a node that comes",
+         [&] {
+             visitor = add(solidSprite(6, 6, kRed), {190, 90});
+         }},
+        {"a node that goes", [&] { visitor->removeFromParent(); }},
+        {"a node that comes under the others",
+         [&] { director().getRunningScene()->addChild(solidSprite(6, 6, kRed), -1); }},
+    };
+    for (const auto& [what, make] : changes) {
+        walker->setPosition(walker->getPosition() + Vec2(3, 0));
+        make();
+        EXPECT_TRUE(showsAFrame()) << what;
+        EXPECT_LT(view().getRenderer()->getStats().redrawnShare, 0.05) << what;
+    }
 }
 
 TEST_F(DrawingTest, AFrameThatIsReadBackIsAlwaysDrawn) {

@@ -1,8 +1,12 @@
-// Runs the benchmarks, then prints each figure beside its floor. Takes Google Benchmark's options.
+// Runs the benchmarks, then prints each figure beside its floor. Takes Google Benchmark's options. Windows open on a
+// virtual display of the bench's own, where Xvfb is installed, unless SDL_VIDEODRIVER chooses another.
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "bench/Bench.h"
+#include "support/Xvfb.h"
 
 namespace {
 
@@ -93,11 +97,29 @@ void PrintSummary(const Collector& results) {
     }
 }
 
+/// A real window, as a person has, and on a display that nothing else draws on; null when the caller chose a driver
+/// or there is no Xvfb, and the windows are those that the caller's SDL_VIDEODRIVER or the benchmarks' default give.
+std::unique_ptr<support::Xvfb> OwnDisplay() {
+    if (std::getenv("SDL_VIDEODRIVER") || !support::Xvfb::find()) {
+        std::printf("Windows: %s\n", std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "offscreen");
+        return nullptr;
+    }
+    auto display = std::make_unique<support::Xvfb>();
+    if (display->display().empty()) {
+        std::printf("Windows: offscreen, since Xvfb did not start\n");
+        return nullptr;
+    }
+    display->useForWindows();
+    std::printf("Windows: x11 on Xvfb, display %s\n", display->display().c_str());
+    return display;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const std::unique_ptr<support::Xvfb> display = OwnDisplay();
     Collector results;
     benchmark::RunSpecifiedBenchmarks(&results);
     PrintSummary(results);

@@ -1,8 +1,9 @@
 // What each screen costs the machine at rest, as the main loop runs it: 30 steps a second by the real clock, each
 // followed by a frame, and asleep in between. The cost is the CPU time of every thread of the process, the driver's
-// included, which fills the pixels on threads of its own. The floor is a window that redraws one full-screen picture
-// at the same pace: it shows two pictures by turns, so that every frame has all of its pixels to fill. A window whose
-// picture does not change should cost no more than that.
+// included, which fills the pixels on threads of its own. There are two floors, at the same pace: a window that redraws
+// one full-screen picture, showing two pictures by turns so that every frame has all of its pixels to fill, and one
+// in which only a 64x64 square changes, which need touch no other pixel. A screen at rest, where little moves, is
+// held to a few times the second.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +30,7 @@ constexpr auto kAtRestFor = 4s;
 constexpr auto kFrame = std::chrono::microseconds(1'000'000 / support::Scenario::kFramesPerSecond);
 constexpr const char* kShareOfACore = "% of a core";
 constexpr const char* kFramesShown = "frames shown";
+constexpr const char* kRedrawn = "% of pixels redrawn";
 
 /// Runs frames at the main loop's pace for `kAtRestFor`, and reports what all threads spent on them. `step` moves
 /// the world on by one frame; the frame is then drawn and shown as the main loop does.
@@ -38,10 +40,14 @@ void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
         const auto cpuStart = bench::ProcessCpuTime();
         const Clock::time_point start = Clock::now();
         Clock::time_point next = start;
+        double redrawn = 0;
         while (Clock::now() - start < kAtRestFor) {
             step();
             director().draw();
+            const std::uint64_t shown = engine::view().getPresentedFrames();
             engine::view().present();
+            if (engine::view().getPresentedFrames() > shown)
+                redrawn += engine::view().getRenderer()->getStats().redrawnShare;
             // A real window's swap makes the driver fill the frame's pixels; the offscreen driver would leave them.
             engine::view().getRenderer()->finish();
             next = std::max(next + kFrame, Clock::now());
@@ -51,7 +57,9 @@ void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
         const std::chrono::duration<double> wall = Clock::now() - start;
         state.SetIterationTime(cpu.count());
         state.counters[kShareOfACore] = 100 * cpu.count() / wall.count();
-        state.counters[kFramesShown] = static_cast<double>(engine::view().getPresentedFrames() - shownBefore);
+        const auto frames = static_cast<double>(engine::view().getPresentedFrames() - shownBefore);
+        state.counters[kFramesShown] = frames;
+        state.counters[kRedrawn] = frames > 0 ? 100 * redrawn / frames : 0;
     }
 }
 
@@ -71,6 +79,30 @@ void Rest_Floor(benchmark::State& state) {
     RunAtRest(state, [&] {
         director().step(1.0F / support::Scenario::kFramesPerSecond);
         sprite->setTexture(pictures[++frame % 2]);
+    });
+    director().shutdown();
+}
+
+/// A full-screen picture that stays, and a 64x64 square on it that shows two pictures by turns.
+void Rest_SmallFloor(benchmark::State& state) {
+    constexpr int kSide = 64;
+    bench::Offscreen();
+    if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
+    director().runScene(engine::Scene::create());
+    const engine::Size size = engine::visibleSize();
+    auto* picture = engine::Sprite::createFromTexture(
+        engine::Texture::create({static_cast<int>(size.width), static_cast<int>(size.height), engine::color::kRed}));
+    picture->setPosition(size.center());
+    director().getRunningScene()->addChild(picture);
+    engine::Ref<engine::Texture> squares[] = {engine::Texture::create({kSide, kSide, engine::color::kGreen}),
+                                              engine::Texture::create({kSide, kSide, engine::color::kBlue})};
+    auto* square = engine::Sprite::createFromTexture(squares[0]);
+    square->setPosition(size.center());
+    director().getRunningScene()->addChild(square);
+    int frame = 0;
+    RunAtRest(state, [&] {
+        director().step(1.0F / support::Scenario::kFramesPerSecond);
+        square->setTexture(squares[++frame % 2]);
     });
     director().shutdown();
 }
@@ -121,6 +153,7 @@ void Rest_Table(benchmark::State& state) {
 }
 
 BENCHMARK(Rest_Floor)->UseManualTime()->Iterations(1);
+BENCHMARK(Rest_SmallFloor)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_StillPicture)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_Login)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_Lobby)->UseManualTime()->Iterations(1);
@@ -128,12 +161,22 @@ BENCHMARK(Rest_RoomHall)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_MatchHall)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_Table)->UseManualTime()->Iterations(1);
 
-constexpr double kAnimatedScreen = 5;
-const bench::Figure kStill{{.name = "Rest_StillPicture", .floor = "Rest_Floor", .maxRatio = 1}};
-const bench::Figure kLogin{{.name = "Rest_Login", .floor = "Rest_Floor", .maxRatio = kAnimatedScreen}};
-const bench::Figure kLobby{{.name = "Rest_Lobby", .floor = "Rest_Floor", .maxRatio = kAnimatedScreen}};
-const bench::Figure kRoomHall{{.name = "Rest_RoomHall", .floor = "Rest_Floor", .maxRatio = kAnimatedScreen}};
-const bench::Figure kMatchHall{{.name = "Rest_MatchHall", .floor = "Rest_Floor", .maxRatio = kAnimatedScreen}};
-const bench::Figure kTable{{.name = "Rest_Table", .floor = "Rest_Floor", .maxRatio = kAnimatedScreen}};
+// Each screen beside both floors; its goal is set against the one of a small change.
+constexpr double kQuietScreen = 5;
+constexpr double kBusyScreen = 10;
+constexpr const char* kFullFloor = "Rest_Floor";
+constexpr const char* kSmallFloor = "Rest_SmallFloor";
+const bench::Figure kSmall{{.name = kSmallFloor, .floor = kFullFloor}};
+const bench::Figure kStill{{.name = "Rest_StillPicture", .floor = kFullFloor, .maxRatio = 1}};
+const bench::Figure kLogin{{.name = "Rest_Login", .floor = kFullFloor}};
+const bench::Figure kLoginSmall{{.name = "Rest_Login", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
+const bench::Figure kLobby{{.name = "Rest_Lobby", .floor = kFullFloor}};
+const bench::Figure kLobbySmall{{.name = "Rest_Lobby", .floor = kSmallFloor, .maxRatio = kBusyScreen}};
+const bench::Figure kRoomHall{{.name = "Rest_RoomHall", .floor = kFullFloor}};
+const bench::Figure kRoomHallSmall{{.name = "Rest_RoomHall", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
+const bench::Figure kMatchHall{{.name = "Rest_MatchHall", .floor = kFullFloor}};
+const bench::Figure kMatchHallSmall{{.name = "Rest_MatchHall", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
+const bench::Figure kTable{{.name = "Rest_Table", .floor = kFullFloor}};
+const bench::Figure kTableSmall{{.name = "Rest_Table", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
 
 }  // namespace

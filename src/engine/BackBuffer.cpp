@@ -1,0 +1,232 @@
+#include "engine/BackBuffer.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Only the few entry points needed, declared here: the window system's own headers would bring their macros along.
+using EglInt = std::int32_t;
+using EglBoolean = unsigned int;
+constexpr EglInt kEglDraw = 0x3059;
+constexpr EglInt kEglExtensions = 0x3055;
+constexpr EglInt kEglBufferAge = 0x313D;
+constexpr int kGlxBackBufferAge = 0x20F4;
+constexpr int kGlxScreen = 0x800C;
+
+/// Whether a list of names apart by spaces holds that one.
+bool lists(const char* names, std::string_view name) {
+    if (!names) return false;
+    std::string_view rest(names);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(' ');
+        if (rest.substr(0, end) == name) return true;
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return false;
+}
+
+/// A library that SDL has already loaded, held while the window is open; null when it is not loaded. The entry points
+/// are taken from the library itself: asked of the context, a name of the other interface may give one that does
+/// nothing.
+struct Library {
+    explicit Library(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if ((handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD))) break;
+        }
+    }
+    ~Library() {
+        if (handle) dlclose(handle);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <typename Function>
+    Function find(const char* name) const {
+        return handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
+    }
+
+    void* handle = nullptr;
+};
+
+}  // namespace
+
+struct BackBuffer::Driver {
+    virtual ~Driver() = default;
+    virtual int age() const = 0;
+    /// False when it cannot, and the plain swap is to be used.
+    virtual bool swap(SDL_Window* /*window*/, std::span<const PixelArea> /*changed*/) { return false; }
+};
+
+namespace {
+
+struct Egl final : BackBuffer::Driver {
+    using GetCurrentContext = void* (*)();
+    using GetCurrentDisplay = void* (*)();
+    using GetCurrentSurface = void* (*)(EglInt);
+    using GetProcAddress = void* (*)(const char*);
+    using QueryString = const char* (*)(void*, EglInt);
+    using QuerySurface = EglBoolean (*)(void*, void*, EglInt, EglInt*);
+    using SwapWithDamage = EglBoolean (*)(void*, void*, const EglInt*, EglInt);
+
+    bool isCurrent() const {
+        const auto currentContext = library.find<GetCurrentContext>("eglGetCurrentContext");
+        return currentContext && currentContext();
+    }
+
+    /// Whether the current context tells the age.
+    bool start() {
+        const auto currentDisplay = library.find<GetCurrentDisplay>("eglGetCurrentDisplay");
+        const auto queryString = library.find<QueryString>("eglQueryString");
+        const auto getProcAddress = library.find<GetProcAddress>("eglGetProcAddress");
+        currentSurface = library.find<GetCurrentSurface>("eglGetCurrentSurface");
+        querySurface = library.find<QuerySurface>("eglQuerySurface");
+        if (!currentDisplay || !queryString || !getProcAddress || !currentSurface || !querySurface) return false;
+        display = currentDisplay();
+        const char* extensions = display ? queryString(display, kEglExtensions) : nullptr;
+        // SDL's offscreen window is a buffer that a swap leaves as it is: it always holds the last frame drawn.
+        keeps = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+        if (!keeps && !lists(extensions, "EGL_EXT_buffer_age")) return false;
+        // SDL's own swap on these drivers is the plain one of EGL; on others it does more, which is left to it.
+        const std::string_view video = SDL_GetCurrentVideoDriver();
+        if (video == "x11" || video == "offscreen") {
+            for (const auto& [extension, function] :
+                 {std::pair("EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"),
+                  std::pair("EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT")}) {
+                if (!swapWithDamage && lists(extensions, extension))
+                    swapWithDamage = reinterpret_cast<SwapWithDamage>(getProcAddress(function));
+            }
+        }
+        return true;
+    }
+
+    int age() const override {
+        if (keeps) return 1;
+        EglInt value = 0;
+        void* surface = currentSurface(kEglDraw);
+        if (!surface || !querySurface(display, surface, kEglBufferAge, &value)) return 0;
+        return value;
+    }
+
+    bool swap(SDL_Window* /*window*/, std::span<const PixelArea> changed) override {
+        if (!swapWithDamage || changed.empty()) return false;
+        rects.clear();
+        for (const PixelArea& area : changed) rects.insert(rects.end(), {area.x, area.y, area.width, area.height});
+        void* surface = currentSurface(kEglDraw);
+        return surface && swapWithDamage(display, surface, rects.data(), static_cast<EglInt>(changed.size())) != 0;
+    }
+
+    Library library{"libEGL.so.1", "libEGL.so"};
+    void* display = nullptr;
+    bool keeps = false;
+    GetCurrentSurface currentSurface = nullptr;
+    QuerySurface querySurface = nullptr;
+    SwapWithDamage swapWithDamage = nullptr;
+    std::vector<EglInt> rects;
+};
+
+struct Glx final : BackBuffer::Driver {
+    using Drawable = unsigned long;
+    using GetProcAddress = void* (*)(const char*);
+    using GetCurrentContext = void* (*)();
+    using GetCurrentDisplay = void* (*)();
+    using GetCurrentDrawable = Drawable (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensionsString = const char* (*)(void*, int);
+    using QueryDrawable = void (*)(void*, Drawable, int, unsigned int*);
+    using CopySubBuffer = void (*)(void*, Drawable, int, int, int, int);
+
+    /// Whether the current context tells the age. The age is asked for only then: asking a server that does not
+    /// know it is an error that ends the process. A driver that can show part of the back buffer without a swap
+    /// does as well: the back buffer then always holds the last frame, and only what changed goes to the window.
+    bool start() {
+        const auto currentContext = library.find<GetCurrentContext>("glXGetCurrentContext");
+        const auto currentDisplay = library.find<GetCurrentDisplay>("glXGetCurrentDisplay");
+        const auto queryContext = library.find<QueryContext>("glXQueryContext");
+        const auto queryExtensions = library.find<QueryExtensionsString>("glXQueryExtensionsString");
+        currentDrawable = library.find<GetCurrentDrawable>("glXGetCurrentDrawable");
+        queryDrawable = library.find<QueryDrawable>("glXQueryDrawable");
+        if (!currentContext || !currentDisplay || !queryContext || !queryExtensions || !currentDrawable ||
+            !queryDrawable) {
+            return false;
+        }
+        void* context = currentContext();
+        display = context ? currentDisplay() : nullptr;
+        if (!display) return false;
+        int screen = 0;
+        queryContext(display, context, kGlxScreen, &screen);
+        const char* extensions = queryExtensions(display, screen);
+        if (lists(extensions, "GLX_EXT_buffer_age")) return true;
+        if (lists(extensions, "GLX_MESA_copy_sub_buffer")) {
+            const auto getProcAddress = library.find<GetProcAddress>("glXGetProcAddressARB");
+            if (getProcAddress) {
+                copySubBuffer = reinterpret_cast<CopySubBuffer>(getProcAddress("glXCopySubBufferMESA"));
+            }
+        }
+        return copySubBuffer != nullptr;
+    }
+
+    int age() const override {
+        if (copySubBuffer) return 1;
+        const Drawable drawable = currentDrawable();
+        if (drawable == 0) return 0;
+        unsigned int value = 0;
+        queryDrawable(display, drawable, kGlxBackBufferAge, &value);
+        return static_cast<int>(value);
+    }
+
+    bool swap(SDL_Window* window, std::span<const PixelArea> changed) override {
+        if (!copySubBuffer) return false;
+        const Drawable drawable = currentDrawable();
+        if (drawable == 0) return false;
+        if (changed.empty()) {
+            int width = 0;
+            int height = 0;
+            SDL_GL_GetDrawableSize(window, &width, &height);
+            copySubBuffer(display, drawable, 0, 0, width, height);
+        }
+        for (const PixelArea& area : changed) copySubBuffer(display, drawable, area.x, area.y, area.width, area.height);
+        return true;
+    }
+
+    Library library{"libGLX.so.0", "libGL.so.1", "libGL.so"};
+    void* display = nullptr;
+    GetCurrentDrawable currentDrawable = nullptr;
+    QueryDrawable queryDrawable = nullptr;
+    CopySubBuffer copySubBuffer = nullptr;
+};
+
+}  // namespace
+
+BackBuffer::BackBuffer(SDL_Window* window) : m_window(window) {
+    if (auto egl = std::make_unique<Egl>(); egl->isCurrent()) {
+        if (egl->start()) m_driver = std::move(egl);
+    } else if (auto glx = std::make_unique<Glx>(); glx->start()) {
+        m_driver = std::move(glx);
+    }
+}
+
+BackBuffer::~BackBuffer() = default;
+
+int BackBuffer::age() const {
+    return m_driver ? m_driver->age() : 0;
+}
+
+bool BackBuffer::knowsAge() const {
+    return m_driver != nullptr;
+}
+
+void BackBuffer::swap(std::span<const PixelArea> changed) {
+    if (!m_driver || !m_driver->swap(m_window, changed)) SDL_GL_SwapWindow(m_window);
+}
+
+}  // namespace engine
