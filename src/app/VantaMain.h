@@ -72,6 +72,9 @@ public:
     void SetLastLoginType(LoginType type) { m_lastLoginType = type; }
     /// The one entry for every login. One asked for before the hall is reached goes out when it is.
     void LoginGameByType(LoginType type);
+    /// A login that waits for the next connection to the hall, with nothing sent on the one that is up; for when
+    /// that one is being closed.
+    void LoginOnNextConnection(LoginType type);
     void LoginGameVisitor();
     std::string GetUUID() const;
     std::string GetDeviceName() const;

@@ -131,6 +131,12 @@ void CLandVantaMain::LoginGameByType(LoginType type) {
     if (net->CanSendLogin()) SendLogin(type);
 }
 
+void CLandVantaMain::LoginOnNextConnection(LoginType type) {
+    StampWatchdog();
+    m_lastLoginType = type;
+    CNetSystem::instance()->DeferLogin(type);
+}
+
 void CLandVantaMain::SendLogin(LoginType type) {
     if (type == LoginType::kGuest) {
         LoginGameVisitor();

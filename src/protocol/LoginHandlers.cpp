@@ -141,7 +141,9 @@ int CNetSystem::ProcessLoginPlat(BodyReader& in) {
     // A device's first guest is a new account, and takes nothing of the one that was refused or came before.
     if (Controller().m_firstVisitor) HostPlayer().SetNickName("");
     TQUserDefault::getInstance()->setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::kGuest));
-    Controller().LoginGameByType(LoginType::kGuest);
+    // Not on this connection, which closes here: the server would answer where nothing reads any more, and the day's
+    // reward that it pays with the first login of the day would go unseen.
+    Controller().LoginOnNextConnection(LoginType::kGuest);
     CloseHallConnection();
     return 0;
 }

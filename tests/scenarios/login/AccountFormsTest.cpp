@@ -5,7 +5,10 @@
 #include "login/BindAgenScene.h"
 #include "login/PhoneLogin.h"
 #include "login/RegisterScene.h"
+#include "rewards/LoginReward.h"
+#include "rewards/MainJuQing.h"
 #include "scenarios/login/LoginTest.h"
+#include "widgets/CoinNode.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ protected:
     }
 
     std::string TextIn(std::string_view box) const { return Get<engine::EditBox>(box)->getText(); }
+    std::string ShownCoins() const { return dynamic_cast<CCoinNode&>(*Get("CoinNode")->getChildren().at(0)).GetText(); }
 };
 
 TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart) {
@@ -92,6 +96,38 @@ TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
         EXPECT_THAT(Tips(), Contains("[遊客]  未能登錄所選賬號, 現在是遊客賬號"));
         EXPECT_EQ(Server().Player()->id, guest);
     }
+}
+
+// The guest that a refused phone login falls back to logs in on a connection of its own, where its day's reward is
+// heard: the board shows after the story, over the form that came back, and neither hides the other for good.
+TEST_F(AccountForms, TheGuestOfARefusedPhoneLoginIsShownItsDailyReward) {
+    Server().GetLobby().dailyReward = 1'000;
+    SetSetting(setting::kShowStory, 1);
+    OpenPhoneLogin();
+    Type("AccountField", kSamplePhone);
+    Type("PasswordField", "wrong");
+    Tap("Login");
+    WaitForText("账号或密码错误");
+    WaitUntilLoggedIn();
+    WaitFor(CLandlordMainJuQing::kName);
+    Wait(1s);
+    Tap("QuickStartSave");
+
+    WaitFor(CLoginReward::kName);
+    EXPECT_EQ(TextOf("RewardMoney"), "+1000 金币");
+    EXPECT_EQ(g_MyUserData->GetMoney(), Server().Player()->coins);
+    WaitUntilComeIn();
+    Tap(engine::Vec2(60, 60));
+    WaitUntilGone(CLoginReward::kName);
+    WaitUntil([this] { return ShownCoins() == "11,000"; }, "the coins with the reward");
+
+    // The form is still there for the account that the player asked for.
+    WaitFor("CPhoneLogin/Login");
+    EXPECT_EQ(TextIn("AccountField"), kSamplePhone);
+    Type("PasswordField", kSamplePassword);
+    Tap("Login");
+    WaitUntil([] { return Host().m_nickName == "茶馆掌柜"; }, "the phone account");
+    EXPECT_EQ(Requests(Request::kGuestLogin).size(), 1U);
 }
 
 // The form's register button lies where the login scene's phone button was: the second tap of a double tap on that
