@@ -10,6 +10,7 @@
 #include "net/StringUtil.h"
 #include "standin/Json.h"
 #include "standin/StandInTest.h"
+#include "support/GuestLogin.h"
 #include "support/TempFolder.h"
 
 namespace standin {
@@ -203,15 +204,7 @@ TEST(StoreCost, IsTheSameWithTenThousandAccountsKnown) {
         for (int i = 0; i < 300; ++i) server.Tick();
         for (ConnectionId connection = 1; connection <= 100; ++connection) {
             server.OnConnect(connection);
-            server.OnPacket(connection, Message(Request::kGuestLogin)
-                                            .Byte(1)
-                                            .Text("new " + std::to_string(connection))
-                                            .Text("")
-                                            .Int(1)
-                                            .Int(1)
-                                            .Int(4)
-                                            .Int(1)
-                                            .Frame());
+            server.OnPacket(connection, support::GuestLoginFrame("new " + std::to_string(connection)));
         }
         return std::chrono::steady_clock::now() - start;
     };

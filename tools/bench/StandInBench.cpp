@@ -10,6 +10,7 @@
 
 #include "bench/Bench.h"
 #include "standin/Server.h"
+#include "support/GuestLogin.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -72,15 +73,7 @@ void StandIn_GuestLogins(benchmark::State& state) {
         state.ResumeTiming();
         for (standin::ConnectionId connection = 1; connection <= kLogins; ++connection) {
             (*server).OnConnect(connection);
-            (*server).OnPacket(connection, standin::Message(standin::Request::kGuestLogin)
-                                               .Byte(1)
-                                               .Text("device " + std::to_string(connection))
-                                               .Text("")
-                                               .Int(1)
-                                               .Int(1)
-                                               .Int(4)
-                                               .Int(1)
-                                               .Frame());
+            (*server).OnPacket(connection, support::GuestLoginFrame("device " + std::to_string(connection)));
         }
         if ((*server).FindAccount(100'001 + static_cast<int>(state.range(0)) + kLogins) == nullptr) {
             std::fprintf(stderr, "Stand-in benchmark: a guest was not given an account\n");

@@ -4,23 +4,20 @@
 // is tried two and five frames apart too, each in a process of its own, since the presses close what they are tried on.
 #include "gallery/BackKeys.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <iostream>
-#include <map>
 #include <set>
-#include <system_error>
 
 #include "app/VantaMain.h"
 #include "app/platform/NativeEvents.h"
 #include "engine/Director.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
+#include "gallery/Forked.h"
 #include "gallery/Gallery.h"
 
 namespace gallery {
@@ -28,7 +25,6 @@ namespace {
 
 using engine::Node;
 
-constexpr unsigned kJobTimeoutSeconds = 240;
 /// Long enough for a popup to close, and for a screen that heard the key to start leaving.
 constexpr Seconds kAftermath = 1s;
 constexpr int kFirstSpacing = 1;
@@ -91,14 +87,7 @@ struct Job {
 /// Plays the entry and presses the key twice; writes to `report` the name of the popup that it was tried on.
 int TryEntry(const Job& job, const Device& device, int report) {
     Scenario game;
-    game.GetDevice() = device;
-    try {
-        Entries().at(job.entry)(game);
-    } catch (const std::exception& error) {
-        std::cerr << job.entry << ": the entry failed, so its popup was not tried: " << error.what() << '\n';
-        return EXIT_SUCCESS;  // The pictures' run reports it.
-    }
-    if (!game.IsLaunched()) return EXIT_SUCCESS;
+    if (!PlayEntry(game, job.entry, device, "popup was")) return EXIT_SUCCESS;
     CPopuLayer* top = TopOfLadder();
     if (!top) return EXIT_SUCCESS;
 
@@ -119,64 +108,26 @@ int TryEntry(const Job& job, const Device& device, int report) {
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-pid_t Start(const Job& job, const Device& device, int& report) {
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-    std::cout.flush();
-    const pid_t child = ::fork();
-    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (child > 0) {
-        ::close(ends[1]);
-        report = ends[0];
-        return child;
-    }
-    ::close(ends[0]);
-    ::alarm(kJobTimeoutSeconds);
-    std::exit(TryEntry(job, device, ends[1]));
-}
-
-struct Running {
-    Job job;
-    int report = -1;
-};
-
 }  // namespace
 
 bool SweepBackKeys(const std::vector<std::string>& names, const Device& device, unsigned jobs) {
     std::deque<Job> waiting;
     for (const std::string& name : names) waiting.push_back({name});
-    std::map<pid_t, Running> running;
     std::set<std::string> failed;
     std::set<std::string> popupsTried;
-    std::size_t launches = 0;
-
-    while (!waiting.empty() || !running.empty()) {
-        if (!waiting.empty() && running.size() < jobs) {
-            Running started{waiting.front(), -1};
-            waiting.pop_front();
-            running[Start(started.job, device, started.report)] = started;
-            ++launches;
-            continue;
-        }
-        int status = 0;
-        const pid_t child = ::wait(&status);
-        if (child < 0) throw std::system_error(errno, std::generic_category(), "wait");
-        const Running finished = running[child];
-        running.erase(child);
-
-        std::array<char, kNameSize> name{};
-        const bool tried = ::read(finished.report, name.data(), name.size()) == static_cast<ssize_t>(name.size());
-        ::close(finished.report);
-        if (tried && finished.job.framesApart == kFirstSpacing && popupsTried.insert(name.data()).second) {
-            for (const int framesApart : kFurtherSpacings) waiting.push_front({finished.job.entry, framesApart});
-        }
-        if (status != 0) {
-            failed.insert(finished.job.entry);
-            std::cout << "FAILED  " << finished.job.entry << " (" << finished.job.framesApart << " frames apart)";
-            if (WIFSIGNALED(status)) std::cout << " (" << ::strsignal(WTERMSIG(status)) << ')';
-            std::cout << std::endl;
-        }
-    }
+    const std::size_t launches = RunForked(
+        waiting, jobs, [&device](const Job& job, int report) { return TryEntry(job, device, report); },
+        [&](const Job& job, int status, int report) {
+            std::array<char, kNameSize> name{};
+            const bool tried = ::read(report, name.data(), name.size()) == static_cast<ssize_t>(name.size());
+            if (tried && job.framesApart == kFirstSpacing && popupsTried.insert(name.data()).second) {
+                for (const int framesApart : kFurtherSpacings) waiting.push_front({job.entry, framesApart});
+            }
+            if (status != 0) {
+                failed.insert(job.entry);
+                SayFailed(job.entry + " (" + std::to_string(job.framesApart) + " frames apart)", status);
+            }
+        });
     std::cout << names.size() - failed.size() << " of " << names.size() << " entries took two quick back keys as one, "
               << popupsTried.size() << " popups in " << launches << " launches\n";
     return failed.empty();

@@ -7,7 +7,6 @@
 // process, which plays the entry again.
 #include "gallery/DoubleTaps.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,12 +17,12 @@
 #include <iostream>
 #include <map>
 #include <set>
-#include <system_error>
 
 #include "engine/Director.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "foundation/PopuLayer.h"
+#include "gallery/Forked.h"
 #include "gallery/Gallery.h"
 
 namespace gallery {
@@ -32,7 +31,6 @@ namespace {
 using engine::Node;
 
 /// In real time; only an entry that hangs gets there.
-constexpr unsigned kJobTimeoutSeconds = 240;
 /// What follows a double tap before it is judged: long enough for a popup to open or close, and for a purchase to
 /// be reported.
 constexpr Seconds kAftermath = 1s;
@@ -265,14 +263,7 @@ struct Job {
 /// Plays the entry and taps its buttons from the job's first; writes to `report` the job that is to go on, if any.
 int SweepFrom(const Job& job, const Device& device, int report) {
     Scenario game;
-    game.GetDevice() = device;
-    try {
-        Entries().at(job.entry)(game);
-    } catch (const std::exception& error) {
-        std::cerr << job.entry << ": the entry failed, so its buttons were not tried: " << error.what() << '\n';
-        return EXIT_SUCCESS;  // The pictures' run reports it.
-    }
-    if (!game.IsLaunched()) return EXIT_SUCCESS;
+    if (!PlayEntry(game, job.entry, device, "buttons were")) return EXIT_SUCCESS;
 
     bool clean = true;
     // The popups, and the buttons of them, on which taps some frames apart have landed. The packs of the store each
@@ -324,63 +315,24 @@ int SweepFrom(const Job& job, const Device& device, int report) {
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-struct Running {
-    Job job;
-    int report = -1;
-};
-
-pid_t Start(const Job& job, const Device& device, int& report) {
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-    std::cout.flush();
-    const pid_t child = ::fork();
-    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-    if (child > 0) {
-        ::close(ends[1]);
-        report = ends[0];
-        return child;
-    }
-    ::close(ends[0]);
-    ::alarm(kJobTimeoutSeconds);
-    std::exit(SweepFrom(job, device, ends[1]));
-}
-
 }  // namespace
 
 bool SweepDoubleTaps(const std::vector<std::string>& names, const Device& device, unsigned jobs) {
     std::deque<Job> waiting;
     for (const std::string& name : names) waiting.push_back({name});
-    std::map<pid_t, Running> running;
     std::set<std::string> failed;
-    std::size_t launches = 0;
-
-    while (!waiting.empty() || !running.empty()) {
-        if (!waiting.empty() && running.size() < jobs) {
-            Running started{waiting.front(), -1};
-            waiting.pop_front();
-            const pid_t child = Start(started.job, device, started.report);
-            ++launches;
-            running[child] = started;
-            continue;
-        }
-        int status = 0;
-        const pid_t child = ::wait(&status);
-        if (child < 0) throw std::system_error(errno, std::generic_category(), "wait");
-        const Running finished = running[child];
-        running.erase(child);
-
-        std::array<std::size_t, 2> next{};
-        if (::read(finished.report, next.data(), sizeof next) == sizeof next) {
-            waiting.push_front({finished.job.entry, next[0], next[1] != 0});
-        }
-        ::close(finished.report);
-        if (status != 0) {
-            failed.insert(finished.job.entry);
-            std::cout << "FAILED  " << finished.job.entry;
-            if (WIFSIGNALED(status)) std::cout << " (" << ::strsignal(WTERMSIG(status)) << ')';
-            std::cout << std::endl;
-        }
-    }
+    const std::size_t launches = RunForked(
+        waiting, jobs, [&device](const Job& job, int report) { return SweepFrom(job, device, report); },
+        [&](const Job& job, int status, int report) {
+            std::array<std::size_t, 2> next{};
+            if (::read(report, next.data(), sizeof next) == sizeof next) {
+                waiting.push_front({job.entry, next[0], next[1] != 0});
+            }
+            if (status != 0) {
+                failed.insert(job.entry);
+                SayFailed(job.entry, status);
+            }
+        });
     std::cout << names.size() - failed.size() << " of " << names.size() << " entries took every double tap once, in "
               << launches << " launches\n";
     return failed.empty();
