@@ -100,7 +100,7 @@ TEST_F(Hall, RegistersBindsAndResetsWithTheOneCode) {
 TEST_F(Hall, KeepsTheProfileChangesThatItCanHoldAndAsksGuestsToBind) {
     LogIn();
     const std::string name = Me().nickname;
-    Me().momo = "old";
+    Mine().momo = "old";
     const std::string tooLong(600, 'x');
     AskHall(Message(Request::kChangeUserInfoJson)
                 .Text(R"({"age":30,"momo":")" + tooLong +
@@ -113,7 +113,7 @@ TEST_F(Hall, KeepsTheProfileChangesThatItCanHoldAndAsksGuestsToBind) {
     EXPECT_EQ(Me().nickname, name);
     EXPECT_THAT(TakeCommands(), Not(Contains(288)));
 
-    Me().mustBind = true;
+    Mine().mustBind = true;
     server.Cut(Channel::kHall);
     LogIn();
     EXPECT_THAT(TakeCommands(), Contains(288));
@@ -121,7 +121,7 @@ TEST_F(Hall, KeepsTheProfileChangesThatItCanHoldAndAsksGuestsToBind) {
 
 TEST_F(Hall, PaysForPurchasesAndTheFirstBonusOnce) {
     LogIn();
-    Me().coins = 0;
+    Mine().coins = 0;
     const std::string order = R"({"pid":"com.q7rd.landlord.production1"})";
     AskHall(Message(Request::kPurchaseReport).Text(order));
     EXPECT_EQ(Me().coins, 60'000);
@@ -141,9 +141,9 @@ TEST_F(Hall, PaysForPurchasesAndTheFirstBonusOnce) {
 TEST_F(Hall, GivesEachRewardOnlyAsOftenAsItIsDue) {
     server.GetLobby().wheel = {{100, 0}, {700, 1}};
     LogIn();
-    Me().coins = 0;
-    Me().points = 60;
-    Me().prizes = {{.id = 5, .item = {.amount = 40}}};
+    Mine().coins = 0;
+    Mine().points = 60;
+    Mine().prizes = {{.id = 5, .item = {.amount = 40}}};
     for (int round = 0; round < 5; ++round) {
         AskHall(Message(Request::kWheelSpin));
         AskHall(Message(Request::kAnniversaryReward));
@@ -157,7 +157,7 @@ TEST_F(Hall, GivesEachRewardOnlyAsOftenAsItIsDue) {
 TEST_F(Hall, AdmitsToARoomByCoins) {
     LogIn();
     const auto status = [this](int coins, const Message& request) {
-        Me().coins = coins;
+        Mine().coins = coins;
         AskHall(request);
         return Last(Reply::kRoomAddress).ReadInt();
     };

@@ -83,7 +83,11 @@ protected:
     }
 
     Switchboard& Wire() { return server.Wire(); }
-    Account& Me() { return *server.Player(); }
+    /// The player's account as the server has it. Reading it marks nothing, so a handler that forgets to note what
+    /// it changed is caught by the next server on the store.
+    const Account& Me() { return *server.ViewAccount(server.PlayerId()); }
+    /// The account to change as a scenario does, which the server then keeps an eye on.
+    Account& Mine() { return *server.Player(); }
     const Table& MyTable() { return *server.PlayerTable(); }
     const Hand& Game() { return *MyTable().CurrentHand(); }
     std::size_t Count(Reply reply) {

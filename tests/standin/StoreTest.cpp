@@ -225,10 +225,14 @@ TEST(StoreFile, OfAnEarlierVersionOpensWithAllThatItHeld) {
         const char* what;
         const char* sql;
     };
-    // Version 1 knew no device names, though its latest files had the column.
+    // Version 1 knew no device names, though its latest files had the column; 1 and 2 kept passwords as typed.
     const Case cases[] = {
-        {"version 1", "ALTER TABLE accounts DROP COLUMN device_name; PRAGMA user_version = 1"},
-        {"version 1 with device names", "PRAGMA user_version = 1"},
+        {"version 1",
+         "ALTER TABLE accounts DROP COLUMN device_name; ALTER TABLE accounts RENAME COLUMN password_hash TO password; "
+         "PRAGMA user_version = 1"},
+        {"version 1 with device names",
+         "ALTER TABLE accounts RENAME COLUMN password_hash TO password; PRAGMA user_version = 1"},
+        {"version 2", "ALTER TABLE accounts RENAME COLUMN password_hash TO password; PRAGMA user_version = 2"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -276,8 +280,8 @@ TEST_F(Remembering, TheNextServerOnTheStoreFindsEveryAccountAsItWasLeft) {
     AskHall(Message(Request::kAnniversaryReward));
     AskHall(Message(Request::kMatchSignUp));
     // A change that no request makes reaches the store with the next tick.
-    Me().diamonds = 12;
-    Me().prizes.push_back({.id = 77, .rank = 2, .item = {.amount = 3'000, .name = {"金币", "金幣"}}});
+    Mine().diamonds = 12;
+    Mine().prizes.push_back({.id = 77, .rank = 2, .item = {.amount = 3'000, .name = {"金币", "金幣"}}});
     Step();
     StartHand({.firstBidder = 0});
     Bid(3);
@@ -300,7 +304,7 @@ TEST_F(Remembering, TheNextServerOnTheStoreFindsEveryAccountAsItWasLeft) {
 
 TEST_F(Remembering, AGuestComesBackToTheNameTheCoinsAndTheSignUpOfLastTime) {
     LogIn("device");
-    Me().coins = 4'321;
+    Mine().coins = 4'321;
     AskHall(Message(Request::kMatchSignUp));
 
     Silence elsewhere;

@@ -104,7 +104,7 @@ TEST_F(AtTheTable, PlaysForAPlayerWhoTimesOutAndHandsOverAfterTwiceInARow) {
 TEST_F(AtTheTable, ALoserPaysNoMoreThanTheyHave) {
     StartHand(
         {.hands = {{{}, Cards("3456789TJQKA 2222 w")}}, .bottom = Cards("W33"), .firstBidder = 0, .robotBids = {3}});
-    Me().coins = 250;
+    Mine().coins = 250;
     Bid(0);
     AskRoom(Message(Request::kAutoPlay).Int(1));
     WaitFor(Reply::kHandResult);

@@ -81,7 +81,7 @@ struct Account : Profile {
     std::string deviceName;  ///< What a guest's device sends for a name when the player is not choosing one.
     std::string facebookId;
     std::string phone;
-    std::string password;
+    std::string passwordHash;  ///< Empty for an account without a password; see `HashPassword`.
     std::string session;
     int diamonds = 0;  ///< Kept with the account; nothing that this client shows spends or gives them.
 

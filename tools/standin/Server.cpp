@@ -11,9 +11,15 @@ Server::Server(Options options, Transport& transport)
       m_lobby(Lobby::Sample()),
       m_random(m_options.seed),
       m_switchboard(transport, m_options.keepLog),
-      m_house{m_switchboard,  m_lobby,
-              m_random,       m_scripts,
-              m_options.wild, [this](const Table& table, int multiplier) { OnPlayerResult(table, multiplier); }},
+      m_house{m_switchboard,
+              m_lobby,
+              m_random,
+              m_scripts,
+              m_options.wild,
+              [this](const Table& table, int multiplier) {
+                  m_work.settled.insert(table.Number());
+                  OnPlayerResult(table, multiplier);
+              }},
       m_lastNoticeMilliseconds(base::TickMilliseconds()),
       m_store(m_options.store ? m_options.store : Store::InMemory()),
       m_lastPlayTimeMs(base::TickMilliseconds()) {
@@ -94,11 +100,21 @@ void Server::OnConnect(ConnectionId connection) {
 }
 
 void Server::OnPacket(ConnectionId connection, std::string_view frame) {
-    const Peer* peer = m_switchboard.Find(connection);
-    const int userIdBefore = peer ? peer->userId : 0;
-    m_switchboard.Hold();
+    Begin(WorkOf::kRequest);
     Dispatch(connection, frame);
-    Conclude(connection, frame, userIdBefore);
+    if (Conclude(connection)) return;
+
+    // The request is answered as if it had never come.
+    if (const Peer* peer = m_switchboard.Find(connection)) {
+        kfBnetPacket body = OpenFrame(frame);
+        const auto request = static_cast<Request>(body.GetCmdType());
+        if (const std::optional<Message> refusal = Unkept(request, body, Lookup(peer->userId))) {
+            m_switchboard.Send(connection, *refusal);
+        } else {
+            Close(connection);
+        }
+    }
+    m_switchboard.Flush();
 }
 
 void Server::Dispatch(ConnectionId connection, std::string_view frame) {
@@ -123,20 +139,22 @@ void Server::Dispatch(ConnectionId connection, std::string_view frame) {
     (this->*route->handler)(call);
 }
 
+/// The connection is gone whatever the store does: only its account's change can be taken back.
 void Server::OnDisconnect(ConnectionId connection) {
-    m_switchboard.Hold();
+    Begin(WorkOf::kDeparture);
     Forget(connection);
-    Conclude();
+    if (!Conclude()) m_switchboard.Flush();
 }
 
 void Server::Forget(ConnectionId connection) {
-    if (Peer* peer = m_switchboard.Find(connection)) CountPlayTime(*peer);
+    CountPlayTime(connection);
+    ChangePeer(connection);
     m_switchboard.Remove(connection);
     LeaveTables(connection);
 }
 
 void Server::Tick() {
-    m_switchboard.Hold();
+    Begin(WorkOf::kClock);
     m_switchboard.Tick();
     for (auto& [number, table] : m_tables) {
         // A hand that ends on a clock settles with its player.
@@ -146,7 +164,7 @@ void Server::Tick() {
     TickMatch();
     TickNotices();
     TickPlayTime();
-    Conclude();
+    if (!Conclude()) m_switchboard.Flush();
 }
 
 void Server::Intercept(Request request, std::optional<Message> answer) {

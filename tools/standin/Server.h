@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "standin/Lobby.h"
 #include "standin/Store.h"
@@ -86,7 +87,10 @@ public:
     /// reaches the store with the next request or tick, as does one to any account that a scenario looked up.
     Account* Player() { return FindAccount(m_lastUserId); }
     Account* FindAccount(int userId);
-    /// A new account made from the lobby's template; give it a phone and a password to log in with.
+    /// The account as it is, to read only: unlike `FindAccount`, it leaves the server to note what changes it.
+    const Account* ViewAccount(int userId) const;
+    int PlayerId() const { return m_lastUserId; }
+    /// A new account made from the lobby's template; give it a phone and a `HashPassword` to log in with.
     Account& CreateAccount();
     /// The table at which `Player()` sits or watches; null when there is none.
     const Table* PlayerTable() { return TableOf(m_lastUserId); }
@@ -214,6 +218,7 @@ private:
     Table* SeatOf(int userId);
     Table* PlayingTable(const Call& call);
     void LeaveTables(ConnectionId connection);
+    void Desert(std::map<int, Table>::iterator table);
     void SeatPlayer(const Call& call);
     void WatchTable(const Call& call, int number);
     void TurnAway(const Call& call);
@@ -232,10 +237,23 @@ private:
     void OnFace(const Call& call);
     void OnChat(const Call& call);
 
-    // ServerStore.cpp: what the store keeps. Every entry point holds back what it sends until its change is
-    // committed, so that what a reply tells is kept; a change that cannot be written is undone, and whoever it
-    // concerned is told so or loses the connection.
+    // ServerStore.cpp: what the store keeps. Every entry point is one piece of work: it holds back what it sends until
+    // its change is committed, so that what a reply tells is kept, and notes in `m_work` what it changes besides the
+    // accounts. A change that cannot be written is taken back whole, and nothing of it is sent; the request is told
+    // so, or loses its connection when its reply has no refusal.
     void Restore();
+    /// A request's, the web's or the clock's; the departure of a connection, which no failure puts back.
+    enum class WorkOf { kRequest, kClock, kDeparture };
+    void Begin(WorkOf kind);
+    /// Keeps the work's change, or takes it back and returns false; the caller then answers and calls `Flush`.
+    bool Conclude(ConnectionId requester = kNoConnection);
+    void TakeBack(ConnectionId requester);
+    /// The connection, noted as one that the work at hand changes; null for one that is gone.
+    Peer* ChangePeer(ConnectionId connection);
+    /// The table, noted as one at which the work at hand seats or unseats somebody.
+    Table& ChangeSeats(Table& table);
+    void NoteNewTable(int number);
+    void NoteOrder(const std::string& path);
     std::string RebasedUrl(const std::string& url) const;
     /// The account, noted as one that the work at hand may change; null for an id that nobody has.
     Account* Lookup(int userId);
@@ -247,17 +265,12 @@ private:
     void Undo(const Store::Change& change);
     /// Files the account under its texts as they are now, in place of those of `saved`.
     void Reindex(const Account* saved, const Account& account);
-    /// Keeps the change of a request, or undoes it and tells the request so.
-    void Conclude(ConnectionId connection, std::string_view frame, int userIdBefore);
-    /// Keeps the change of work that no request asked for, or undoes it and closes the connections that missed
-    /// packets of it.
-    void Conclude();
     std::vector<ConnectionId> ConnectionsOf(const std::vector<int>& userIds) const;
     void CloseAll(const std::vector<ConnectionId>& connections);
     /// What a request is told when its change cannot be kept; nothing when its reply has no refusal.
     std::optional<Message> Unkept(Request request, kfBnetPacket& body, const Account* account) const;
     /// Adds the time since the last count to the play time of the connection's account.
-    void CountPlayTime(Peer& peer);
+    void CountPlayTime(ConnectionId connection);
     void TickPlayTime();
 
     // ServerHttp.cpp.
@@ -274,7 +287,9 @@ private:
     House m_house;
     std::map<Request, std::optional<Message>> m_intercepted;
 
-    std::map<int, Account> m_accounts;  ///< By user id; never removed, so tables may point into it.
+    /// By user id. An account goes only with the change that made it, when that cannot be kept, and so do the
+    /// tables of that change: the tables that stay may point into it.
+    std::map<int, Account> m_accounts;
     int m_lastUserId = 0;
     std::map<int, Table> m_tables;  ///< By number.
     int m_lastSerial = 1000;        ///< Numbers tables, prizes, orders and uploads.
@@ -302,6 +317,20 @@ private:
     std::set<int> m_touched;  ///< The accounts that may have changed since the last commit.
     std::set<int> m_watched;  ///< Those that a scenario holds, which may change at any time.
     std::vector<int> m_undone;
+    /// What the work at hand changed besides the accounts and the store's records, each thing as it was before.
+    struct Work {
+        WorkOf kind = WorkOf::kDeparture;
+        bool noting = false;                 ///< Whether connections and tables that change are noted.
+        std::map<ConnectionId, Peer> peers;  ///< Logins, kicks, play time counted, connections closed.
+        /// By number: tables whose seats changed, null for a new one.
+        std::map<int, std::optional<Table::Seating>> tables;
+        std::vector<std::map<int, Table>::node_type> deserted;  ///< Tables that went, in order.
+        std::map<std::string, std::optional<WebOrder>> webOrders;
+        std::set<int> settled;  ///< Tables where a hand was settled, which cannot be taken back.
+        int lastUserId = 0;
+        std::optional<std::time_t> extraMatchStarts;
+    };
+    Work m_work;
     bool m_storeFailing = false;
     std::int64_t m_lastPlayTimeMs;
 };

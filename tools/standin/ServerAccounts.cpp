@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "standin/Json.h"
+#include "standin/Password.h"
 #include "standin/ProfileFields.h"
 #include "standin/Server.h"
 
@@ -65,7 +66,9 @@ Account& Server::NewAccount() {
 void Server::CreateSampleAccount() {
     Account& account = NewAccount();
     account.phone = kSamplePhone;
-    account.password = kSamplePassword;
+    // Every new store has the sample account, and a test makes many: its hash is made once a process.
+    static const std::string kSampleHash = HashPassword(kSamplePassword);
+    account.passwordHash = kSampleHash;
     account.nickname = "茶馆掌柜";
     account.coins = 288'000;
     account.points = 6'600;
@@ -82,6 +85,11 @@ Account* Server::FindAccount(int userId) {
     Account* account = Lookup(userId);
     if (account) m_watched.insert(userId);
     return account;
+}
+
+const Account* Server::ViewAccount(int userId) const {
+    const auto found = m_accounts.find(userId);
+    return found == m_accounts.end() ? nullptr : &found->second;
 }
 
 Account* Server::FindAccountBy(std::string Account::*field, const std::string& value) {
@@ -109,12 +117,11 @@ void Server::LogIn(ConnectionId connection, Account& account, Reply result) {
     const ConnectionId former = m_switchboard.ConnectionOf(account.id, Channel::kHall);
     if (former != kNoConnection && former != connection) {
         m_switchboard.Send(former, Status(Reply::kKick, kLoggedInElsewhere, "账号已在别处登录"));
-        Peer& kicked = *m_switchboard.Find(former);
-        CountPlayTime(kicked);
-        kicked.userId = 0;
+        CountPlayTime(former);
+        ChangePeer(former)->userId = 0;
     }
-    Peer& peer = *m_switchboard.Find(connection);
-    CountPlayTime(peer);
+    CountPlayTime(connection);
+    Peer& peer = *ChangePeer(connection);
     peer.userId = m_lastUserId = account.id;
     peer.playedUntilMs = base::TickMilliseconds();
     account.ranking = MasterPlace(account);
@@ -165,7 +172,7 @@ void Server::OnFacebookLogin(const Call& call) {
 
 void Server::OnPhoneLogin(const Call& call) {
     Account* account = FindAccountBy(&Account::phone, ReadText(call.body));
-    if (!account || account->password != ReadText(call.body)) {
+    if (!account || !PasswordMatches(account->passwordHash, ReadText(call.body))) {
         return Answer(call, Status(Reply::kLoginResult, kFailure, "账号或密码错误"));
     }
     LogIn(call.connection, *account, Reply::kLoginResult);
@@ -199,7 +206,7 @@ void Server::AttachPhone(const Call& call, Account* account) {
         account->sex = sex;
     }
     account->phone = phone;
-    account->password = password;
+    account->passwordHash = HashPassword(password);
     LogIn(call.connection, *account, Reply::kRegisterOrBind);
     // The client asks for this only after a login result.
     OnPersonalInfo({call.connection, call.body, account});
@@ -212,7 +219,7 @@ void Server::OnResetPassword(const Call& call) {
     if (!account) return Answer(call, Status(Reply::kResetPassword, kFailure, "该手机号尚未注册"));
     if (code != kSmsCode || password.empty())
         return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
-    account->password = password;
+    account->passwordHash = HashPassword(password);
     Answer(call, Status(Reply::kResetPassword, kSuccess, "密码修改成功"));
 }
 

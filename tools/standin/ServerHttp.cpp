@@ -50,14 +50,10 @@ HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     const std::string path(target.substr(0, target.find('?')));
     if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
     if (const auto avatar = m_avatars.find(path); avatar != m_avatars.end()) return {200, "image/jpeg", avatar->second};
-    // An order that cannot be kept as paid waits to be paid again.
-    const auto order = m_webOrders.find(path);
-    const std::optional<WebOrder> unpaid = order == m_webOrders.end() ? std::nullopt : std::optional(order->second);
-    m_switchboard.Hold();
+    Begin(WorkOf::kRequest);
     HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path);
-    if (!Persist()) {
-        if (unpaid) m_webOrders.insert_or_assign(path, *unpaid);
-        CloseAll(m_switchboard.Drop(ConnectionsOf(m_undone)));
+    if (!Conclude()) {
+        // An order that cannot be kept as paid waits to be paid again.
         Json::Value refusal;
         refusal["ret"] = kFailure;
         response = path == kUploadPath ? HttpResponse{200, "application/json", ToText(refusal)}
@@ -95,6 +91,7 @@ HttpResponse Server::ServeUpload(std::string_view form) {
 
 /// Opening an order's page pays for it.
 HttpResponse Server::ServePayment(const std::string& path) {
+    NoteOrder(path);
     const auto order = m_webOrders.extract(path);
     if (order.empty()) return kNotFound;
     Deliver(*Lookup(order.mapped().userId), order.mapped().productId, Reply::kRechargePushed);

@@ -1,5 +1,6 @@
 // The way to a table, and the requests made there.
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "standin/Server.h"
@@ -47,8 +48,24 @@ Table* Server::PlayingTable(const Call& call) {
 }
 
 void Server::LeaveTables(ConnectionId connection) {
-    for (auto& [number, table] : m_tables) table.Detach(connection);
-    std::erase_if(m_tables, [](const auto& entry) { return entry.second.IsDeserted(); });
+    for (auto& [number, table] : m_tables) {
+        const std::vector<ConnectionId> connections = table.Connections();
+        if (std::ranges::count(connections, connection) > 0) ChangeSeats(table).Detach(connection);
+    }
+    for (auto table = m_tables.begin(); table != m_tables.end();) {
+        const auto next = std::next(table);
+        if (table->second.IsDeserted()) Desert(table);
+        table = next;
+    }
+}
+
+/// The table goes, but stays in the work's record until its change is kept.
+void Server::Desert(std::map<int, Table>::iterator table) {
+    if (m_work.noting) {
+        m_work.deserted.push_back(m_tables.extract(table));
+    } else {
+        m_tables.erase(table);
+    }
 }
 
 void Server::OnRoomAddress(const Call& call) {
@@ -85,7 +102,7 @@ void Server::OnRoomLogin(const Call& call) {
     }
     const ConnectionId former = m_switchboard.ConnectionOf(account->id, Channel::kRoom);
     if (former != kNoConnection && former != call.connection) Close(former);
-    m_switchboard.Find(call.connection)->userId = account->id;
+    ChangePeer(call.connection)->userId = account->id;
 
     // Whoever left a hand returns to it, whatever room they asked for.
     const bool freshEntry = std::exchange(account->askedForRoom, false);
@@ -99,9 +116,9 @@ void Server::OnRoomLogin(const Call& call) {
         Message(Reply::kRoomUserData).Int(kSuccess).Text("").Int(account->wins).Int(account->losses).Short(returning));
     if (!returning) return;
     if (freshEntry) {
-        table->Enter(call.connection);
+        ChangeSeats(*table).Enter(call.connection);
     } else {
-        table->Resume(call.connection);
+        ChangeSeats(*table).Resume(call.connection);
     }
 }
 
@@ -124,12 +141,13 @@ void Server::SeatPlayer(const Call& call) {
         if (!level) return TurnAway(call);
         if (table) {
             table->DismissViewers();
-            m_tables.erase(table->Number());
+            Desert(m_tables.find(table->Number()));
         }
         const int number = ++m_lastSerial;
+        NoteNewTable(number);
         table = &m_tables.try_emplace(number, m_house, number, *level, account).first->second;
     }
-    table->Enter(call.connection);
+    ChangeSeats(*table).Enter(call.connection);
     TellMatchStanding(*table, account);
 }
 
@@ -139,13 +157,14 @@ void Server::WatchTable(const Call& call, int number) {
     if (master && !m_lobby.levels.empty()) {
         // The higher the master ranks, the higher the stakes.
         const auto fromTop = std::min(static_cast<std::size_t>(number), m_lobby.levels.size());
+        if (!m_tables.contains(number)) NoteNewTable(number);
         m_tables.try_emplace(number, m_house, number, *(m_lobby.levels.end() - std::ptrdiff_t(fromTop)),
                              Table::Master{*master});
     }
     const auto table = m_tables.find(number);
     call.account->watchedTable = table == m_tables.end() ? 0 : number;
     if (table == m_tables.end()) return TurnAway(call);
-    table->second.Watch(*call.account, call.connection);
+    ChangeSeats(table->second).Watch(*call.account, call.connection);
 }
 
 void Server::TurnAway(const Call& call) {

@@ -62,6 +62,7 @@ void Server::OnWebPayUrl(const Call& call) {
         return Answer(call, Message(Reply::kWebPayUrl).Int(kFailure).Text("没有这件商品").Text(""));
     }
     const std::string path = std::string(kPaymentPath) + std::to_string(++m_lastSerial);
+    NoteOrder(path);
     m_webOrders[path] = {call.account->id, productId};
     Answer(call, Message(Reply::kWebPayUrl).Int(kSuccess).Text("").Text(Url(path)));
 }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <climits>
 #include <iostream>
+#include <iterator>
+#include <ranges>
 
 #include "base/Clock.h"
 #include "standin/Server.h"
@@ -133,36 +135,81 @@ void Server::Undo(const Store::Change& change) {
     m_lastSerial = m_savedSerial;
 }
 
-void Server::Conclude(ConnectionId connection, std::string_view frame, int userIdBefore) {
-    if (Persist()) return m_switchboard.Flush();
-
-    // The request is answered as if it had never come, and so is anybody else whose account it changed.
-    if (Peer* peer = m_switchboard.Find(connection)) {
-        peer->userId = m_accounts.contains(userIdBefore) ? userIdBefore : 0;
-        if (peer->userId != 0 && m_lastUserId == 0) m_lastUserId = peer->userId;
-    }
-    std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
-    if (std::ranges::find(concerned, connection) == concerned.end()) concerned.push_back(connection);
-    std::vector<ConnectionId> misled = m_switchboard.Drop(concerned);
-    std::erase(misled, connection);
-
-    kfBnetPacket body = OpenFrame(frame);
-    const auto request = static_cast<Request>(body.GetCmdType());
-    const std::optional<Message> refusal =
-        m_switchboard.Find(connection) ? Unkept(request, body, Lookup(userIdBefore)) : std::nullopt;
-    if (refusal) {
-        m_switchboard.Send(connection, *refusal);
-    } else if (m_switchboard.Find(connection)) {
-        Close(connection);
-    }
-    CloseAll(misled);
-    m_switchboard.Flush();
+void Server::Begin(WorkOf kind) {
+    m_switchboard.Hold();
+    m_work = {.kind = kind,
+              .noting = kind != WorkOf::kDeparture,
+              .lastUserId = m_lastUserId,
+              .extraMatchStarts = m_extraMatchStarts};
 }
 
-void Server::Conclude() {
-    if (Persist()) return m_switchboard.Flush();
-    CloseAll(m_switchboard.Drop(ConnectionsOf(m_undone)));
-    m_switchboard.Flush();
+bool Server::Conclude(ConnectionId requester) {
+    const bool kept = Persist();
+    if (!kept) TakeBack(requester);
+    m_work = {};
+    if (kept) m_switchboard.Flush();
+    return kept;
+}
+
+/// Puts back every connection and table as the work found it, and forgets what it would have sent them. A request
+/// leaves nothing else behind but a hand that it settled; the clock's work may have ended a match as well. Whoever
+/// missed packets of those would go on from a state that is not the server's, and loses the connection.
+void Server::TakeBack(ConnectionId requester) {
+    Work work = std::exchange(m_work, {});
+    std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
+    if (requester != kNoConnection) concerned.push_back(requester);
+    std::vector<ConnectionId> settled;
+    const auto addTables = [&] {
+        for (const auto& [number, seating] : work.tables) {
+            if (const auto table = m_tables.find(number); table != m_tables.end()) {
+                std::ranges::copy(table->second.Connections(), std::back_inserter(concerned));
+            }
+        }
+        for (const int number : work.settled) {
+            if (const auto table = m_tables.find(number); table != m_tables.end()) {
+                std::ranges::copy(table->second.Connections(), std::back_inserter(settled));
+            }
+        }
+    };
+    addTables();
+
+    for (auto& [connection, peer] : work.peers) {
+        concerned.push_back(connection);
+        if (!m_switchboard.Find(connection)) m_switchboard.Add(connection);
+        *m_switchboard.Find(connection) = peer;
+    }
+    for (auto& node : std::ranges::reverse_view(work.deserted)) {
+        m_tables.erase(node.key());
+        m_tables.insert(std::move(node));
+    }
+    for (auto& [number, seating] : work.tables) {
+        const auto table = m_tables.find(number);
+        if (table == m_tables.end()) continue;
+        if (seating) {
+            table->second.Restore(std::move(*seating));
+        } else {
+            m_tables.erase(table);
+        }
+    }
+    for (auto& [path, order] : work.webOrders) {
+        if (order) {
+            m_webOrders.insert_or_assign(path, std::move(*order));
+        } else {
+            m_webOrders.erase(path);
+        }
+    }
+    m_extraMatchStarts = work.extraMatchStarts;
+    if (m_accounts.contains(work.lastUserId)) m_lastUserId = work.lastUserId;
+    addTables();
+
+    const std::vector<ConnectionId> dropped = m_switchboard.Drop(concerned);
+    std::vector<ConnectionId> misled;
+    for (const ConnectionId connection : dropped) {
+        const bool outOfStep = std::ranges::count(settled, connection) > 0 ||
+                               (work.kind != WorkOf::kRequest && !work.peers.contains(connection));
+        if (outOfStep && connection != requester) misled.push_back(connection);
+    }
+    CloseAll(misled);
 }
 
 /// Whoever missed packets of a change that was undone would go on from a state that is not the server's.
@@ -230,22 +277,41 @@ std::optional<Message> Server::Unkept(Request request, kfBnetPacket& body, const
 }
 
 /// Touches the account even when no second is due, since whatever the work at hand is may change it.
-void Server::CountPlayTime(Peer& peer) {
-    Account* account = Lookup(peer.userId);
-    if (!account || peer.channel != Channel::kHall) return;
-    const std::int64_t seconds = (base::TickMilliseconds() - peer.playedUntilMs) / 1000;
+void Server::CountPlayTime(ConnectionId connection) {
+    const Peer* peer = m_switchboard.Find(connection);
+    Account* account = peer ? Lookup(peer->userId) : nullptr;
+    if (!account || peer->channel != Channel::kHall) return;
+    const std::int64_t seconds = (base::TickMilliseconds() - peer->playedUntilMs) / 1000;
     if (seconds <= 0) return;
     account->onlineSeconds = static_cast<int>(std::min<std::int64_t>(account->onlineSeconds + seconds, INT_MAX));
-    peer.playedUntilMs += seconds * 1000;
+    ChangePeer(connection)->playedUntilMs += seconds * 1000;
+}
+
+Peer* Server::ChangePeer(ConnectionId connection) {
+    Peer* peer = m_switchboard.Find(connection);
+    if (peer && m_work.noting) m_work.peers.try_emplace(connection, *peer);
+    return peer;
+}
+
+Table& Server::ChangeSeats(Table& table) {
+    if (m_work.noting) m_work.tables.try_emplace(table.Number(), table.GetSeating());
+    return table;
+}
+
+void Server::NoteNewTable(int number) {
+    if (m_work.noting) m_work.tables.try_emplace(number, std::nullopt);
+}
+
+void Server::NoteOrder(const std::string& path) {
+    const auto order = m_webOrders.find(path);
+    m_work.webOrders.try_emplace(path, order == m_webOrders.end() ? std::nullopt : std::optional(order->second));
 }
 
 void Server::TickPlayTime() {
     const std::int64_t now = base::TickMilliseconds();
     if (now - m_lastPlayTimeMs < kPlayTimeEveryMs) return;
     m_lastPlayTimeMs = now;
-    for (const ConnectionId connection : m_switchboard.Connections(Channel::kHall)) {
-        CountPlayTime(*m_switchboard.Find(connection));
-    }
+    for (const ConnectionId connection : m_switchboard.Connections(Channel::kHall)) CountPlayTime(connection);
 }
 
 }  // namespace standin

@@ -11,12 +11,16 @@
 #include <string_view>
 #include <variant>
 
+#include "standin/Password.h"
+
 namespace standin {
 namespace {
 
 /// Written into the file's header. A stand-in refuses a file of a later version rather than guess at it, and brings
 /// one of an earlier version up to its own, one step for each version: `kSteps[n - 1]` takes version n to n + 1.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
+/// The first version that keeps no password as typed.
+constexpr int kFirstHashedVersion = 3;
 
 /// The tables of every version; a file with any other, or without one of these, is not the stand-in's.
 constexpr std::array<std::string_view, 6> kTables = {"accounts",  "avatars", "counters",
@@ -36,7 +40,7 @@ const auto kAccountColumns = std::to_array<Column>({
     {"device_name", &Account::deviceName},
     {"facebook_id", &Account::facebookId},
     {"phone", &Account::phone},
-    {"password", &Account::password},
+    {"password_hash", &Account::passwordHash},
     {"session", &Account::session},
     {"nickname", static_cast<std::string Account::*>(&Account::nickname)},
     {"sex", static_cast<int Account::*>(&Account::sex)},
@@ -203,8 +207,21 @@ void AddDeviceNames(sqlite3* database) {
     }
 }
 
+/// Version 2 kept passwords as typed; from 3 on only their hashes are kept, and `Open` writes such a file afresh.
+void HashPasswords(sqlite3* database) {
+    Execute(database, "ALTER TABLE accounts RENAME COLUMN password TO password_hash");
+    std::vector<std::pair<std::int64_t, std::string>> typed;
+    Statement select(database, "SELECT id, password_hash FROM accounts WHERE password_hash != ''");
+    while (select.Step()) typed.emplace_back(select.Int64(0), select.Text(1));
+    Statement hashed(database, "UPDATE accounts SET password_hash = ? WHERE id = ?");
+    for (const auto& [id, password] : typed) {
+        hashed.Bind(HashPassword(password)).Bind(id).Step();
+        hashed.Reset();
+    }
+}
+
 using Step = void (*)(sqlite3* database);
-constexpr std::array<Step, kSchemaVersion - 1> kSteps = {AddDeviceNames};
+constexpr std::array<Step, kSchemaVersion - 1> kSteps = {AddDeviceNames, HashPasswords};
 
 /// The names of whatever the file holds besides SQLite's own: tables, indexes, views and triggers.
 std::vector<std::string> TablesIn(sqlite3* database) {
@@ -311,7 +328,7 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
     if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), R_OK | W_OK) != 0) {
         refuse(" cannot be written: the file is read-only");
     }
-    // Passwords are kept as the players typed them, so only the owner may read the file; its journal follows it.
+    // Only the owner may read the file, which holds the accounts' sessions; its journal follows it.
     if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
         ::close(descriptor);
     }
@@ -321,9 +338,15 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
     if (status != SQLITE_OK) throw StoreError(file.string() + " cannot be opened: " + sqlite3_errmsg(database));
     // Two servers writing the same accounts would each undo the other's changes, so the first keeps the file.
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
-    store->Prepare();
+    const int found = store->Prepare();
     // Once the file is checked, each commit goes through a write-ahead log that a killed process leaves whole.
     Execute(database, "PRAGMA journal_mode = WAL");
+    if (found > 0 && found < kFirstHashedVersion) {
+        // The rows of old that held passwords as typed may linger in the free space of the pages, or of the log:
+        // the file is written afresh, and the log emptied.
+        Execute(database, "VACUUM");
+        Execute(database, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
     Execute(database, "PRAGMA synchronous = FULL");
     // Room for the pages of some ten thousand accounts, so that a commit seldom reads the file again.
     Execute(database, "PRAGMA cache_size = -16384");
@@ -332,7 +355,7 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
 
 /// Checks the database and, when it is new, gives it the tables, or brings those of an earlier version up to this
 /// one's. Touches nothing of a file that it refuses.
-void Store::Prepare() {
+int Store::Prepare() {
     if (sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_BUSY) {
         throw StoreError(m_name + " is in use by another stand-in");
     }
@@ -384,6 +407,7 @@ void Store::Prepare() {
     } catch (const StoreError& error) {
         refuse(std::string(" cannot be made ready (") + error.what() + ")");
     }
+    return version;
 }
 
 Store::Contents Store::Load() const {

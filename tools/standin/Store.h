@@ -84,7 +84,8 @@ public:
 
 private:
     Store(sqlite3* database, std::string name);
-    void Prepare();
+    /// The version that the file had, 0 for a new one.
+    int Prepare();
     Contents Read() const;
 
     sqlite3* m_database;

@@ -70,8 +70,10 @@ void Switchboard::Close(ConnectionId connection) {
 std::vector<ConnectionId> Switchboard::Drop(const std::vector<ConnectionId>& connections) {
     std::vector<ConnectionId> dropped;
     std::erase_if(m_waiting, [&](const Waiting& waiting) {
-        if (!waiting.frame || std::ranges::find(connections, waiting.connection) == connections.end()) return false;
-        if (std::ranges::find(dropped, waiting.connection) == dropped.end()) dropped.push_back(waiting.connection);
+        if (std::ranges::find(connections, waiting.connection) == connections.end()) return false;
+        if (waiting.frame && std::ranges::find(dropped, waiting.connection) == dropped.end()) {
+            dropped.push_back(waiting.connection);
+        }
         return true;
     });
     return dropped;

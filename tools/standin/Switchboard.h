@@ -48,6 +48,8 @@ struct Peer {
     Channel channel = Channel::kHall;
     int userId = 0;                  ///< 0 until it has logged in.
     std::int64_t playedUntilMs = 0;  ///< The tick up to which the account has been given its play time.
+
+    bool operator==(const Peer&) const = default;
 };
 
 class Switchboard {
@@ -81,8 +83,7 @@ public:
     void Close(ConnectionId connection);
     /// What is sent and closed from now on waits for `Flush`, which the server calls once the change is kept.
     void Hold() { m_holding = true; }
-    /// Forgets the packets that wait for these connections, and returns those that had any; their closing still
-    /// waits.
+    /// Forgets the packets and the closings that wait for these connections, and returns those that had packets.
     std::vector<ConnectionId> Drop(const std::vector<ConnectionId>& connections);
     /// Sends what waits, in order, and ends `Hold`.
     void Flush();

@@ -68,6 +68,23 @@ void Table::Detach(ConnectionId connection) {
     Tell(Message(Reply::kViewerLeave).Int(userId));
 }
 
+Table::Seating Table::GetSeating() const {
+    return {m_playerConnection, m_viewers, m_missedResult};
+}
+
+void Table::Restore(Seating seating) {
+    m_playerConnection = seating.playerConnection;
+    m_viewers = std::move(seating.viewers);
+    m_missedResult = std::move(seating.missedResult);
+}
+
+std::vector<ConnectionId> Table::Connections() const {
+    std::vector<ConnectionId> connections;
+    if (m_playerConnection != kNoConnection) connections.push_back(m_playerConnection);
+    for (const auto& [userId, viewer] : m_viewers) connections.push_back(viewer.connection);
+    return connections;
+}
+
 void Table::DismissViewers() const {
     for (const auto& [userId, viewer] : m_viewers) TellViewers(Message(Reply::kViewerLeave).Int(userId));
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "standin/HandScript.h"
 #include "standin/Lobby.h"
@@ -75,6 +76,12 @@ public:
     void Detach(ConnectionId connection);
     void DismissViewers() const;
     bool IsPlayersConnection(ConnectionId connection) const { return connection == m_playerConnection; }
+    /// Who is here on which connection: what coming and going change, and a change that cannot be kept puts back.
+    struct Seating;
+    Seating GetSeating() const;
+    void Restore(Seating seating);
+    /// The player's connection and the viewers'.
+    std::vector<ConnectionId> Connections() const;
     /// A hand runs, or its result has yet to reach the player.
     bool HoldsPlayer() const { return m_hasPlayer && (m_hand || m_missedResult); }
     /// Nobody is here and nobody is expected back.
@@ -165,6 +172,12 @@ private:
 
     Step m_step = nullptr;
     std::int64_t m_stepDueMilliseconds = 0;
+};
+
+struct Table::Seating {
+    ConnectionId playerConnection = kNoConnection;
+    std::map<int, Viewer> viewers;
+    std::optional<Message> missedResult;
 };
 
 }  // namespace standin

@@ -1,0 +1,441 @@
+// What a request leaves behind when the store cannot write its change: nothing, on any connection; and its next try
+// is kept.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+#include "standin/Password.h"
+#include "standin/StandInTest.h"
+#include "support/TempFolder.h"
+
+namespace standin {
+namespace {
+
+using testing::IsEmpty;
+
+class Silence : public Transport {
+    void Send(ConnectionId, std::string_view) override {}
+    void Close(ConnectionId) override {}
+};
+
+/// Lets this process write no file beyond its first page, as files that turn read-only; puts the limit back when it
+/// goes. What the server says on its output is caught meanwhile, a file too.
+class StoreCannotWrite {
+public:
+    StoreCannotWrite() : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
+        testing::internal::CaptureStderr();
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit lowered = m_before;
+        lowered.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~StoreCannotWrite() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+        testing::internal::GetCapturedStderr();
+    }
+    StoreCannotWrite(const StoreCannotWrite&) = delete;
+    StoreCannotWrite& operator=(const StoreCannotWrite&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int);
+};
+
+struct StoreFolder {
+    TempFolder folder;
+    std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+};
+
+class Refusing : public StoreFolder, public StandInTest {
+protected:
+    Refusing() : StandInTest({.store = Store::Open(file)}) {}
+
+    /// All that the server knows of its players, their connections and the player's table.
+    struct World {
+        std::vector<Account> accounts;
+        std::map<ConnectionId, Peer> peers;
+        int tableNumber = 0;
+        std::vector<ConnectionId> atTable;
+
+        bool operator==(const World&) const = default;
+    };
+    World Look() {
+        World world;
+        for (int id = 100'001; const Account* account = server.ViewAccount(id); ++id)
+            world.accounts.push_back(*account);
+        world.peers = Wire().Peers();
+        if (const Table* table = server.PlayerTable()) {
+            world.tableNumber = table->Number();
+            world.atTable = table->Connections();
+        }
+        return world;
+    }
+
+    /// A server that takes this one's place on the store.
+    std::unique_ptr<Server> Next() { return std::make_unique<Server>(Options{.store = server.GetStore()}, m_silence); }
+
+    static const Account* FindIn(Server& next, const std::function<bool(const Account&)>& wanted) {
+        for (int id = 100'001; const Account* account = next.ViewAccount(id); ++id) {
+            if (wanted(*account)) return account;
+        }
+        return nullptr;
+    }
+
+    ConnectionId LogInAgain(std::string_view device, std::string_view name) {
+        const ConnectionId connection = Connect();
+        Ask(connection, Message(Request::kGuestLogin).Byte(1).Text(device).Text(name).Int(1).Int(1).Int(4).Int(1));
+        return connection;
+    }
+
+    static Message PhoneForm(Request request, std::string_view phone) {
+        return Message(request)
+            .Text(phone)
+            .Text(kSmsCode)
+            .Text("老王")
+            .Int(2)
+            .Int(0)
+            .Text("plum-blossom")
+            .Int(1)
+            .Text("device");
+    }
+
+private:
+    Silence m_silence;
+};
+
+/// A request that writes: what comes before it, the request itself on the connection that it gives back (none for
+/// the web's), and what the next server on the store finds once it has been kept.
+class EveryWritingRequest;
+struct Writing {
+    const char* what;
+    std::function<void(EveryWritingRequest&)> before;
+    std::function<ConnectionId(EveryWritingRequest&)> ask;
+    std::function<void(EveryWritingRequest&, Server& next)> kept;
+};
+
+class EveryWritingRequest : public Refusing, public testing::WithParamInterface<Writing> {
+public:
+    // The cases reach into the fixture.
+    using Refusing::Ask;
+    using Refusing::AskHall;
+    using Refusing::AskRoom;
+    using Refusing::closed;
+    using Refusing::Connect;
+    using Refusing::ConnectRoom;
+    using Refusing::Count;
+    using Refusing::FindIn;
+    using Refusing::hall;
+    using Refusing::Last;
+    using Refusing::LogIn;
+    using Refusing::LogInAgain;
+    using Refusing::Me;
+    using Refusing::Mine;
+    using Refusing::PhoneForm;
+    using Refusing::room;
+    using Refusing::server;
+    using Refusing::StartHand;
+    using Refusing::Step;
+
+    std::string page;  ///< Of an order to pay on the web.
+};
+
+void PrintTo(const Writing& writing, std::ostream* out) {
+    *out << writing.what;
+}
+
+TEST_P(EveryWritingRequest, ChangesNothingAnywhereWhenItCannotBeKeptAndIsKeptWhenTriedAgain) {
+    const Writing& writing = GetParam();
+    if (writing.before) writing.before(*this);
+    Step();
+    const World before = Look();
+    const std::set<ConnectionId> closedBefore = closed;
+    Wire().ClearLog();
+
+    ConnectionId requester = kNoConnection;
+    {
+        const StoreCannotWrite full;
+        requester = writing.ask(*this);
+    }
+    // A request whose reply has a refusal is told "保存失败，请稍后再试"; one without loses its connection.
+    std::set<ConnectionId> closedNow = closed;
+    for (const ConnectionId each : closedBefore) closedNow.erase(each);
+    World after = Look();
+    // The connection that the transport opened for the request is no change of the request's, and neither is the
+    // channel that its first request names.
+    if (!before.peers.contains(requester) && after.peers.contains(requester)) {
+        EXPECT_EQ(after.peers.at(requester).userId, 0);
+        after.peers.erase(requester);
+    }
+    if (closedNow == std::set{requester}) {
+        EXPECT_THAT(Wire().Sent(), IsEmpty());
+        if (before.peers.contains(requester)) after.peers.emplace(requester, before.peers.at(requester));
+    } else {
+        EXPECT_THAT(closedNow, IsEmpty());
+        for (const Logged& sent : Wire().Sent()) EXPECT_EQ(sent.connection, requester) << sent.command;
+        EXPECT_LE(Wire().Sent().size(), 1u);
+    }
+    EXPECT_TRUE(after == before) << "the accounts, the connections or the table changed";
+
+    if (closedNow == std::set{requester} && requester != kNoConnection) {
+        // The client logs in again and repeats the request.
+        LogIn();
+        if (room != kNoConnection) ConnectRoom();
+    }
+    Wire().ClearLog();
+    writing.ask(*this);
+    Step();
+    writing.kept(*this, *Next());
+}
+
+const Writing kWritings[] = {
+    {"a guest's first login", nullptr, [](auto& t) { return t.LogInAgain("new device", "小明"); },
+     [](auto& t, Server& next) {
+         EXPECT_NE(t.FindIn(next, [](const Account& a) { return a.deviceId == "new device"; }), nullptr);
+     }},
+    // The guest logged in on the first connection is kicked only by a login that is kept.
+    {"a guest's login on a second connection", [](auto& t) { t.LogIn("device"); },
+     [](auto& t) { return t.LogInAgain("device", "Linux PC"); },
+     [](auto& t, Server& next) {
+         EXPECT_EQ(t.Last(Reply::kKick).ReadInt(), 800);
+         EXPECT_EQ(next.ViewAccount(t.Me().id)->deviceName, "Linux PC");
+     }},
+    {"a Facebook login", nullptr,
+     [](auto& t) {
+         const ConnectionId connection = t.Connect();
+         t.Ask(connection, Message(Request::kFacebookLogin).Text("fb-7").Text("梅").Text("female"));
+         return connection;
+     },
+     [](auto& t, Server& next) {
+         EXPECT_NE(t.FindIn(next, [](const Account& a) { return a.facebookId == "fb-7"; }), nullptr);
+     }},
+    {"the sample's phone login", nullptr,
+     [](auto& t) {
+         const ConnectionId connection = t.Connect();
+         t.Ask(connection, Message(Request::kPhoneLogin).Text(kSamplePhone).Text(kSamplePassword));
+         return connection;
+     },
+     [](auto& t, Server& next) {
+         EXPECT_TRUE(t.FindIn(next, [](const Account& a) { return a.phone == kSamplePhone; })->lastLoginDay);
+     }},
+    {"a registration", nullptr,
+     [](auto& t) {
+         const ConnectionId connection = t.Connect();
+         t.Ask(connection, t.PhoneForm(Request::kRegisterAccount, "13900000001"));
+         return connection;
+     },
+     [](auto& t, Server& next) {
+         const Account* account = t.FindIn(next, [](const Account& a) { return a.phone == "13900000001"; });
+         ASSERT_NE(account, nullptr);
+         EXPECT_TRUE(PasswordMatches(account->passwordHash, "plum-blossom"));
+     }},
+    {"a binding", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(t.PhoneForm(Request::kBindAccount, "13900000002"));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->phone, "13900000002"); }},
+    {"a password reset", nullptr,
+     [](auto& t) {
+         const ConnectionId connection = t.Connect();
+         t.Ask(connection, Message(Request::kResetPassword).Text(kSamplePhone).Text(kSmsCode).Text("fresh tea"));
+         return connection;
+     },
+     [](auto& t, Server& next) {
+         const Account* account = t.FindIn(next, [](const Account& a) { return a.phone == kSamplePhone; });
+         EXPECT_TRUE(PasswordMatches(account->passwordHash, "fresh tea"));
+     }},
+    {"a change of the profile", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kChangeUserInfo).Int(5).Int(Profile::kFemale).Text("老茶客"));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->nickname, "老茶客"); }},
+    {"a change of the details", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kChangeUserInfoJson).Text(R"({"age":31,"wechat":"chaguan"})"));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->wechat, "chaguan"); }},
+    {"an avatar", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kReportAvatar).Byte(0).Text("http://127.0.0.1:1/avatars/a.jpg"));
+         return t.hall;
+     },
+     [](auto& t, Server& next) {
+         EXPECT_EQ(next.ViewAccount(t.Me().id)->avatarUrl, "http://127.0.0.1:1/avatars/a.jpg");
+     }},
+    {"an agent", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kBindAgent).Int(8888));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->agentId, 8888); }},
+    {"the anniversary reward", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kAnniversaryReward));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_TRUE(next.ViewAccount(t.Me().id)->anniversaryClaimed); }},
+    {"a spin of the wheel", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kWheelSpin));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->freeSpins, t.Me().freeSpins); }},
+    {"an exchange", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kExchangeItem).Byte(2).Int(1));
+         return t.hall;
+     },
+     [](auto& t, Server&) { EXPECT_EQ(t.server.GetStore()->Exchanges(t.Me().id).size(), 1u); }},
+    {"a purchase", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kPurchaseReport).Text(R"({"pid":"com.q7rd.landlord.production1"})"));
+         return t.hall;
+     },
+     [](auto& t, Server&) { EXPECT_EQ(t.server.GetStore()->Purchases(t.Me().id).size(), 1u); }},
+    {"a recharge", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kRecharge));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->coins, t.Me().coins); }},
+    {"an order to pay on the web", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kWebPayUrl).Text(R"({"pid":"com.q7rd.landlord.production1"})"));
+         return t.hall;
+     },
+     [](auto& t, Server&) { EXPECT_EQ(t.Last(Reply::kWebPayUrl).ReadInt(), 0); }},
+    {"its payment",
+     [](auto& t) {
+         t.LogIn();
+         t.AskHall(Message(Request::kWebPayUrl).Text(R"({"pid":"com.q7rd.landlord.production1"})"));
+         kfBnetPacket order = t.Last(Reply::kWebPayUrl);
+         order.ReadInt();
+         order.ReadString();
+         const std::string url = order.ReadString();
+         t.page = url.substr(url.find("/pay/"));
+     },
+     [](auto& t) {
+         const bool paid = t.server.ServeHttp(t.page).status == 200;
+         EXPECT_EQ(paid, t.Count(Reply::kRechargePushed) > 0);
+         return kNoConnection;
+     },
+     [](auto& t, Server& next) {
+         EXPECT_EQ(t.Count(Reply::kRechargePushed), 1u);
+         EXPECT_EQ(next.ViewAccount(t.Me().id)->coins, t.Me().coins);
+     }},
+    {"a claim of a prize",
+     [](auto& t) {
+         t.LogIn();
+         t.Mine().prizes = {{.id = 5, .item = {.amount = 40}}};
+     },
+     [](auto& t) {
+         t.AskHall(Message(Request::kClaimPrize).Byte(2).Int(5));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_THAT(next.ViewAccount(t.Me().id)->prizes, IsEmpty()); }},
+    {"a sign-up", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kMatchSignUp));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_TRUE(next.ViewAccount(t.Me().id)->signedUp); }},
+    {"a withdrawal",
+     [](auto& t) {
+         t.LogIn();
+         t.AskHall(Message(Request::kMatchSignUp));
+     },
+     [](auto& t) {
+         t.AskHall(Message(Request::kMatchWithdraw));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_FALSE(next.ViewAccount(t.Me().id)->signedUp); }},
+    {"a room of a level", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         t.AskHall(Message(Request::kRoomAddress).Int(2));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->roomLevel, 2); }},
+    {"a quick start",
+     [](auto& t) {
+         t.LogIn();
+         t.AskHall(Message(Request::kRoomAddress).Int(2));
+         t.Mine().coins = 1'000;
+     },
+     [](auto& t) {
+         t.AskHall(Message(Request::kQuickStart));
+         return t.hall;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.Me().id)->roomLevel, 1); }},
+    {"a table",
+     [](auto& t) {
+         t.LogIn();
+         t.AskHall(Message(Request::kRoomAddress).Int(1));
+         t.ConnectRoom();
+     },
+     [](auto& t) {
+         t.AskRoom(Message(Request::kEnterTable).Int(0));
+         return t.room;
+     },
+     [](auto& t, Server&) { EXPECT_NE(t.server.PlayerTable(), nullptr); }},
+    // The room connection before is closed, and the hand is the new one's, only when that is kept.
+    {"a room login that takes a hand over",
+     [](auto& t) {
+         t.StartHand({.firstBidder = 0});
+         t.AskHall(Message(Request::kRoomAddress).Int(1));
+     },
+     [](auto& t) {
+         const ConnectionId former = t.room;
+         t.ConnectRoom();
+         return std::exchange(t.room, former);
+     },
+     [](auto& t, Server&) {
+         EXPECT_EQ(t.Last(Reply::kRoomLogin).ReadInt(), 0);
+         EXPECT_FALSE(t.server.PlayerTable()->IsPlayersConnection(t.room)) << "the connection before is closed";
+         EXPECT_TRUE(t.closed.contains(t.room));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, EveryWritingRequest, testing::ValuesIn(kWritings),
+                         [](const testing::TestParamInfo<Writing>& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.what)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
+
+TEST_F(Refusing, ALoginThatCannotBeKeptLeavesTheGuestLoggedInOnTheOtherConnectionAlone) {
+    LogIn("device");
+    const ConnectionId first = hall;
+    Wire().ClearLog();
+    {
+        const StoreCannotWrite full;
+        LogInAgain("device", "Linux PC");
+    }
+    EXPECT_EQ(Count(Reply::kKick), 0u);
+    EXPECT_THAT(closed, IsEmpty());
+    AskHall(Message(Request::kPersonalInfo));
+    EXPECT_THAT(Wire().Refusals(), IsEmpty()) << "the first connection is still logged in";
+    EXPECT_EQ(Count(Reply::kPersonalInfo), 1u);
+    EXPECT_EQ(hall, first);
+}
+
+TEST_F(Refusing, PlayTimeOfAMinuteThatCouldNotBeWrittenIsKeptWithTheNext) {
+    LogIn();
+    const int id = Me().id;
+    clock.Advance(61s);
+    {
+        const StoreCannotWrite full;
+        Step();
+    }
+    clock.Advance(61s);
+    Step();
+    EXPECT_EQ(Next()->ViewAccount(id)->onlineSeconds, 122);
+}
+
+}  // namespace
+}  // namespace standin
