@@ -367,6 +367,88 @@ TEST_F(Remembering, AGuestWhoNeverChoseANameIsGivenOneForEveryScreen) {
     EXPECT_THAT(login("second device"), testing::StartsWith("牌友"));
 }
 
+/// Whether the text is anywhere in the store file or in the journals beside it.
+bool AnyFileHolds(const std::filesystem::path& file, std::string_view text) {
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
+        if (Bytes(file.string() + suffix).find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int PhoneLoginStatus(Server& server, ConnectionId connection, std::string_view phone, std::string_view password) {
+    server.OnConnect(connection);
+    server.OnPacket(connection, Message(Request::kPhoneLogin).Text(phone).Text(password).Frame());
+    return server.Wire().Sent(Reply::kLoginResult).back().Open().ReadInt();
+}
+
+TEST(StoreFile, KeepsNoPasswordAsTypedNorInItsJournal) {
+    TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+    Silence nowhere;
+    {
+        Server server({.store = Store::Open(file)}, nowhere);
+        server.OnConnect(1);
+        server.OnPacket(1, Message(Request::kRegisterAccount)
+                               .Text("13900000001")
+                               .Text(kSmsCode)
+                               .Text("老王")
+                               .Int(2)
+                               .Int(0)
+                               .Text("plum-blossom")
+                               .Frame());
+        server.OnPacket(
+            1, Message(Request::kResetPassword).Text("13900000001").Text(kSmsCode).Text("winter-jasmine").Frame());
+        EXPECT_EQ(PhoneLoginStatus(server, 2, "13900000001", "winter-jasmine"), 0);
+        EXPECT_NE(PhoneLoginStatus(server, 3, "13900000001", "plum-blossom"), 0);
+        EXPECT_NE(PhoneLoginStatus(server, 4, "13900000001", ""), 0);
+        for (const char* typed : {"plum-blossom", "winter-jasmine", kSamplePassword}) {
+            EXPECT_FALSE(AnyFileHolds(file, typed)) << typed << " while the server runs";
+        }
+    }
+    for (const char* typed : {"plum-blossom", "winter-jasmine", kSamplePassword}) {
+        EXPECT_FALSE(AnyFileHolds(file, typed)) << typed;
+    }
+}
+
+TEST(StoreFile, OfAnEarlierVersionHashesEveryPasswordAndItsAccountsLogInAsBefore) {
+    TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+    Silence nowhere;
+    {
+        Server first({.store = Store::Open(file)}, nowhere);
+        first.CreateAccount().phone = "13900000001";
+        first.CreateAccount().phone = "13900000002";
+        first.Tick();
+    }
+    // As version 2 kept them; a row that went lingers in the free space of a file that SQLite did not clear.
+    Execute(file,
+            "ALTER TABLE accounts RENAME COLUMN password_hash TO password; "
+            "UPDATE accounts SET password = 'old-plum-blossom' WHERE phone = '13900000002'; "
+            "UPDATE accounts SET password = 'plum-blossom' WHERE phone = '13900000001'; "
+            "UPDATE accounts SET password = 'landlord88' WHERE phone = '13800138000'; "
+            "PRAGMA user_version = 2");
+    Execute(file, "PRAGMA secure_delete = OFF; DELETE FROM accounts WHERE phone = '13900000002'");
+    ASSERT_TRUE(AnyFileHolds(file, "old-plum-blossom"));
+    ASSERT_TRUE(AnyFileHolds(file, kSamplePassword));
+
+    const auto typedAnywhere = [&] {
+        for (const char* typed : {"plum-blossom", kSamplePassword}) {
+            if (AnyFileHolds(file, typed)) return true;
+        }
+        return false;
+    };
+    {
+        Server next({.store = Store::Open(file)}, nowhere);
+        EXPECT_FALSE(typedAnywhere()) << "once the file is open";
+        EXPECT_EQ(PhoneLoginStatus(next, 1, kSamplePhone, kSamplePassword), 0);
+        EXPECT_EQ(PhoneLoginStatus(next, 2, "13900000001", "plum-blossom"), 0);
+        EXPECT_NE(PhoneLoginStatus(next, 3, "13900000001", "old-plum-blossom"), 0);
+    }
+    EXPECT_FALSE(typedAnywhere());
+    Server last({.store = Store::Open(file)}, nowhere);
+    EXPECT_EQ(PhoneLoginStatus(last, 1, "13900000001", "plum-blossom"), 0) << "hashed once, not twice";
+}
+
 TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
     TempFolder folder;
     const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;

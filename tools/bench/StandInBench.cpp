@@ -1,6 +1,6 @@
 // The stand-in server's core on a database file, as the program runs it: an idle second and a thousand guest logins,
 // once with no account known and once with ten thousand. Each is the floor of the other: the cost should not grow
-// with the accounts that the store keeps.
+// with the accounts that the store keeps. A phone login, which checks a slow hash, is timed on its own.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -82,8 +82,23 @@ void StandIn_GuestLogins(benchmark::State& state) {
     }
 }
 
+/// One login of the sample phone account, whose password the store keeps as a slow hash.
+void StandIn_PhoneLogin(benchmark::State& state) {
+    Copy server(0);
+    standin::ConnectionId connection = 0;
+    const std::string frame = standin::Message(standin::Request::kPhoneLogin)
+                                  .Text(standin::kSamplePhone)
+                                  .Text(standin::kSamplePassword)
+                                  .Frame();
+    for (auto _ : state) {
+        (*server).OnConnect(++connection);
+        (*server).OnPacket(connection, frame);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(StandIn_PhoneLogin)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(StandIn_IdleSecond)->Arg(0)->Arg(10'000)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(StandIn_GuestLogins)
     ->Arg(0)

@@ -137,17 +137,26 @@ void Server::Undo(const Store::Change& change) {
 
 void Server::Begin(WorkOf kind) {
     m_switchboard.Hold();
-    m_work = {.kind = kind,
-              .noting = kind != WorkOf::kDeparture,
-              .lastUserId = m_lastUserId,
-              .extraMatchStarts = m_extraMatchStarts};
+    m_work.kind = kind;
+    m_work.noting = kind != WorkOf::kDeparture;
+    m_work.lastUserId = m_lastUserId;
+    m_work.extraMatchStarts = m_extraMatchStarts;
 }
 
 bool Server::Conclude(ConnectionId requester) {
     const bool kept = Persist();
-    if (!kept) TakeBack(requester);
-    m_work = {};
-    if (kept) m_switchboard.Flush();
+    if (kept) {
+        // Cleared rather than replaced: most work notes nothing, and the clock's comes ten times a second.
+        m_work.noting = false;
+        m_work.peers.clear();
+        m_work.tables.clear();
+        m_work.deserted.clear();
+        m_work.webOrders.clear();
+        m_work.settled.clear();
+        m_switchboard.Flush();
+    } else {
+        TakeBack(requester);
+    }
     return kept;
 }
 

@@ -8,6 +8,7 @@
 #include "rewards/LoginReward.h"
 #include "rewards/MainJuQing.h"
 #include "scenarios/login/LoginTest.h"
+#include "standin/Password.h"
 #include "widgets/CoinNode.h"
 
 namespace {
@@ -251,7 +252,7 @@ TEST_F(AccountForms, AResetLogsInWithTheNewPassword) {
     Tap("Ensure");
     WaitUntilLoggedIn();
     WaitUntilGone("ForgetNode");
-    EXPECT_EQ(Server().Player()->password, "fresh");
+    EXPECT_TRUE(standin::PasswordMatches(Server().Player()->passwordHash, "fresh"));
     EXPECT_EQ(Stored(setting::kPassword), "fresh");
 }
 
