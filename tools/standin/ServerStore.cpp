@@ -3,7 +3,6 @@
 #include <climits>
 #include <iostream>
 #include <iterator>
-#include <ranges>
 
 #include "base/Clock.h"
 #include "standin/Server.h"
@@ -187,9 +186,10 @@ void Server::TakeBack(ConnectionId requester) {
         if (!m_switchboard.Find(connection)) m_switchboard.Add(connection);
         *m_switchboard.Find(connection) = peer;
     }
-    for (auto& node : std::ranges::reverse_view(work.deserted)) {
-        m_tables.erase(node.key());
-        m_tables.insert(std::move(node));
+    // The latest first, so that a number that went twice ends with the table that it had at the start.
+    for (auto node = work.deserted.rbegin(); node != work.deserted.rend(); ++node) {
+        m_tables.erase(node->key());
+        m_tables.insert(std::move(*node));
     }
     for (auto& [number, seating] : work.tables) {
         const auto table = m_tables.find(number);
