@@ -5,6 +5,8 @@
 #include <csignal>
 #include <functional>
 
+#include "net/StringUtil.h"
+#include "standin/Json.h"
 #include "standin/Password.h"
 #include "standin/StandInTest.h"
 #include "support/TempFolder.h"
@@ -135,10 +137,11 @@ public:
     using Refusing::PhoneForm;
     using Refusing::room;
     using Refusing::server;
+    using Refusing::SitDown;
     using Refusing::StartHand;
     using Refusing::Step;
 
-    std::string page;  ///< Of an order to pay on the web.
+    std::string page;  ///< What a case keeps between its steps: the page of an order, of a picture.
 };
 
 void PrintTo(const Writing& writing, std::ostream* out) {
@@ -171,12 +174,20 @@ TEST_P(EveryWritingRequest, ChangesNothingAnywhereWhenItCannotBeKeptAndIsKeptWhe
     if (closedNow == std::set{requester}) {
         EXPECT_THAT(Wire().Sent(), IsEmpty());
         if (before.peers.contains(requester)) after.peers.emplace(requester, before.peers.at(requester));
+        // Its departure leaves the table between hands, as any does.
+        if (std::ranges::count(before.atTable, requester) > 0) {
+            after.tableNumber = before.tableNumber;
+            after.atTable = before.atTable;
+        }
     } else {
         EXPECT_THAT(closedNow, IsEmpty());
         for (const Logged& sent : Wire().Sent()) EXPECT_EQ(sent.connection, requester) << sent.command;
         EXPECT_LE(Wire().Sent().size(), 1u);
     }
-    EXPECT_TRUE(after == before) << "the accounts, the connections or the table changed";
+    EXPECT_TRUE(after.accounts == before.accounts) << "the accounts changed";
+    EXPECT_TRUE(after.peers == before.peers) << "the connections changed";
+    EXPECT_EQ(after.tableNumber, before.tableNumber) << "the player's table changed";
+    EXPECT_EQ(after.atTable, before.atTable) << "who is at the player's table changed";
 
     if (closedNow == std::set{requester} && requester != kNoConnection) {
         // The client logs in again and repeats the request.
@@ -381,6 +392,33 @@ const Writing kWritings[] = {
          return t.room;
      },
      [](auto& t, Server&) { EXPECT_NE(t.server.PlayerTable(), nullptr); }},
+    // The table before goes, and the player sits at a new one, only when that is kept.
+    {"a change of table", [](auto& t) { t.SitDown(); },
+     [](auto& t) {
+         // A client that lost the connection sits down again before it asks again.
+         if (!t.server.PlayerTable()) t.AskRoom(Message(Request::kEnterTable).Int(0));
+         t.page = std::to_string(t.server.PlayerTable()->Number());
+         t.AskRoom(Message(Request::kChangeTable));
+         return t.room;
+     },
+     [](auto& t, Server&) {
+         EXPECT_NE(std::to_string(t.server.PlayerTable()->Number()), t.page);
+         EXPECT_TRUE(t.server.PlayerTable()->IsPlayersConnection(t.room));
+     }},
+    {"an upload", [](auto& t) { t.LogIn(); },
+     [](auto& t) {
+         const std::string id = std::to_string(t.Me().id);
+         const auto part = [](const std::string& name, const std::string& content) {
+             return "--B\r\nContent-Disposition: form-data; name=" + name + "\r\n\r\n" + content + "\r\n";
+         };
+         const std::string form = part("\"uid\"", id) +
+                                  part("\"md5\"", net::StringUtil::md5FromPHP32Bit(id + Options{}.uploadSalt)) +
+                                  part("\"avatar\"; filename=\"head\"", "\xFF\xD8 head") + "--B--\r\n";
+         const std::string url = ParseObject(t.server.ServeHttp("/upload", form).body)["data"].asString();
+         t.page = url.empty() ? "" : url.substr(url.find("/avatars/"));
+         return kNoConnection;
+     },
+     [](auto& t, Server& next) { EXPECT_EQ(next.ServeHttp(t.page).body, "\xFF\xD8 head"); }},
     // The room connection before is closed, and the hand is the new one's, only when that is kept.
     {"a room login that takes a hand over",
      [](auto& t) {
