@@ -79,6 +79,7 @@ void StoreInLocalRecord(const AccountData& account) {
     g_MyUserData->setAge(account.age);
     g_MyUserData->setCountryID(Controller().m_platInfo.countryCode);
     g_MyUserData->setOnlineSumTime(account.onlineSeconds);
+    g_MyUserData->StartOnlineClock();
     StoreSocialAccounts(account.social);
 }
 
@@ -248,6 +249,7 @@ int CNetSystem::ProcessPersionalInfo(BodyReader& in) {
     g_MyUserData->setAge(in.Int());
     g_MyUserData->setCountryID(in.Int());
     g_MyUserData->setOnlineSumTime(in.Int());
+    if (Controller().GetHallLoginStatus() == HallStatus::kLoggedIn) g_MyUserData->StartOnlineClock();
     StoreSocialAccounts({in.Text(), in.Text(), in.Text(), in.Text()});
     if (auto* lobby = Lobby()) lobby->OnUpdateUserInfo();
     return 0;
