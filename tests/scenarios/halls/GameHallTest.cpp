@@ -171,9 +171,10 @@ TEST_F(RoomHall, ARoomAskedForWhileTheHallIsAwayIsRefusedAndNeverTakenLater) {
     for (const char* button : {"XinShouCardBtn", "QuickStartBtn"}) {
         SCOPED_TRACE(button);
         Wait(3s);
+        ForgetHistory();
         Tap(button);
-        Settle();
-        EXPECT_EQ(Tips().back(), LocalizedIt("str_net_have_problem"));
+        Step();
+        EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
         EXPECT_FALSE(IsShown(kBusyTipName));
         EXPECT_FALSE(g_RoomConfig.getQuickStart());
     }

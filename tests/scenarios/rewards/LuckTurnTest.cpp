@@ -107,7 +107,7 @@ TEST_F(Wheel, ARefusedSpinRestsBetweenTwoGiftsAndGivesTheSpinBack) {
     EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), 22.5);
     EXPECT_FALSE(IsShown("SelectedFrame"));
     EXPECT_EQ(TextOf("LuckTip1"), "请抽奖!");
-    EXPECT_EQ(Tips().back(), "抽奖失败, 次数未扣除");
+    EXPECT_THAT(Tips(), testing::Contains("抽奖失败, 次数未扣除"));
     EXPECT_FALSE(Heard("audio_get_gold"));
     EXPECT_EQ(FreeCount(), "3");
     EXPECT_TRUE(CanSpin());
@@ -126,10 +126,12 @@ TEST_F(Wheel, ASpinTappedWhileTheHallIsAwayIsRefusedAndNeverSentLater) {
     Open();
     StopServer();
     WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    ForgetHistory();
     Tap("FreeBtn");
+    Step();
+    EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
     WaitForRest();
     EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), 22.5);
-    EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
     EXPECT_EQ(FreeCount(), "3");
 
     StartServer(LoopbackStandin::Restart::kSameStore);

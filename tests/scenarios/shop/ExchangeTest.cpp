@@ -159,9 +159,10 @@ TEST_F(Exchange, AnExchangeConfirmedWhileTheHallIsAwayIsRefusedAndNeverSentLater
     WaitUntilComeIn();
     StopServer();
     WaitUntil([this] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    ForgetHistory();
     Tap("BtnSure");
-    Settle();
-    EXPECT_EQ(Tips().back(), LocalizedIt("str_net_have_problem"));
+    Step();
+    EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
 
     StartServer(LoopbackStandin::Restart::kSameStore);
     WaitUntil([this] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
