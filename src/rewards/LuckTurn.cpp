@@ -87,8 +87,10 @@ bool CLuckTurn::init() {
 }
 
 void CLuckTurn::cleanup() {
-    // Closed before the wheel came to rest: what the server did is told all the same, on the screen beneath.
-    if (std::exchange(m_answerUntold, false)) {
+    // Closed before the wheel came to rest: what the server did is told all the same, on the screen beneath. Not
+    // when that screen goes too: the figures show the server's balance already.
+    const bool screenStays = getParent() && getParent()->isRunning();
+    if (std::exchange(m_answerUntold, false) && screenStays) {
         if (m_spinOk) {
             TellWin(m_rewardNums);
         } else {
