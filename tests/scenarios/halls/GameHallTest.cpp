@@ -167,7 +167,7 @@ TEST_F(RoomHall, ARefusedQuickStartIsForgottenAndLeadsToTheStore) {
 TEST_F(RoomHall, ARoomAskedForWhileTheHallIsAwayIsRefusedAndNeverTakenLater) {
     Visit();
     StopServer();
-    WaitUntil([this] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
     for (const char* button : {"XinShouCardBtn", "QuickStartBtn"}) {
         SCOPED_TRACE(button);
         Wait(3s);
@@ -180,7 +180,7 @@ TEST_F(RoomHall, ARoomAskedForWhileTheHallIsAwayIsRefusedAndNeverTakenLater) {
     }
 
     StartServer(LoopbackStandin::Restart::kSameStore);
-    WaitUntil([this] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
     Wait(20s);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameHall);
     EXPECT_THAT(Requests(Request::kRoomAddress), IsEmpty());

@@ -158,14 +158,14 @@ TEST_F(Exchange, AnExchangeConfirmedWhileTheHallIsAwayIsRefusedAndNeverSentLater
     WaitFor("BtnSure");
     WaitUntilComeIn();
     StopServer();
-    WaitUntil([this] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
     ForgetHistory();
     Tap("BtnSure");
     Step();
     EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
 
     StartServer(LoopbackStandin::Restart::kSameStore);
-    WaitUntil([this] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
     Wait(2min);
     EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
     EXPECT_EQ(Server().Player()->points, points);
