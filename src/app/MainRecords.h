@@ -100,7 +100,6 @@ struct LuckTurnInfo {
     std::int16_t freeSpins = 0;
     std::int16_t dailySpins = 0;
     int spinsInFlight = 0;  ///< Spins asked for and not answered yet; the answers come in the order of the asking.
-    int untoldWin = 0;      ///< Coins won by spins whose wheel had closed, for the next wheel to tell.
     kfSVar gifts;           ///< Under "Gifts": tables of "GiftID", "GiftType", "GiftNum" and "GiftURL".
 };
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/Clock.h"
+
 CUserData* g_MyUserData = nullptr;
 
 namespace {
@@ -45,6 +47,7 @@ void CUserData::Clear() {
     m_chips = 0;
     m_diamonds = 0;
     m_age = m_countryId = m_onlineSeconds = 0;
+    m_onlineSince = 0;
     m_facebook = m_line = m_wechat = m_momo = "";
     m_isViewer = false;
 }
@@ -92,4 +95,20 @@ void InitMyUserData() {
 
 void ExitMyUserData() {
     delete std::exchange(g_MyUserData, nullptr);
+}
+
+void CUserData::StartOnlineClock() {
+    m_onlineSince = base::WallSeconds();
+}
+
+void CUserData::StopOnlineClock() {
+    m_onlineSeconds = OnlineSecondsNow();
+    m_onlineSince = 0;
+}
+
+int CUserData::OnlineSecondsNow() const {
+    if (m_onlineSince == 0) return m_onlineSeconds;
+    // A clock set back counts nothing rather than less.
+    const std::int64_t played = std::max<std::int64_t>(base::WallSeconds() - m_onlineSince, 0);
+    return static_cast<int>(std::min<std::int64_t>(m_onlineSeconds + played, std::numeric_limits<int>::max()));
 }

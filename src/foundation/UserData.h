@@ -118,6 +118,12 @@ public:
     int getCountryID() const { return m_countryId; }
     void setOnlineSumTime(int onlineSeconds) { m_onlineSeconds = onlineSeconds; }
     int getOnlineSumTime() const { return m_onlineSeconds; }
+    /// The local player's time played goes on while the hall has the player logged in, as the server counts it: from
+    /// the count that the server gave until the hall is lost.
+    void StartOnlineClock();
+    void StopOnlineClock();
+    /// The count with the seconds played since it was given.
+    int OnlineSecondsNow() const;
     void setFacebook(const std::string& facebook) { m_facebook = facebook; }
     std::string getFacebook() const { return m_facebook; }
     void setLineAccount(const std::string& line) { m_line = line; }
@@ -161,6 +167,7 @@ private:
     int m_age = 0;
     int m_countryId = 0;
     int m_onlineSeconds = 0;
+    std::int64_t m_onlineSince = 0;  ///< Wall seconds from which the count goes on; 0 while it stands.
     std::string m_facebook;
     std::string m_line;
     std::string m_wechat;

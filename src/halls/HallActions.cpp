@@ -54,6 +54,7 @@ void RequestRoom(int level) {
 }
 
 void RequestQuickStart() {
-    CNetSystem::instance()->RequireLandlordQuickStart();
+    // Set first: a request refused on the spot clears it again.
     g_RoomConfig.setQuickStart(true);
+    CNetSystem::instance()->RequireLandlordQuickStart();
 }

@@ -226,7 +226,8 @@ void CVisitorFirstLogin::OnBtnCallBack(Widget* sender, TouchPhase phase) {
     if (m_nickNameBox) HostPlayer().SetNickName(TypedName(*m_nickNameBox));
     if (HostPlayer().m_nickName.empty())
         return controller->AddTipMsg(LocalizedIt("str_input_user_namt_tip"), kTipSeconds);
+    // The lobby comes once the server has kept the account; until then the board stays, and a refusal leaves the
+    // choices on it for the next tap.
+    controller->AddTipMsgInprocess(LocalizedIt("str_anim_loging_tip"), kTipSeconds);
     controller->LoginGameByType(LoginType::kGuest);
-    controller->JugleEnterSumHall(true);
-    removeFromParent();
 }

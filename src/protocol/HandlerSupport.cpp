@@ -30,6 +30,11 @@ void ShowTip(const std::string& key, float seconds) {
     Controller().AddTipMsg(LocalizedIt(key), seconds);
 }
 
+void ShowReasonOr(const std::string& reason, const std::string& key) {
+    if (reason.empty()) return ShowTip(key);
+    Controller().AddTipMsg(GetInternalString(reason), kTipSeconds);
+}
+
 int SaturatingAdd(int a, int b) {
     return ClampToInt(std::int64_t{a} + b);
 }

@@ -64,6 +64,8 @@ LoginType StoredLoginType();
 
 /// Shows the text of a string key as a status tip.
 void ShowTip(const std::string& key, float seconds = kTipSeconds);
+/// A refusal's tip: the server's reason when it gave one, else the text of the string key.
+void ShowReasonOr(const std::string& reason, const std::string& key);
 
 /// Arithmetic on numbers from the wire, which stops at the ends of the range instead of overflowing.
 int SaturatingAdd(int a, int b);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Localized.h"
+#include "app/Popups.h"
 #include "base/Clock.h"
 #include "engine/Json.h"
 #include "foundation/CirSprite.h"
@@ -79,6 +80,7 @@ void StoreInLocalRecord(const AccountData& account) {
     g_MyUserData->setAge(account.age);
     g_MyUserData->setCountryID(Controller().m_platInfo.countryCode);
     g_MyUserData->setOnlineSumTime(account.onlineSeconds);
+    g_MyUserData->StartOnlineClock();
     StoreSocialAccounts(account.social);
 }
 
@@ -137,6 +139,13 @@ int CNetSystem::ProcessLoginPlat(BodyReader& in) {
     // must read why, and must not take the guest account for the one that they asked for.
     Controller().m_lastHallConnectTime = base::WallSeconds();
     Controller().ShowLoginRefusal(message);
+    if (Controller().m_firstVisitor && Controller().m_lastLoginType == LoginType::kGuest) {
+        // A new guest's account that the server did not make: the first-login board stays with the player's choices,
+        // and only the player's next tap asks again.
+        Controller().DeleteTipMsg(kBusyTipName);
+        CloseHallConnection();
+        return 0;
+    }
     if (Controller().m_lastLoginType != LoginType::kGuest) Controller().m_refusedLogin = Controller().m_lastLoginType;
     // A device's first guest is a new account, and takes nothing of the one that was refused or came before.
     if (Controller().m_firstVisitor) HostPlayer().SetNickName("");
@@ -167,8 +176,15 @@ int CNetSystem::ProcessAccountData(BodyReader& in) {
     SendHeldReports();
 
     StoreInHostPlayer(account);
+    // A new guest waits on the first-login board until the server has kept the account.
+    const bool newGuestWaits = Controller().m_firstVisitor && InScene(SceneType::kLogin) &&
+                               Controller().m_curScene->getChildByName(popups::kGuestBoard.name) != nullptr;
     if (StoredLoginType() == LoginType::kGuest) FinishGuestLogin(account.nickName);
     AnnounceLogin();
+    if (newGuestWaits) {
+        Controller().DeleteTipMsg(kBusyTipName);
+        Controller().JugleEnterSumHall(true);
+    }
     Controller().UpdateMoneyUser(account.money);
     if (auto* lobby = Lobby()) {
         lobby->OnUpdateUserInfo();
@@ -248,6 +264,7 @@ int CNetSystem::ProcessPersionalInfo(BodyReader& in) {
     g_MyUserData->setAge(in.Int());
     g_MyUserData->setCountryID(in.Int());
     g_MyUserData->setOnlineSumTime(in.Int());
+    if (Controller().GetHallLoginStatus() == HallStatus::kLoggedIn) g_MyUserData->StartOnlineClock();
     StoreSocialAccounts({in.Text(), in.Text(), in.Text(), in.Text()});
     if (auto* lobby = Lobby()) lobby->OnUpdateUserInfo();
     return 0;

@@ -11,6 +11,7 @@
 #include "net/PacketParser.h"
 #include "protocol/Commands.h"
 #include "protocol/HandlerSupport.h"
+#include "protocol/Waits.h"
 
 using namespace protocol;
 
@@ -87,6 +88,32 @@ constexpr bool NeedsHallLogin(Request request) {
             return false;
         default:
             return true;
+    }
+}
+
+/// Whether the request spends, pays, seats or changes the account. Asked for while the hall is not logged in, it is
+/// refused: the player who tapped has been told that it failed, and it must not happen later unasked.
+constexpr bool IsAnAct(Request request) {
+    switch (request) {
+        case Request::kChangeUserInfo:
+        case Request::kChangeUserInfoJson:
+        case Request::kRecharge:
+        case Request::kRoomAddress:
+        case Request::kQuickStart:
+        case Request::kRechargeFromServer:
+        case Request::kWebPayUrl:
+        case Request::kBindAgent:
+        case Request::kExchangeItem:
+        case Request::kClaimPrize:
+        case Request::kMatchSignUp:
+        case Request::kMatchWithdraw:
+        case Request::kAnniversaryReward:
+        case Request::kReportAvatar:
+        case Request::kWheelSpin:
+        case Request::kChat:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -320,11 +347,21 @@ void CNetSystem::SendOrHoldForLogin(const net::kfBnetPacket& packet) {
         NetSend(&copy);
         return;
     }
+    if (IsAnAct(Request{packet.GetCmdType()})) return RefuseWhileAway();
     // A screen that asks again while the hall is away needs one answer, not one for each time it asked.
     const auto same = [&](const net::kfBnetPacket& held) { return held.Bytes() == packet.Bytes(); };
     if (std::ranges::any_of(m_heldHallRequests, same)) return;
     if (m_heldHallRequests.size() >= kMostHeldHallRequests) m_heldHallRequests.erase(m_heldHallRequests.begin());
     m_heldHallRequests.push_back(packet);
+}
+
+void CNetSystem::RefuseWhileAway() {
+    engine::logInfo("a request that needs the hall was refused: the hall is not logged in");
+    // Nothing that the hall carries can be answered now; the spin and the seat asked for end here.
+    EndWaits(WaitsEnd::kHallLost);
+    g_RoomConfig.setQuickStart(false);
+    Controller().DeleteTipMsg(kBusyTipName);
+    ShowTip("str_net_have_problem");
 }
 
 void CNetSystem::SendHeldRequests() {
@@ -394,8 +431,9 @@ void CNetSystem::RequireGetZhouNianReward() {
 }
 
 void CNetSystem::RequireLuckTurn() {
-    SendToHall(Request::kWheelSpin);
+    // Counted first: a spin refused on the spot ends with the others in flight.
     ++Controller().m_luckTurn.spinsInFlight;
+    SendToHall(Request::kWheelSpin);
 }
 
 // The table

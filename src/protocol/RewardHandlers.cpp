@@ -112,11 +112,15 @@ int CNetSystem::ProcessLuckTurnRequest(BodyReader& in) {
         in.Text();
         SetBalance(in.Long());
     }
+    // Every figure shows the server's balance at once; the wheel's win is told when it comes to rest.
+    if (won) Controller().UpdateMoneyUser(HostPlayer().m_userMoney);
     if (auto* wheel = GetChildFromRoot<CLuckTurn>(CLuckTurn::kName)) {
         wheel->updateLuckturnStatus(won, prize);
     } else if (won) {
-        spins.untoldWin = SaturatingAdd(spins.untoldWin, prize["rewardNums"].ToInt());
-        Controller().UpdateMoneyUser(HostPlayer().m_userMoney);
+        // The wheel was closed before its answer: the win is told on the screen that is up.
+        CLuckTurn::TellWin(prize["rewardNums"].ToInt());
+    } else {
+        CLuckTurn::TellRefusal();
     }
     return 0;
 }

@@ -120,6 +120,7 @@ void CNetSystem::FacebookOnconnected() {
 
 void CNetSystem::OnDisconnect(int /*reason*/) {
     Controller().SetHallLoginStatus(HallStatus::kLost);
+    g_MyUserData->StopOnlineClock();
     EndWaits(WaitsEnd::kHallLost);
     if (m_netType == NetType::kHall) OnHallDisconnectedUI();
     Controller().m_matchSignUpMap.clear();

@@ -43,7 +43,8 @@ int CNetSystem::ProcessDuiHuanInfo(BodyReader& in) {
 
 int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
     if (in.Byte() != kSuccess) {
-        ShowTip("str_notice_get_gift_failed");
+        // A refusal may say why, after its result.
+        ShowReasonOr(in.Text(), "str_notice_get_gift_failed");
         return 0;
     }
     HostPlayer().m_userScore = in.Int();
@@ -58,11 +59,12 @@ int CNetSystem::ProcessDuiHuanItem(BodyReader& in) {
 }
 
 int CNetSystem::ProcessRechangeCoin(BodyReader& in) {
-    if (in.Int() != kSuccess) {
-        ShowTip("str_rechange_failed");
+    const int status = in.Int();
+    const std::string message = in.Text();
+    if (status != kSuccess) {
+        ShowReasonOr(message, "str_rechange_failed");
         return 0;
     }
-    in.Text();
     const int money = in.Int();
     ShowTip("str_rechange_success");
     g_MyUserData->SetMoney(money, false);

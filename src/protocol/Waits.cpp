@@ -13,32 +13,46 @@
 namespace protocol {
 namespace {
 
-constexpr std::array kBuyEnds{Reply::kRecharge, Reply::kRechargePushed};
-constexpr std::array kPayEnds{Reply::kWebPayUrl};
-constexpr std::array kExchangeEnds{Reply::kExchangeItem};
-constexpr std::array kClaimEnds{Reply::kClaimPrize};
-constexpr std::array kSignUpEnds{Reply::kMatchSignUp, Reply::kMatchWithdraw};
+using enum Whose;
+
+constexpr std::array kBuyEnds{Answer{Reply::kRecharge}, Answer{Reply::kRechargePushed}};
+constexpr std::array kPayEnds{Answer{Reply::kWebPayUrl}};
+constexpr std::array kExchangeEnds{Answer{Reply::kExchangeItem}};
+constexpr std::array kClaimEnds{Answer{Reply::kClaimPrize}};
+constexpr std::array kSignUpEnds{Answer{Reply::kMatchSignUp}, Answer{Reply::kMatchWithdraw}};
 // A room refused or a redirect names where the player is to sit.
-constexpr std::array kTakeSeatEnds{Reply::kRoomAddress, Reply::kRedirect};
-// A refused ready comes as the refusal of the room (too few coins); a table that is gone turns the player away.
-constexpr std::array kReadyEnds{Reply::kUserReady, Reply::kRoomAddress, Reply::kRoomKick, Reply::kGameStart};
-constexpr std::array kAutoPlayEnds{Reply::kAutoPlay, Reply::kRoomKick};
+constexpr std::array kTakeSeatEnds{Answer{Reply::kRoomAddress}, Answer{Reply::kRedirect}};
+// Every seat hears each seat's ready; the player's own says it went through. A refused ready comes as the refusal of
+// the room (too few coins); a table that is gone turns the player away, with its reason.
+constexpr std::array kReadyEnds{Answer{Reply::kUserReady, kOwn}, Answer{Reply::kRoomAddress}, Answer{Reply::kRoomKick},
+                                Answer{Reply::kGameStart}};
+// Every seat hears whose robot plays; a kick opens with its reason and ends the table for the player.
+constexpr std::array kAutoPlayEnds{Answer{Reply::kAutoPlay, kOwn}, Answer{Reply::kRoomKick}};
 // Its one reply says whether the agent was bound or refused.
-constexpr std::array kBindAgentEnds{Reply::kBindAgent};
+constexpr std::array kBindAgentEnds{Answer{Reply::kBindAgent}};
 // A code comes by text message, never as a reply: only its patience or a cut ends it.
-constexpr std::array<Reply, 0> kSmsCodeEnds{};
+constexpr std::array<Answer, 0> kSmsCodeEnds{};
 
 constexpr std::array kWaits{
-    Wait{Intention::kBuy, kBuyEnds, WaitCarrier::kDeviceStore},
-    Wait{Intention::kPay, kPayEnds, WaitCarrier::kHall},
-    Wait{Intention::kExchange, kExchangeEnds, WaitCarrier::kHall},
-    Wait{Intention::kClaim, kClaimEnds, WaitCarrier::kHall},
-    Wait{Intention::kSignUp, kSignUpEnds, WaitCarrier::kHall, false, true},
-    Wait{Intention::kTakeSeat, kTakeSeatEnds, WaitCarrier::kHall, false, true},
-    Wait{Intention::kReady, kReadyEnds, WaitCarrier::kRoom, false, true},
-    Wait{Intention::kAutoPlay, kAutoPlayEnds, WaitCarrier::kRoom, true, true},
-    Wait{Intention::kBindAgent, kBindAgentEnds, WaitCarrier::kHall},
-    Wait{Intention::kSmsCode, kSmsCodeEnds, WaitCarrier::kHall},
+    Wait{.intention = Intention::kBuy, .endedBy = kBuyEnds, .carrier = WaitCarrier::kDeviceStore},
+    Wait{.intention = Intention::kPay, .endedBy = kPayEnds, .carrier = WaitCarrier::kHall},
+    Wait{.intention = Intention::kExchange, .endedBy = kExchangeEnds, .carrier = WaitCarrier::kHall},
+    Wait{.intention = Intention::kClaim, .endedBy = kClaimEnds, .carrier = WaitCarrier::kHall},
+    Wait{.intention = Intention::kSignUp,
+         .endedBy = kSignUpEnds,
+         .carrier = WaitCarrier::kHall,
+         .scope = Scope::kScreen},
+    Wait{.intention = Intention::kTakeSeat,
+         .endedBy = kTakeSeatEnds,
+         .carrier = WaitCarrier::kHall,
+         .scope = Scope::kScreen},
+    Wait{.intention = Intention::kReady, .endedBy = kReadyEnds, .carrier = WaitCarrier::kRoom, .scope = Scope::kScreen},
+    Wait{.intention = Intention::kAutoPlay,
+         .endedBy = kAutoPlayEnds,
+         .carrier = WaitCarrier::kRoom,
+         .scope = Scope::kScreen},
+    Wait{.intention = Intention::kBindAgent, .endedBy = kBindAgentEnds, .carrier = WaitCarrier::kHall},
+    Wait{.intention = Intention::kSmsCode, .endedBy = kSmsCodeEnds, .carrier = WaitCarrier::kHall},
 };
 
 constexpr bool EachIntentionOnceInOrder() {
@@ -49,15 +63,19 @@ constexpr bool EachIntentionOnceInOrder() {
 }
 static_assert(EachIntentionOnceInOrder(), "one entry for each intention, in the order of the enum");
 
-bool Names(std::span<const Reply> replies, Reply reply) {
-    return std::ranges::find(replies, reply) != replies.end();
-}
-
 /// The user id that opens the body; -1 when it is cut short.
 int FirstUserId(const net::kfBnetPacket& packet) {
     net::kfBnetPacket copy(packet);
     BodyReader in(copy);
     return in.Int();
+}
+
+/// Whether the reply is one of the answers that end the wait, for whom it is meant.
+bool Ends(const Wait& wait, const net::kfBnetPacket& packet) {
+    const Reply reply{packet.GetCmdType()};
+    const auto answer = std::ranges::find(wait.endedBy, reply, &Answer::reply);
+    if (answer == wait.endedBy.end()) return false;
+    return answer->whose == Whose::kAnyone || FirstUserId(packet) == g_MyUserData->GetID();
 }
 
 void SpinsLost() {
@@ -74,7 +92,7 @@ bool EndedBy(const Wait& wait, WaitsEnd why) {
         case WaitsEnd::kNewLogin:
             return wait.carrier != WaitCarrier::kDeviceStore;
         case WaitsEnd::kScreenLeft:
-            return wait.ofTheScreen;
+            return wait.scope == Scope::kScreen;
         case WaitsEnd::kStoreFailed:
             return wait.carrier == WaitCarrier::kDeviceStore;
         case WaitsEnd::kStart:
@@ -97,9 +115,7 @@ void EndWaitsOnReply(const net::kfBnetPacket& packet) {
         inFlight = std::max(inFlight - 1, 0);
     }
     for (const Wait& wait : kWaits) {
-        if (!Names(wait.endedBy, reply)) continue;
-        if (wait.ownOnly && FirstUserId(packet) != g_MyUserData->GetID()) continue;
-        EndIntention(wait.intention);
+        if (Ends(wait, packet)) EndIntention(wait.intention);
     }
 }
 

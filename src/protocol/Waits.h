@@ -23,15 +23,31 @@ enum class WaitCarrier {
     kDeviceStore,  ///< A purchase in the device's store; its report to the hall is kept until a login takes it.
 };
 
+/// Whose answer a reply is. A reply that goes to every seat tells of one player, named by the user id that opens its
+/// body; it answers only that player's request.
+enum class Whose {
+    kAnyone,  ///< The reply answers the local player whatever its body says.
+    kOwn,     ///< Only when the user id that opens its body is the local player's.
+};
+
+/// One reply that ends a wait.
+struct Answer {
+    Reply reply;
+    Whose whose = Whose::kAnyone;
+};
+
+/// What else a wait belongs to besides its connection.
+enum class Scope {
+    kSession,
+    kScreen,  ///< Leaving the screen ends it: what it asked for belongs to the screen.
+};
+
 struct Wait {
     Intention intention;
     /// Its answer, its refusals and its error replies.
-    std::span<const Reply> endedBy;
+    std::span<const Answer> endedBy;
     WaitCarrier carrier;
-    /// Those replies end it only when the user id that opens their body is the local player's.
-    bool ownOnly = false;
-    /// Leaving the screen ends it: what it asked for belongs to the screen.
-    bool ofTheScreen = false;
+    Scope scope = Scope::kSession;
 };
 
 /// Every intention, once.

@@ -222,8 +222,14 @@ void CLandlordUserInfo::AddLabels() {
 
 void CLandlordUserInfo::AddRecord() {
     const CLandlordPlayer& host = HostPlayer();
-    SetText(AddLabelCom(kUserInfo, "JieJi_Define", m_contentNode),
-            SecondsToVisitualF(g_MyUserData->getOnlineSumTime()));
+    // The time played goes on while the board is open.
+    if (engine::Label* playTime = AddLabelCom(kUserInfo, "JieJi_Define", m_contentNode)) {
+        const auto show = [playTime](float /*elapsed*/) {
+            SetText(playTime, SecondsToVisitualF(g_MyUserData->OnlineSecondsNow()));
+        };
+        show(0);
+        playTime->schedule("PlayTime", 1.0F, show);
+    }
     SetText(AddLabelCom(kUserInfo, "JinBi_Define", m_contentNode), std::to_string(host.GetUserMoney()));
     SetText(AddLabelCom(kUserInfo, "LevelLabel_Define", m_contentNode), LevelText(host));
     SetText(AddLabelCom(kUserInfo, "ZhanJi_Define", m_contentNode), RecordText(host));

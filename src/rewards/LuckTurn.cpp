@@ -87,6 +87,16 @@ bool CLuckTurn::init() {
 }
 
 void CLuckTurn::cleanup() {
+    // Closed before the wheel came to rest: what the server did is told all the same, on the screen beneath. Not
+    // when that screen goes too: the figures show the server's balance already.
+    const bool screenStays = getParent() && getParent()->isRunning();
+    if (std::exchange(m_answerUntold, false) && screenStays) {
+        if (m_spinOk) {
+            TellWin(m_rewardNums);
+        } else {
+            TellRefusal();
+        }
+    }
     CLandVantaMain::instance()->UnLoadPackTexture(kPack, "");
     CLandVantaMain::instance()->RemoveSpriteTexture(m_rotatoFrame1);
     CPopuLayer::cleanup();
@@ -164,10 +174,6 @@ void CLuckTurn::updateUI(kfSVar& info) {
     init_var();
     addRewardContent_(info);
     scheduleUpdate();
-    // Spins of a wheel that closed before their answers came have won this while no wheel was open.
-    if (const int untold = std::exchange(CLandVantaMain::instance()->m_luckTurn.untoldWin, 0); untold > 0) {
-        TellWin(untold);
-    }
 }
 
 void CLuckTurn::addRewardContent_(kfSVar& info) {

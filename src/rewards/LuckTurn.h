@@ -46,6 +46,12 @@ public:
     /// The server told the day's free spins anew.
     void FreeSpinsChanged();
 
+    /// The rising number and the coins of a win, on whatever screen is up; also for a spin whose wheel was closed
+    /// before its win was told.
+    static void TellWin(int coins);
+    /// A spin that the server refused: nothing was spent.
+    static void TellRefusal();
+
     void addFreeBtnNode_();
     void updateBtnStatus_(bool enabled);
     void showMiddleNormalLight_();
@@ -66,8 +72,6 @@ private:
     void playLuckturnEndAnimation_();
     void stopLuckturnEndAnimation_();
     void showRewardDialog_();
-    /// The rising number and the coins of a win; also for a spin whose wheel was closed before its answer.
-    void TellWin(int coins);
     /// The free spins left, less the own spin while it waits.
     void ShowFreeSpins();
 
@@ -100,6 +104,8 @@ private:
     int m_angle = 0;
     int m_speed = 0;
     bool m_spinOk = false;
+    /// The answer to the own spin is in and not yet shown: the wheel turns on to its rest first.
+    bool m_answerUntold = false;
     float m_stopAngle = 0;
     int m_rewardId = 0;
     int m_rewardNums = 0;

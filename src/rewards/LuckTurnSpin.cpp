@@ -50,6 +50,7 @@ void CLuckTurn::init_var() {
     m_speed = 0;
     m_rewardId = 0;
     m_spinOk = false;
+    m_answerUntold = false;
     m_spinning = false;
     m_ownSpinPending = false;
     m_answersAhead = 0;
@@ -108,8 +109,12 @@ void CLuckTurn::updateLuckturnStatus(bool ok, kfSVar& info) {
     }
     ShowFreeSpins();
     if (!own) {
-        // A spin of a wheel closed since: its win is told now, while this one turns on for its own.
-        if (ok) TellWin(info["rewardNums"].ToInt());
+        // A spin of a wheel closed since: what came of it is told now, while this one turns on for its own.
+        if (ok) {
+            TellWin(info["rewardNums"].ToInt());
+        } else {
+            TellRefusal();
+        }
         if (!m_spinning) updateBtnStatus_(m_freeTimes > 0);
         return;
     }
@@ -119,6 +124,7 @@ void CLuckTurn::updateLuckturnStatus(bool ok, kfSVar& info) {
         m_rewardNums = info["rewardNums"].ToInt();
     }
     m_spinOk = ok;
+    m_answerUntold = true;
     m_state = m_stateDecel;
 }
 
@@ -156,9 +162,13 @@ void CLuckTurn::playLuckturnCallback_() {
 void CLuckTurn::playLuckturnAfterTurn_() {
     if (!m_turnNode) return;
     m_turnNode->runAction(sequence(easeExponentialOut(rotateBy(kFinalTurnSeconds, m_stopAngle)), [this] {
-        if (m_spinOk) {
-            playLuckturnEndAnimation_();
-            showRewardDialog_();
+        if (std::exchange(m_answerUntold, false)) {
+            if (m_spinOk) {
+                playLuckturnEndAnimation_();
+                showRewardDialog_();
+            } else {
+                TellRefusal();
+            }
         }
         m_spinning = false;
         addFreeBtnNode_();
@@ -207,6 +217,10 @@ void CLuckTurn::showRewardDialog_() {
     }
 
     TellWin(m_rewardNums);
+}
+
+void CLuckTurn::TellRefusal() {
+    CLandVantaMain::instance()->AddTipMsg(LocalizedIt("str_sumhall_luck_refused"), kTipSeconds);
 }
 
 void CLuckTurn::TellWin(int coins) {

@@ -260,7 +260,7 @@ std::optional<Message> Server::Unkept(Request request, kfBnetPacket& body, const
         case kWheelSpin:
             return Message(Reply::kWheelSpin).Short(account ? account->freeSpins : 0).Byte(0);
         case kExchangeItem:
-            return Message(Reply::kExchangeItem).Byte(kFailure);
+            return Message(Reply::kExchangeItem).Byte(kFailure).Text(kNotKept);
         case kWebPayUrl:
             return status(Reply::kWebPayUrl).Text("");
         case kPurchaseReport:

@@ -163,6 +163,34 @@ TEST_F(RoomHall, ARefusedQuickStartIsForgottenAndLeadsToTheStore) {
     WaitUntilGone(kTipBoard);
 }
 
+// A room asked for while the hall is away is refused there and then: the server that comes back seats nobody unasked.
+TEST_F(RoomHall, ARoomAskedForWhileTheHallIsAwayIsRefusedAndNeverTakenLater) {
+    Visit();
+    StopServer();
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    for (const char* button : {"XinShouCardBtn", "QuickStartBtn"}) {
+        SCOPED_TRACE(button);
+        Wait(3s);
+        ForgetHistory();
+        Tap(button);
+        Step();
+        EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
+        EXPECT_FALSE(IsShown(kBusyTipName));
+        EXPECT_FALSE(g_RoomConfig.getQuickStart());
+    }
+
+    StartServer(LoopbackStandin::Restart::kSameStore);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
+    Wait(20s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameHall);
+    EXPECT_THAT(Requests(Request::kRoomAddress), IsEmpty());
+    EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
+
+    // The next tap is the player's own, and goes out at once.
+    Tap("XinShouCardBtn");
+    WaitForScene(SceneType::kGameRoom);
+}
+
 TEST_F(RoomHall, TheRichAreSentOnByOneQuickStart) {
     GetDevice().locale = "zh_TW";
     Offer().newAccount.coins = kCeiling + 1;

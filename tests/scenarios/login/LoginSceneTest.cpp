@@ -5,6 +5,7 @@
 #include "engine/ui/EditBox.h"
 #include "login/VisitorFirstLogin.h"
 #include "scenarios/login/LoginTest.h"
+#include "support/FullStore.h"
 
 namespace {
 
@@ -66,6 +67,40 @@ TEST_F(LoginScene, ANewGuestLogsInWithTheirChoicesAndNextTimeUnaided) {
     EXPECT_EQ(Host().m_userId, guest.id);
 }
 
+/// A login scene whose server cannot write its accounts down.
+class LoginOfAFullDisk : public StoreOnAFile, public LoginTest, public testing::WithParamInterface<const char*> {
+protected:
+    LoginOfAFullDisk() : LoginTest({.store = store}) {}
+};
+
+// The server cannot make the account: the player stays on the board with the chosen name, sees why, and is not
+// logged in unasked once the server could; the next tap makes the account with that name.
+TEST_P(LoginOfAFullDisk, ANewGuestSeesNoLobbyUntilTheAccountIsKeptAndKeepsTheChosenName) {
+    Launch({.locale = GetParam()});
+    AllowOutOfScript("保存失败，请稍后再试");  // The server's own words.
+    Tap("ClientLoginBtn");
+    Type("NickNameInput", "江南小霸王");
+    {
+        const StoreFull full(*this);
+        Tap("VisitorBoard/SureBtn");
+        WaitForText("保存失败，请稍后再试");
+    }
+    Wait(10s);
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kLogin);
+    EXPECT_TRUE(IsShown("VisitorBoard"));
+    EXPECT_EQ(Get<engine::EditBox>("NickNameInput")->getText(), "江南小霸王");
+    EXPECT_FALSE(Server().Player()) << "no account was made";
+    EXPECT_THAT(Requests(Request::kGuestLogin), testing::SizeIs(1)) << "nor asked for again unasked";
+
+    Tap("VisitorBoard/SureBtn");
+    WaitUntilLoggedIn();
+    ASSERT_TRUE(Server().Player());
+    EXPECT_EQ(Server().Player()->nickname, "江南小霸王");
+    EXPECT_EQ(Host().m_nickName, "江南小霸王");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LoginOfAFullDisk, testing::Values("zh_CN", "zh_TW"));
+
 TEST_F(LoginScene, AGuestLoginDuringTheRouterStepGoesOutOnceTheHallIsReached) {
     Launch();
     Tap("ClientLoginBtn");
@@ -73,11 +108,13 @@ TEST_F(LoginScene, AGuestLoginDuringTheRouterStepGoesOutOnceTheHallIsReached) {
     ForgetHistory();
     WaitUntil([&] { return !Requests(Request::kHallAddress).empty(); }, "the router step");
     Tap("VisitorBoard/SureBtn");
-    WaitForScene(SceneType::kSumHall);
+    Wait(2s);
     EXPECT_THAT(Requests(Request::kGuestLogin), IsEmpty());
+    EXPECT_EQ(Controller().GetSceneType(), SceneType::kLogin) << "no lobby before the account is kept";
 
     Server().Wire().Release(Reply::kHallAddress);
     WaitUntilLoggedIn();
+    WaitForScene(SceneType::kSumHall);
     EXPECT_EQ(Server().Player()->sex, standin::Profile::kFemale);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "foundation/UserDefault.h"
 #include "rules/LandlordMain.h"
@@ -12,7 +13,7 @@ namespace support {
 class LoginTest : public ScenarioTest {
 protected:
     // Neither is to come up over the lobby.
-    LoginTest() {
+    explicit LoginTest(standin::Options options = {}) : ScenarioTest(std::move(options)) {
         Server().GetLobby().dailyReward = 0;
         SetSetting(setting::kShowStory, 0);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
+#include "foundation/Format.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
 #include "rankings/LandlordUserInfo.h"
@@ -280,6 +281,33 @@ TEST_F(OwnProfile, ShowsTheRecordAndFallsBackForUnknownLevelsAndCountries) {
     EXPECT_TRUE(IsShown(kBoard));
     Close();
     EXPECT_THAT(SentChanges(), IsEmpty());
+}
+
+// The time played goes on as the server counts it, while the board stays open, and stands while the hall is away.
+TEST_F(OwnProfile, ThePlayTimeIsTheServersCountAndKeepsCurrentWhileTheBoardIsOpen) {
+    const auto shown = [this] { return TextOf(std::string(kBoard) + "/JieJi_Define"); };
+    Open();
+    const int start = Server().Player()->onlineSeconds;
+    Wait(12min);
+    Settle();
+    const int counted = Server().Player()->onlineSeconds;
+    ASSERT_GE(counted, start + 11 * 60) << "the server counts it each minute";
+    // Within the minute that the server has not counted yet.
+    const int played = g_MyUserData->OnlineSecondsNow();
+    EXPECT_GE(played, counted);
+    EXPECT_LT(played, counted + 60);
+    // Shown each second.
+    EXPECT_THAT(shown(), testing::AnyOf(SecondsToVisitualF(played), SecondsToVisitualF(played - 1)));
+    const std::string before = shown();
+    Wait(3s);
+    EXPECT_NE(shown(), before);
+
+    StopServer();
+    WaitUntil([] { return CLandVantaMain::instance()->GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall");
+    Wait(1s);
+    const std::string away = shown();
+    Wait(5s);
+    EXPECT_EQ(shown(), away);
 }
 
 TEST_F(OwnProfile, AChosenAvatarChangesOnTheBoardAndInTheLobby) {

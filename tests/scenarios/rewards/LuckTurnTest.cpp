@@ -107,9 +107,39 @@ TEST_F(Wheel, ARefusedSpinRestsBetweenTwoGiftsAndGivesTheSpinBack) {
     EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), 22.5);
     EXPECT_FALSE(IsShown("SelectedFrame"));
     EXPECT_EQ(TextOf("LuckTip1"), "请抽奖!");
+    EXPECT_THAT(Tips(), testing::Contains("抽奖失败, 次数未扣除"));
     EXPECT_FALSE(Heard("audio_get_gold"));
     EXPECT_EQ(FreeCount(), "3");
     EXPECT_TRUE(CanSpin());
+
+    // Closed before it came to rest, it says so all the same.
+    ForgetHistory();
+    Tap("FreeBtn");
+    Wait(0.3s);
+    Tap("BtnClose");
+    WaitUntilGone(kWheel);
+    EXPECT_THAT(Tips(), ElementsAre("抽奖失败, 次数未扣除"));
+}
+
+TEST_F(Wheel, ASpinTappedWhileTheHallIsAwayIsRefusedAndNeverSentLater) {
+    RigTheWheel();
+    Open();
+    StopServer();
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    ForgetHistory();
+    Tap("FreeBtn");
+    Step();
+    EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
+    WaitForRest();
+    EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), 22.5);
+    EXPECT_EQ(FreeCount(), "3");
+
+    StartServer(LoopbackStandin::Restart::kSameStore);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
+    Wait(10s);
+    EXPECT_THAT(Requests(Request::kWheelSpin), testing::IsEmpty());
+    EXPECT_EQ(Server().Player()->coins, 10'000);
+    EXPECT_EQ(FreeCount(), "3");
 }
 
 TEST_F(Wheel, WithoutFreeSpinsTheButtonTakesNoTap) {
@@ -123,7 +153,7 @@ TEST_F(Wheel, WithoutFreeSpinsTheButtonTakesNoTap) {
     EXPECT_THAT(Requests(Request::kWheelSpin), testing::IsEmpty());
 }
 
-TEST_F(Wheel, WithoutAnAnswerItTurnsOnUntilClosedAndTheLateAnswerStillPays) {
+TEST_F(Wheel, WithoutAnAnswerItTurnsOnUntilClosedAndTheLateAnswerIsToldAtOnce) {
     RigTheWheel();
     Open();
     Server().Wire().Withhold(Reply::kWheelSpin);
@@ -136,18 +166,36 @@ TEST_F(Wheel, WithoutAnAnswerItTurnsOnUntilClosedAndTheLateAnswerStillPays) {
     Tap("BtnClose");
     WaitUntilGone(kWheel);
     Server().Wire().Release(Reply::kWheelSpin);
-    Settle();
+    Step(2);
     EXPECT_EQ(g_MyUserData->GetMoney(), 11'000);
-    EXPECT_FALSE(ShowsText("恭喜!"));
+    EXPECT_EQ(ShownCoins(), "11,000") << "the lobby shows the server's balance at once";
+    EXPECT_EQ(Get<CAddMoney>(kWinRising)->GetAmount(), kWonCoins) << "told on the lobby";
 
-    // The next wheel tells what the closed one won.
-    Open();
-    EXPECT_EQ(Get<CAddMoney>(kWinRising)->GetAmount(), kWonCoins);
-    Tap("BtnClose");
-    WaitUntilGone(kWheel);
+    Wait(3s);
     Open();
     Wait(2s);
     EXPECT_FALSE(IsShown(kWinRising)) << "told once";
+    EXPECT_EQ(TextOf("LuckTip1"), "请抽奖!");
+}
+
+// The answer is in at once, and the wheel turns on to its rest: closed on the way, it still tells the win, once.
+TEST_F(Wheel, AWheelClosedWhileItTurnsToItsAnswerTellsTheWinOnTheLobby) {
+    RigTheWheel();
+    Open();
+    Tap("FreeBtn");
+    Wait(0.3s);
+    ASSERT_EQ(Server().Player()->coins, 11'000) << "the server has paid";
+    EXPECT_EQ(ShownCoins(), "11,000");
+    Tap("BtnClose");
+    WaitUntilGone(kWheel);
+    EXPECT_EQ(Get<CAddMoney>(kWinRising)->GetAmount(), kWonCoins);
+    Wait(3s);
+    EXPECT_EQ(ShownCoins(), "11,000");
+
+    Open();
+    Wait(5s);
+    EXPECT_FALSE(IsShown(kWinRising)) << "told once";
+    EXPECT_EQ(FreeCount(), "2");
 }
 
 TEST_F(Wheel, AnAnswerMeantForAClosedWheelOnlyCountsOnTheNextWhichStopsOnItsOwn) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
+#include "support/FullStore.h"
 #include "support/ScenarioTest.h"
 
 using namespace support;
@@ -30,6 +32,8 @@ struct ExchangeRequest {
 
 class Exchange : public ScenarioTest {
 protected:
+    explicit Exchange(standin::Options options = {}) : ScenarioTest(std::move(options)) {}
+
     void Open(int points) {
         Server().GetLobby().newAccount.points = points;
         LogIn();
@@ -145,6 +149,57 @@ TEST_P(ExchangeChoice, ADoubleTapWhereTheQuestionsButtonWillStandOnlyAsks) {
     EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
     EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+}
+
+TEST_F(Exchange, AnExchangeConfirmedWhileTheHallIsAwayIsRefusedAndNeverSentLater) {
+    const int points = Good(kCoinsId).cost;
+    Open(points);
+    TapText(kCoins);
+    WaitFor("BtnSure");
+    WaitUntilComeIn();
+    StopServer();
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    ForgetHistory();
+    Tap("BtnSure");
+    Step();
+    EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
+
+    StartServer(LoopbackStandin::Restart::kSameStore);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);
+    Wait(2min);
+    EXPECT_THAT(Requests(Request::kExchangeItem), IsEmpty());
+    EXPECT_EQ(Server().Player()->points, points);
+    EXPECT_EQ(TextOf("UserScoreText"), "当前积分: " + std::to_string(points));
+}
+
+TEST_F(Exchange, ARefusalWithoutAReasonSaysThatNothingWasSpent) {
+    Open(Good(kCoinsId).cost - 1);
+    // As from a list older than the server's prices: the server refuses, and gives no reason.
+    CNetSystem::instance()->RequireDuiHuanItem({.id = kCoinsId, .count = 1});
+    WaitForText("兑换失败, 积分未扣除");
+    EXPECT_EQ(Server().Player()->points, Good(kCoinsId).cost - 1);
+}
+
+/// An exchange whose server cannot write its accounts down.
+class ExchangeOfAFullDisk : public StoreOnAFile, public Exchange {
+protected:
+    ExchangeOfAFullDisk() : Exchange({.store = store}) {}
+};
+
+TEST_F(ExchangeOfAFullDisk, AnExchangeThatTheServerCannotKeepTellsItsReasonAndSpendsNothing) {
+    const int points = Good(kCoinsId).cost;
+    Open(points);
+    TapText(kCoins);
+    WaitFor("BtnSure");
+    WaitUntilComeIn();
+    {
+        const StoreFull full(*this);
+        Tap("BtnSure");
+        WaitForText("保存失败，请稍后再试");
+    }
+    EXPECT_FALSE(ShowsText(LocalizedIt("str_notice_get_gift")));
+    EXPECT_EQ(Server().Player()->points, points);
+    EXPECT_EQ(TextOf("UserScoreText"), "当前积分: " + std::to_string(points));
 }
 
 TEST_F(Exchange, TheConfirmationOfARewardThatIsGoneSendsNothing) {

@@ -14,6 +14,7 @@
 #include "foundation/PopuLayer.h"
 #include "shop/FuncWebPayPopu.h"
 #include "shop/Products.h"
+#include "support/FullStore.h"
 #include "support/ScenarioTest.h"
 #include "widgets/CoinNode.h"
 
@@ -31,6 +32,8 @@ constexpr int kWebPay = 3;
 
 class Store : public ScenarioTest {
 protected:
+    explicit Store(standin::Options options = {}) : ScenarioTest(std::move(options)) {}
+
     /// With `chooser` a tap on a pack asks how to pay; without it the device's store sells at once.
     void Open(bool chooser, const Device& device = {}) {
         Server().GetLobby().switches[FeatureSwitches::kExtras] = chooser ? 1 : 0;
@@ -163,14 +166,43 @@ TEST_F(Store, WithoutTheSandboxThePurchaseFailsAndNothingIsReported) {
     EXPECT_EQ(Balance(), Shows(coinsBefore));
 }
 
-TEST_F(Store, APurchaseThatTheServerRefusesCreditsNothing) {
+TEST_F(Store, APurchaseThatTheServerRefusesCreditsNothingAndSaysWhy) {
     Open(false);
-    Server().Intercept(Request::kPurchaseReport,
-                       Message(Reply::kRecharge).Int(1).Text("订单无效").Int(Server().Player()->coins));
-    Tap(kCoinProducts[0].id);
-    WaitForText(LocalizedIt("str_rechange_failed"));
-    EXPECT_THAT(Requests(Request::kPurchaseReport), SizeIs(1));
-    EXPECT_EQ(Balance(), Shows(coinsBefore));
+    // With its reason, and without one.
+    for (const auto& [reason, shown] : {std::pair{"订单无效", "订单无效"}, std::pair{"", "充值失败"}}) {
+        Server().Intercept(Request::kPurchaseReport,
+                           Message(Reply::kRecharge).Int(1).Text(reason).Int(Server().Player()->coins));
+        ForgetHistory();
+        Tap(kCoinProducts[0].id);
+        WaitForText(shown);
+        EXPECT_THAT(Requests(Request::kPurchaseReport), SizeIs(1));
+        EXPECT_EQ(Balance(), Shows(coinsBefore));
+        Wait(3s);
+    }
+}
+
+/// A store whose server cannot write its accounts down.
+class StoreOfAFullDisk : public StoreOnAFile, public Store {
+protected:
+    StoreOfAFullDisk() : Store({.store = store}) {}
+};
+
+TEST_F(StoreOfAFullDisk, APurchaseThatTheServerCannotKeepTellsItsReasonInEachScript) {
+    for (const char* locale : {"zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        Open(false, {.locale = locale});
+        AllowOutOfScript("保存失败，请稍后再试");  // The server's own words.
+        {
+            const StoreFull full(*this);
+            Tap(kCoinProducts[0].id);
+            WaitForText("保存失败，请稍后再试");
+        }
+        EXPECT_FALSE(ShowsText(LocalizedIt("str_rechange_failed")));
+        EXPECT_EQ(Server().Player()->coins, coinsBefore);
+        WaitUntil([this] { return IsLoggedIn(); }, "the login after the undone change");
+        EXPECT_EQ(Balance(), Shows(coinsBefore));
+        Quit();
+    }
 }
 
 TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
