@@ -249,7 +249,7 @@ protected:
         const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
         return "LANDLORD_SOAK_SEED=" + std::to_string(Seed()) + " LANDLORD_SOAK_HANDS=" + std::to_string(Hands()) +
                " LANDLORD_SOAK_RESTARTS=" + std::to_string(Restarts()) +
-               " soak_scenarios --gtest_filter=" + test.test_suite_name() + "." + test.name();
+               " build/release/soak_scenarios --gtest_filter=" + test.test_suite_name() + "." + test.name();
     }
 
     /// Bids and plays as a robot would until the result is up, striking the fault at the chosen move.
