@@ -52,10 +52,16 @@ function(landlord_program name)
 endfunction()
 
 # Every test runs in a process of its own, without a display or a sound card.
+# FILTER, a --gtest_filter, leaves out the tests that a caller registers in its own way.
 function(landlord_tests name)
+  cmake_parse_arguments(test "" "FILTER" "" ${ARGN})
   add_executable(${name} ${PROJECT_BINARY_DIR}/landlord_test_pch.cpp)  # Empty, but a program needs one source.
-  _landlord_configure(${name} landlord_test_pch ${ARGN})
+  _landlord_configure(${name} landlord_test_pch ${test_UNPARSED_ARGUMENTS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE GTest::gmock_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+  if(NOT test_FILTER)
+    set(test_FILTER "*")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER ${test_FILTER}
+                       PROPERTIES TIMEOUT 300)
 endfunction()

@@ -216,7 +216,13 @@ void CLandVantaMain::enterNextScene() {
 
 void CLandVantaMain::ConnectToRoom() {
     if (g_RoomConfig.m_roomAddress.empty()) return;
-    ChangeServer_Room(g_RoomConfig.m_roomAddress, static_cast<std::uint16_t>(g_RoomConfig.m_roomPort));
+    const auto port = static_cast<std::uint16_t>(g_RoomConfig.m_roomPort);
+    // Every way to a table ends here, and several may come at once: the server's redirect to a hand that plays on,
+    // the hall's login after a table was left, the player's choice of a level. An entry already under way at that
+    // server answers for them all. A new connection would throw its answer away, and with it the table's snapshot,
+    // which the server sends once for an entry: the table would run its hand with nobody in the seats.
+    if (CNetSystem::instance()->AwaitsRoomEntry(g_RoomConfig.m_roomAddress, port)) return;
+    ChangeServer_Room(g_RoomConfig.m_roomAddress, port);
     SetRoomLoginStatus(RoomStatus::kConnecting);
 }
 

@@ -71,6 +71,9 @@ public:
     void SendOrHoldForLogin(const net::kfBnetPacket& packet);
     /// Whether the room server has taken the player's login on the room connection that is up now.
     bool IsRoomLoggedIn() const { return m_roomLoggedIn; }
+    /// Whether the room connection that is up now is to that server and has logged in without the table or the hand
+    /// having come back yet. The server sends an entry's snapshot of the table only once.
+    bool AwaitsRoomEntry(const std::string& host, std::uint16_t port) const;
     /// A new table is asked for: no hand is left to return to.
     void ForgetHandToResume() { m_handToResume = false; }
     /// A hand that the player was cut off from, at the table or after leaving it while the room server was away.
@@ -336,6 +339,9 @@ private:
     /// the hand, so this figure is the newer one, and the result must not set the balance back.
     std::optional<int> m_levelUpMoney;
     bool m_roomLoggedIn = false;
+    /// The room connection that is up now has sent its login, and neither the table's snapshot nor the state of the
+    /// hand has come back, nor a refusal.
+    bool m_roomEntryUnanswered = false;
     /// Hall requests made while the hall was not logged in, oldest first; they go out after the next login.
     std::vector<net::kfBnetPacket> m_heldHallRequests;
     static constexpr std::size_t kMostHeldHallRequests = 32;

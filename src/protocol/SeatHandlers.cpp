@@ -66,7 +66,10 @@ kfSVar ReadArrivingPlayer(BodyReader& in) {
 
 int CNetSystem::ProcessUserLandlordData(BodyReader& in) {
     constexpr int kAlreadySeated = 1;
-    if (in.Int() != kSuccess) return 0;
+    if (in.Int() != kSuccess) {
+        m_roomEntryUnanswered = false;
+        return 0;
+    }
     in.Text();
     const int wins = in.Int();
     const int losses = in.Int();

@@ -131,14 +131,20 @@ void CNetSystem::OnHallDisconnectedUI() {
     if (auto* lobby = Lobby()) lobby->UpdateHeaderOnLine(false);
 }
 
+bool CNetSystem::AwaitsRoomEntry(const std::string& host, std::uint16_t port) const {
+    return m_roomEntryUnanswered && IsRoomConnectedTo(host, port);
+}
+
 void CNetSystem::OnConnect_Room() {
     m_roomLoggedIn = false;
     LoginGameServer(m_userId);
+    m_roomEntryUnanswered = true;
     Controller().SetRoomLoginStatus(RoomStatus::kConnected);
 }
 
 void CNetSystem::OnDisconnect_Room(int /*reason*/) {
     m_roomLoggedIn = false;
+    m_roomEntryUnanswered = false;
     EndWaits(WaitsEnd::kRoomLost);
     if (InScene(SceneType::kGameRoom) && g_RoomConfig.GetInGame() && !IsSpectator()) m_handToResume = true;
     Controller().SetRoomLoginStatus(RoomStatus::kLost);
@@ -203,6 +209,7 @@ int CNetSystem::ProcessLoginLandlord(BodyReader& in) {
         if (auto* room = GameRoom()) room->OnRoomOnline();
         return 0;
     }
+    m_roomEntryUnanswered = false;
     // A room server that no longer knows the session has lost its tables with it: there is nothing to wait for.
     if (InScene(SceneType::kGameRoom) && !IsSpectator()) {
         LeaveLostTable();

@@ -223,6 +223,7 @@ void SeatEverybody(const std::vector<landlordUser_t>& users, int viewpointSeat) 
 }  // namespace
 
 int CNetSystem::ProcessReLoginSuccess(BodyReader& in) {
+    m_roomEntryUnanswered = false;
     const auto seats = in.PresentRows(in.Short(), ReadSeatState);
     const Stage stage{in.Short()};
     std::optional<BiddingState> bidding;
@@ -246,6 +247,7 @@ int CNetSystem::ProcessReLoginSuccess(BodyReader& in) {
 }
 
 int CNetSystem::ProcessTableInfoData(BodyReader& in) {
+    m_roomEntryUnanswered = false;
     Controller().DeleteTipMsg(kBusyTipName);
     if (!InScene(SceneType::kGameRoom)) return 0;
 

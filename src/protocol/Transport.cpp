@@ -108,6 +108,10 @@ bool IsHallConnected() {
     return _hallconnector && _hallconnector->IsConnected();
 }
 
+bool IsRoomConnectedTo(const std::string& host, std::uint16_t port) {
+    return _roomconnector && _roomconnector->IsConnected() && net_last_ip == host && net_last_port == port;
+}
+
 void ChangeServer(const std::string& host, std::uint16_t port) {
     Connect(_hallconnector.get(), host, port, false, kHallReconnectMilliseconds);
 }

@@ -29,6 +29,8 @@ void NetEngineLoopReceive();
 void NetSend(net::kfBnetPacket* packet);
 void NetSend_Room(net::kfBnetPacket* packet);
 bool IsHallConnected();
+/// Whether the room connection is up, to that server.
+bool IsRoomConnectedTo(const std::string& host, std::uint16_t port);
 
 // Closing an established connection reports it as lost before the call returns. The hall never reconnects by itself
 // (the main loop does that); the room retries every 500 ms until `CloseRoom`.

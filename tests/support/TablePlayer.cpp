@@ -1,11 +1,14 @@
 #include "support/TablePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "app/VantaMain.h"
+#include "engine/Director.h"
+#include "engine/View.h"
 #include "protocol/NetSystem.h"
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
@@ -29,6 +32,35 @@ constexpr Seconds kBetweenPlays = 3s;
 
 bool Contains(const CardList& cards, Card card) {
     return std::ranges::find(cards, card) != cards.end();
+}
+
+/// The card whose pictures the front of a hand card shows: its rank and suit, or for a joker its figure (a wild card
+/// shows its mark in place of the suit's large picture). The back when the front is hidden or shows no card.
+Card FaceShown(const CardSprite& card) {
+    const engine::Node* front = card.getChildByTag(CardSprite::kFrontFace);
+    if (!front || !front->isVisible()) return kCardBack;
+    const auto frame = [front](CardSprite::ElementTag tag) {
+        const auto* element = front->getChildByTag<engine::Sprite>(tag);
+        return element && element->isVisible() && element->getOpacity() > 0 ? element->getSpriteFrame().name
+                                                                            : std::string();
+    };
+    const std::string index = frame(CardSprite::kRankIndex);
+    const std::string suit = frame(CardSprite::kSmallSuit);
+    const std::string figure = frame(CardSprite::kMainPicture);
+    const auto shows = [&](Card face) {
+        if (IsJoker(face)) return index.empty() && figure == Get_Card_Element_Name_P3(face, CardStyle::kHand);
+        return index == Get_Card_Element_Name_P1(face, CardStyle::kHand) &&
+               suit == Get_Card_Element_Name_P2(face, CardStyle::kHand);
+    };
+    for (int suitNumber = 0; suitNumber <= kSpadeSuit; ++suitNumber) {
+        for (int face = kAceFace; face <= kKingFace; ++face) {
+            if (shows(MakeCard(suitNumber, face))) return MakeCard(suitNumber, face);
+        }
+    }
+    for (const Card joker : {kSmallJoker, kBigJoker}) {
+        if (shows(joker)) return joker;
+    }
+    return kCardBack;
 }
 
 }  // namespace
@@ -158,6 +190,23 @@ CCardManager& TablePlayer::CardsAt(int seat) {
 
 CardList TablePlayer::HandOnScreen() {
     return CCardManager::SpriteLinkCardToArrary(CardsAt(kOwnSeat).m_handCards);
+}
+
+CardList TablePlayer::HandSeen() {
+    const CCardManager& hand = CardsAt(kOwnSeat);
+    const engine::Rect screen({0, 0}, engine::visibleSize());
+    CardList seen;
+    // Only what is shown is walked: a card under a hidden node is not seen, whatever it says of itself.
+    engine::director().getRunningScene()->forEachVisible([&](engine::Node& node) {
+        const auto* card = dynamic_cast<const CardSprite*>(&node);
+        if (!card || card->getParent() != &hand || card->getOpacity() == 0) return;
+        if (!screen.contains(card->convertToWorldSpace({0, 0}))) return;  // Its middle: the front lies around it.
+        // The hand's row, at rest or raised; a play leaves it for the table.
+        const float height = card->GetContainerSize().height * card->getScale();
+        if (std::abs(card->getPosition().y - hand.GetCenterPos().y) > height / 2) return;
+        seen.push_back(FaceShown(*card));
+    });
+    return seen;
 }
 
 CardList TablePlayer::PlayOnScreen(int seat) {

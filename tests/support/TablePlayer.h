@@ -41,6 +41,9 @@ public:
     engine::Vec2 PlaceOf(Card card) const;
     static CCardManager& CardsAt(int seat);
     static CardList HandOnScreen();
+    /// What a player sees of the own hand: the faces of the cards that are shown, on the screen, in the hand's row,
+    /// read from their pictures, whatever list the hand keeps. A card whose face reads as none is the back.
+    static CardList HandSeen();
     /// The last play that a seat shows.
     static CardList PlayOnScreen(int seat);
 

@@ -1,5 +1,5 @@
 // A table's ways out and back: a refused ready that can be tapped again, a table whose server is away that can be
-// left, and a hand that a relaunch left behind, which the player is taken back to.
+// left, a hand that a relaunch left behind, which the player is taken back to, and one that two ways lead back to.
 #include "app/Localized.h"
 #include "foundation/Format.h"
 #include "protocol/NetSystem.h"
@@ -13,6 +13,7 @@ namespace support {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
@@ -88,6 +89,35 @@ TEST_F(Leaving, ARelaunchInTheMiddleOfAHandGoesBackToIt) {
     WaitForScene(SceneType::kSumHall, 20s);
     Wait(5s);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+}
+
+TEST_F(Leaving, AHandThatTwoWaysLeadBackToAtOnceIsPlayedWithItsSeats) {
+    // So long in the background that the table is left for the hall, while its hand goes on there.
+    LogIn();
+    TablePlayer player(*this);
+    player.Deal({.firstBidder = 0});
+    EnterBackground();
+    Clock().Advance(121s);
+    Step(2);
+    EnterForeground();
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
+
+    // The server sends the player back to the hand, and the player chooses a level besides, whose answer comes once
+    // the room's login has gone out; the room's answers come later still.
+    constexpr Reply kRoomAnswers[] = {Reply::kRoomLogin, Reply::kRoomUserData, Reply::kTableSnapshot,
+                                      Reply::kReconnectState, Reply::kMultiplier};
+    Server().Wire().Delay(Reply::kRoomAddress, 2s);
+    for (const Reply reply : kRoomAnswers) Server().Wire().Delay(reply, 4s);
+    CNetSystem::instance()->RequireLandlordServer(1);
+    WaitForScene(SceneType::kGameRoom);
+    Wait(6s);
+    Server().Wire().Release(Reply::kRoomAddress);
+    for (const Reply reply : kRoomAnswers) Server().Wire().Release(reply);
+
+    // Each own play is taken from the hand as the server takes it, and the next turn can be played.
+    player.FinishHand();
+    EXPECT_TRUE(IsShown("UserResultBoard"));
+    EXPECT_THAT(Server().Wire().Refusals(), IsEmpty());
 }
 
 TEST_F(Leaving, CoinsBoughtAtTheTableShowThereAndStayWhenItIsLeft) {

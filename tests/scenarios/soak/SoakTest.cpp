@@ -1,18 +1,21 @@
 // Hands played one after another through the real table, while the line fails in mid-packet, replies come late or
 // not at all, the game goes to the background and the player changes tables. Every hand must end, and whenever the
-// client may act, its hand, the counts of the other seats and the coins must be the server's.
+// client may act, its hand, the counts of the other seats and the coins must be the server's. The hand is the one
+// that the player sees, read from the faces of the cards shown in its row, as well as the one that the client keeps.
 //
 // Besides, the server process dies at random moments and a fresh one that knows no table takes its port, a few
 // seconds later or after longer than a table waits for a player; in the second run it reopens the old one's store.
-// A short run plays 30 hands with one restart. For the long one, or another run of faults:
+// A short run plays 30 hands with one restart; the test pass plays long runs on several seeds besides (see the
+// CMakeLists.txt beside this file). For another run of faults:
 //
 //     LANDLORD_SOAK_HANDS=1000 LANDLORD_SOAK_SEED=7 LANDLORD_SOAK_RESTARTS=40 build/release/soak_scenarios
 //
 // The restarts are drawn apart from the other faults: with LANDLORD_SOAK_RESTARTS=0 a seed plays as it did before
 // there were any.
 //
-// A failure names the seed and the hand, which is all that it takes to play it again.
+// A failure names the seed, the hand and its fault, and the command that plays the run again.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -68,6 +71,8 @@ protected:
           m_restartRandom(static_cast<std::mt19937::result_type>(Seed()) ^ kRestartSalt) {}
 
     static int Seed() { return FromEnvironment("LANDLORD_SOAK_SEED", 1); }
+    static int Hands() { return FromEnvironment("LANDLORD_SOAK_HANDS", kShortRun); }
+    static int Restarts() { return FromEnvironment("LANDLORD_SOAK_RESTARTS", 1); }
     int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
 
     bool AtTable() const { return Controller().GetSceneType() == SceneType::kGameRoom; }
@@ -192,17 +197,28 @@ protected:
                   "the way out of a table that the new server does not know", 10s);
     }
 
-    /// The client shows what the referee knows, and the player has the turn only when the referee says so.
+    /// The client shows what the referee knows, and the player has the turn only when the referee says so. The hand
+    /// is what the screen shows of it, the hand's cards and the table's record alike.
     void ExpectTheServersHand(TablePlayer& player) {
         const standin::Table* table = Server().PlayerTable();
         ASSERT_NE(table, nullptr);
         const standin::Hand* hand = table->CurrentHand();
         ASSERT_NE(hand, nullptr);
-        CardList shown = TablePlayer::HandOnScreen();
-        CardList held = player.TrueHand();
-        std::ranges::sort(shown);
-        std::ranges::sort(held);
-        EXPECT_EQ(shown, held) << Where();
+        // Face and suit, so that the wrong three is not taken for the right one.
+        const auto sorted = [](CardList cards) {
+            std::ranges::sort(cards);
+            std::string text;
+            for (const Card card : cards) {
+                text += CardText(std::span(&card, 1)) + (IsJoker(card) ? "" : std::string(1, "dchs"[CardSuit(card)]));
+                text += ' ';
+            }
+            return text;
+        };
+        const std::string held = sorted(player.TrueHand());
+        EXPECT_EQ(sorted(TablePlayer::HandSeen()), held) << "the cards seen in " << Where();
+        EXPECT_EQ(sorted(TablePlayer::HandOnScreen()), held) << "the hand's cards in " << Where();
+        EXPECT_EQ(sorted(CLandlordMain::instance()->GetPlayerbyPredefine(0)->m_handCards), held)
+            << "the table's record in " << Where();
         for (const int seat : {2, 3}) {
             const std::string count = "CardLeftNums" + std::to_string(seat);
             if (!IsShown(count)) continue;
@@ -216,12 +232,24 @@ protected:
         EXPECT_EQ(me->m_userMoney, Server().Player()->coins) << Where();
     }
 
-    std::string Where() const {
+    static const char* FaultName(Fault fault) {
         constexpr const char* kNames[] = {"none",         "a cut room line", "a cut hall line", "a late reply",
                                           "a lost reply", "a pause",         "a long pause",    "a change of table"};
+        return kNames[static_cast<int>(fault)];
+    }
+
+    std::string Where() const {
         return "hand " + std::to_string(m_hand) + " of seed " + std::to_string(Seed()) + ", with " +
-               kNames[static_cast<int>(m_fault)] + " (reply " + std::to_string(static_cast<int>(m_reply)) + ")" +
+               FaultName(m_fault) + " (reply " + std::to_string(static_cast<int>(m_reply)) + ")" +
                (m_restarted ? " and a restart of the server" : "");
+    }
+
+    /// The command that plays this run again up to the hand where it stands.
+    std::string Again() const {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        return "LANDLORD_SOAK_SEED=" + std::to_string(Seed()) + " LANDLORD_SOAK_HANDS=" + std::to_string(Hands()) +
+               " LANDLORD_SOAK_RESTARTS=" + std::to_string(Restarts()) +
+               " build/release/soak_scenarios --gtest_filter=" + test.test_suite_name() + "." + test.name();
     }
 
     /// Bids and plays as a robot would until the result is up, striking the fault at the chosen move.
@@ -360,8 +388,8 @@ protected:
     /// Plays the run's hands, restarting the server of this kind at random moments.
     void PlayHands(LoopbackStandin::Restart restart) {
         m_restartKind = restart;
-        const int hands = FromEnvironment("LANDLORD_SOAK_HANDS", kShortRun);
-        const std::set<int> restarts = ChooseRestarts(hands, FromEnvironment("LANDLORD_SOAK_RESTARTS", 1));
+        const int hands = Hands();
+        const std::set<int> restarts = ChooseRestarts(hands, Restarts());
         Server().GetLobby().newAccount.coins = kStartCoins;
         LogIn();
         const int accountId = Server().Player()->id;
@@ -373,8 +401,13 @@ protected:
             m_fault = ChooseFault();
             m_restarted = false;
             if (restarts.contains(m_hand)) ++m_restartsDue;
-            GetReady();
-            PlayHand();
+            ++m_faultsMet[static_cast<std::size_t>(m_fault)];
+            try {
+                GetReady();
+                PlayHand();
+            } catch (const ScenarioError& error) {
+                throw ScenarioError(error.what() + ("\n\nTo play it again: " + Again()));
+            }
             Heal();
             if (Over()) {
                 ++results;
@@ -386,7 +419,7 @@ protected:
                 EXPECT_TRUE(!AtTable() || SeatedByTheServer()) << Where();
                 if (restart == LoopbackStandin::Restart::kSameStore) ExpectTheSameAccount(accountId);
             }
-            ASSERT_FALSE(HasFailure()) << Where();
+            ASSERT_FALSE(HasFailure()) << Where() << "; to play it again: " << Again();
             for (const std::string& refusal : Server().Wire().Refusals()) refusals.push_back(Where() + ": " + refusal);
             ForgetHistory();
         }
@@ -396,6 +429,9 @@ protected:
         EXPECT_THAT(refusals, IsEmpty());
         std::cout << hands << " hands, " << results << " results, " << m_restarts << " restarts of the server, "
                   << abandoned << " hands given up with it\n";
+        for (std::size_t fault = 1; fault < m_faultsMet.size(); ++fault) {
+            std::cout << "  " << m_faultsMet[fault] << " with " << FaultName(static_cast<Fault>(fault)) << "\n";
+        }
     }
 
     /// Back in the hall after a restart onto the old store, the player has the account and the coins that it kept.
@@ -413,6 +449,7 @@ protected:
     LoopbackStandin::Restart m_restartKind = LoopbackStandin::Restart::kFresh;
     int m_restarts = 0;
     Fault m_fault = Fault::kNone;
+    std::array<int, static_cast<std::size_t>(Fault::kChangeTable) + 1> m_faultsMet{};  ///< Hands, by fault.
     Reply m_reply = Reply::kPlay;
     int m_hand = 0;
 };
