@@ -65,6 +65,8 @@ struct BackBuffer::Driver {
     virtual int age() const = 0;
     /// False when it cannot, and the plain swap is to be used.
     virtual bool swap(SDL_Window* /*window*/, std::span<const PixelArea> /*changed*/) { return false; }
+    virtual void resized(SDL_Window* /*window*/) {}
+    virtual const char* way() const = 0;
 };
 
 namespace {
@@ -107,6 +109,11 @@ struct Egl final : BackBuffer::Driver {
             }
         }
         return true;
+    }
+
+    const char* way() const override {
+        if (keeps) return "a buffer that keeps its frame";
+        return swapWithDamage ? "the buffer's age, swaps that name the changed parts" : "the buffer's age";
     }
 
     int age() const override {
@@ -175,6 +182,8 @@ struct Glx final : BackBuffer::Driver {
         return copySubBuffer != nullptr;
     }
 
+    const char* way() const override { return copySubBuffer ? "copies of the changed parts" : "the buffer's age"; }
+
     int age() const override {
         if (copySubBuffer) return 1;
         const Drawable drawable = currentDrawable();
@@ -185,7 +194,7 @@ struct Glx final : BackBuffer::Driver {
     }
 
     bool swap(SDL_Window* window, std::span<const PixelArea> changed) override {
-        if (!copySubBuffer) return false;
+        if (!copySubBuffer || std::exchange(swapsPlainly, false)) return false;
         const Drawable drawable = currentDrawable();
         if (drawable == 0) return false;
         if (changed.empty()) {
@@ -198,7 +207,18 @@ struct Glx final : BackBuffer::Driver {
         return true;
     }
 
+    /// A driver that shows parts of the back buffer may read the window's size only on a swap; until then, its
+    /// buffer keeps the old size, and the parts it is asked to show would lie beside the window or outside the
+    /// buffer. One plain swap has it take the new size, before the next frame is drawn into it; what that swap shows
+    /// stays only until the frame after is shown, by another plain swap, in case the window changed again meanwhile.
+    void resized(SDL_Window* window) override {
+        if (!copySubBuffer) return;
+        SDL_GL_SwapWindow(window);
+        swapsPlainly = true;
+    }
+
     Library library{"libGLX.so.0", "libGL.so.1", "libGL.so"};
+    bool swapsPlainly = false;
     void* display = nullptr;
     GetCurrentDrawable currentDrawable = nullptr;
     QueryDrawable queryDrawable = nullptr;
@@ -207,10 +227,11 @@ struct Glx final : BackBuffer::Driver {
 
 }  // namespace
 
-BackBuffer::BackBuffer(SDL_Window* window) : m_window(window) {
+BackBuffer::BackBuffer(SDL_Window* window, bool plainSwaps) : m_window(window) {
     if (auto egl = std::make_unique<Egl>(); egl->isCurrent()) {
-        if (egl->start()) m_driver = std::move(egl);
-    } else if (auto glx = std::make_unique<Glx>(); glx->start()) {
+        m_onEgl = true;
+        if (!plainSwaps && egl->start()) m_driver = std::move(egl);
+    } else if (auto glx = std::make_unique<Glx>(); !plainSwaps && glx->start()) {
         m_driver = std::move(glx);
     }
 }
@@ -227,6 +248,14 @@ bool BackBuffer::knowsAge() const {
 
 void BackBuffer::swap(std::span<const PixelArea> changed) {
     if (!m_driver || !m_driver->swap(m_window, changed)) SDL_GL_SwapWindow(m_window);
+}
+
+void BackBuffer::resized() {
+    if (m_driver) m_driver->resized(m_window);
+}
+
+std::string BackBuffer::describe() const {
+    return std::string(m_onEgl ? "EGL" : "GLX") + ", shown by " + (m_driver ? m_driver->way() : "plain swaps");
 }
 
 }  // namespace engine

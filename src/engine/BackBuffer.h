@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 
 struct SDL_Window;
 
@@ -22,8 +23,9 @@ struct PixelArea {
 
 class BackBuffer {
 public:
-    /// For the context that is current on `window`.
-    explicit BackBuffer(SDL_Window* window);
+    /// For the context that is current on `window`. `plainSwaps` leaves the driver's help aside: the age is not
+    /// told, and every frame is shown by a swap of the whole buffer.
+    explicit BackBuffer(SDL_Window* window, bool plainSwaps = false);
     ~BackBuffer();
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
@@ -35,12 +37,18 @@ public:
     bool knowsAge() const;
     /// Shows what was drawn. `changed` is where it differs from the frame shown before; empty when all may differ.
     void swap(std::span<const PixelArea> changed);
+    /// The window has changed its size: the buffers of the frames to come take the new one. To be called before
+    /// the next frame is drawn, which is then drawn whole.
+    void resized();
+    /// Which interface to the window system the context is on, and how frames are shown through it.
+    std::string describe() const;
 
     /// What one kind of driver offers.
     struct Driver;
 
 private:
     SDL_Window* m_window;
+    bool m_onEgl = false;
     std::unique_ptr<Driver> m_driver;
 };
 

@@ -112,7 +112,7 @@ bool View::open(const std::string& title) {
     }
     SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace, not the monitor.
     SDL_StopTextInput();
-    window->backBuffer = std::make_unique<BackBuffer>(window->handle);
+    window->backBuffer = std::make_unique<BackBuffer>(window->handle, m_plainSwaps);
     window->renderer = std::make_unique<Renderer>();
     if (window->backBuffer->knowsAge()) {
         window->renderer->setBackBufferAge([backBuffer = window->backBuffer.get()] { return backBuffer->age(); });
@@ -125,6 +125,7 @@ bool View::open(const std::string& title) {
 void View::close() {
     m_window.reset();
     m_worldSize.reset();
+    m_plainSwaps = false;
     configure(kDefaultSize);
 }
 
@@ -171,7 +172,9 @@ void View::onResized() {
         return Size(std::max(width, 1), std::max(height, 1));
     };
     m_windowSize = measure(SDL_GetWindowSize);
-    m_pixelSize = measure(SDL_GL_GetDrawableSize);
+    if (const Size pixels = measure(SDL_GL_GetDrawableSize); pixels != std::exchange(m_pixelSize, pixels)) {
+        m_window->backBuffer->resized();
+    }
     redrawNextFrame();
 }
 
@@ -204,6 +207,10 @@ void View::present() {
     m_window->backBuffer->swap(renderer.changedSinceShown());
     renderer.frameShown();
     ++m_presentedFrames;
+}
+
+std::string View::describePresenting() const {
+    return isOpen() ? m_window->backBuffer->describe() : std::string();
 }
 
 Size visibleSize() {
