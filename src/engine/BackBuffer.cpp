@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,8 +21,12 @@ using EglBoolean = unsigned int;
 constexpr EglInt kEglDraw = 0x3059;
 constexpr EglInt kEglExtensions = 0x3055;
 constexpr EglInt kEglBufferAge = 0x313D;
+constexpr EglInt kEglWidth = 0x3057;
+constexpr EglInt kEglHeight = 0x3056;
 constexpr int kGlxBackBufferAge = 0x20F4;
 constexpr int kGlxScreen = 0x800C;
+constexpr int kGlxWidth = 0x801D;
+constexpr int kGlxHeight = 0x801E;
 
 /// Whether a list of names apart by spaces holds that one.
 bool lists(const char* names, std::string_view name) {
@@ -62,6 +68,9 @@ struct Library {
 
 struct BackBuffer::Driver {
     virtual ~Driver() = default;
+    /// Whether it helps: it tells the age, and may show parts. Called once, with the context current.
+    virtual bool start() = 0;
+    virtual std::optional<PixelArea> size() const = 0;
     virtual int age() const = 0;
     /// False when it cannot, and the plain swap is to be used.
     virtual bool swap(SDL_Window* /*window*/, std::span<const PixelArea> /*changed*/) { return false; }
@@ -86,7 +95,7 @@ struct Egl final : BackBuffer::Driver {
     }
 
     /// Whether the current context tells the age.
-    bool start() {
+    bool start() override {
         const auto currentDisplay = library.find<GetCurrentDisplay>("eglGetCurrentDisplay");
         const auto queryString = library.find<QueryString>("eglQueryString");
         const auto getProcAddress = library.find<GetProcAddress>("eglGetProcAddress");
@@ -114,6 +123,17 @@ struct Egl final : BackBuffer::Driver {
     const char* way() const override {
         if (keeps) return "a buffer that keeps its frame";
         return swapWithDamage ? "the buffer's age, swaps that name the changed parts" : "the buffer's age";
+    }
+
+    std::optional<PixelArea> size() const override {
+        void* surface = display && currentSurface ? currentSurface(kEglDraw) : nullptr;
+        EglInt width = 0;
+        EglInt height = 0;
+        if (!surface || !querySurface(display, surface, kEglWidth, &width) ||
+            !querySurface(display, surface, kEglHeight, &height) || width <= 0 || height <= 0) {
+            return std::nullopt;
+        }
+        return PixelArea{.width = width, .height = height};
     }
 
     int age() const override {
@@ -155,7 +175,7 @@ struct Glx final : BackBuffer::Driver {
     /// Whether the current context tells the age. The age is asked for only then: asking a server that does not
     /// know it is an error that ends the process. A driver that can show part of the back buffer without a swap
     /// does as well: the back buffer then always holds the last frame, and only what changed goes to the window.
-    bool start() {
+    bool start() override {
         const auto currentContext = library.find<GetCurrentContext>("glXGetCurrentContext");
         const auto currentDisplay = library.find<GetCurrentDisplay>("glXGetCurrentDisplay");
         const auto queryContext = library.find<QueryContext>("glXQueryContext");
@@ -179,10 +199,22 @@ struct Glx final : BackBuffer::Driver {
                 copySubBuffer = reinterpret_cast<CopySubBuffer>(getProcAddress("glXCopySubBufferMESA"));
             }
         }
+        buffer = size().value_or(buffer);
         return copySubBuffer != nullptr;
     }
 
     const char* way() const override { return copySubBuffer ? "copies of the changed parts" : "the buffer's age"; }
+
+    std::optional<PixelArea> size() const override {
+        const Drawable drawable = display && currentDrawable ? currentDrawable() : 0;
+        if (drawable == 0) return std::nullopt;
+        unsigned int width = 0;
+        unsigned int height = 0;
+        queryDrawable(display, drawable, kGlxWidth, &width);
+        queryDrawable(display, drawable, kGlxHeight, &height);
+        if (width == 0 || height == 0) return std::nullopt;
+        return PixelArea{.width = static_cast<int>(width), .height = static_cast<int>(height)};
+    }
 
     int age() const override {
         if (copySubBuffer) return 1;
@@ -193,17 +225,21 @@ struct Glx final : BackBuffer::Driver {
         return static_cast<int>(value);
     }
 
-    bool swap(SDL_Window* window, std::span<const PixelArea> changed) override {
+    bool swap(SDL_Window* /*window*/, std::span<const PixelArea> changed) override {
         if (!copySubBuffer || std::exchange(swapsPlainly, false)) return false;
         const Drawable drawable = currentDrawable();
         if (drawable == 0) return false;
-        if (changed.empty()) {
-            int width = 0;
-            int height = 0;
-            SDL_GL_GetDrawableSize(window, &width, &height);
-            copySubBuffer(display, drawable, 0, 0, width, height);
-        }
-        for (const PixelArea& area : changed) copySubBuffer(display, drawable, area.x, area.y, area.width, area.height);
+        // Nothing beyond the buffer is asked for, which would end the process.
+        const auto copy = [&](const PixelArea& area) {
+            const int right = std::min(area.x + area.width, buffer.width);
+            const int top = std::min(area.y + area.height, buffer.height);
+            const int left = std::max(area.x, 0);
+            const int bottom = std::max(area.y, 0);
+            if (right > left && top > bottom)
+                copySubBuffer(display, drawable, left, bottom, right - left, top - bottom);
+        };
+        if (changed.empty()) copy(buffer);
+        for (const PixelArea& area : changed) copy(area);
         return true;
     }
 
@@ -215,10 +251,12 @@ struct Glx final : BackBuffer::Driver {
         if (!copySubBuffer) return;
         SDL_GL_SwapWindow(window);
         swapsPlainly = true;
+        buffer = size().value_or(buffer);
     }
 
     Library library{"libGLX.so.0", "libGL.so.1", "libGL.so"};
     bool swapsPlainly = false;
+    PixelArea buffer;  // Of the back buffer's size, as of the last change of the window.
     void* display = nullptr;
     GetCurrentDrawable currentDrawable = nullptr;
     QueryDrawable queryDrawable = nullptr;
@@ -230,32 +268,37 @@ struct Glx final : BackBuffer::Driver {
 BackBuffer::BackBuffer(SDL_Window* window, bool plainSwaps) : m_window(window) {
     if (auto egl = std::make_unique<Egl>(); egl->isCurrent()) {
         m_onEgl = true;
-        if (!plainSwaps && egl->start()) m_driver = std::move(egl);
-    } else if (auto glx = std::make_unique<Glx>(); !plainSwaps && glx->start()) {
-        m_driver = std::move(glx);
+        m_driver = std::move(egl);
+    } else {
+        m_driver = std::make_unique<Glx>();
     }
+    m_helps = m_driver->start() && !plainSwaps;
 }
 
 BackBuffer::~BackBuffer() = default;
 
+std::optional<PixelArea> BackBuffer::size() const {
+    return m_driver->size();
+}
+
 int BackBuffer::age() const {
-    return m_driver ? m_driver->age() : 0;
+    return m_helps ? m_driver->age() : 0;
 }
 
 bool BackBuffer::knowsAge() const {
-    return m_driver != nullptr;
+    return m_helps;
 }
 
 void BackBuffer::swap(std::span<const PixelArea> changed) {
-    if (!m_driver || !m_driver->swap(m_window, changed)) SDL_GL_SwapWindow(m_window);
+    if (!m_helps || !m_driver->swap(m_window, changed)) SDL_GL_SwapWindow(m_window);
 }
 
 void BackBuffer::resized() {
-    if (m_driver) m_driver->resized(m_window);
+    if (m_helps) m_driver->resized(m_window);
 }
 
 std::string BackBuffer::describe() const {
-    return std::string(m_onEgl ? "EGL" : "GLX") + ", shown by " + (m_driver ? m_driver->way() : "plain swaps");
+    return std::string(m_onEgl ? "EGL" : "GLX") + ", shown by " + (m_helps ? m_driver->way() : "plain swaps");
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
 
+    /// The buffer's size as the window system has it, which may be what SDL takes it to be or not, as when a window
+    /// was asked to fill the screen and nobody made it; nothing if the driver does not tell.
+    std::optional<PixelArea> size() const;
     /// How many frames ago the back buffer's picture was shown: 1 when it holds the one shown last, and 0 when its
     /// content is unknown, or the driver does not say.
     int age() const;
@@ -49,7 +53,8 @@ public:
 private:
     SDL_Window* m_window;
     bool m_onEgl = false;
-    std::unique_ptr<Driver> m_driver;
+    std::unique_ptr<Driver> m_driver;  // Of the interface that the context is on.
+    bool m_helps = false;              // Whether its age and ways of showing are used.
 };
 
 }  // namespace engine

@@ -171,10 +171,14 @@ void View::onResized() {
         getSize(m_window->handle, &width, &height);
         return Size(std::max(width, 1), std::max(height, 1));
     };
-    m_windowSize = measure(SDL_GetWindowSize);
-    if (const Size pixels = measure(SDL_GL_GetDrawableSize); pixels != std::exchange(m_pixelSize, pixels)) {
-        m_window->backBuffer->resized();
-    }
+    const Size window = measure(SDL_GetWindowSize);
+    const Size drawable = measure(SDL_GL_GetDrawableSize);
+    // SDL may take the window to have a size that it was asked for and never got, as a fullscreen one where no
+    // window manager made it so; the window system's own size is the one drawn in and the one of the mouse's points.
+    const std::optional<PixelArea> buffer = m_window->backBuffer->size();
+    const Size pixels = buffer ? Size(buffer->width, buffer->height) : drawable;
+    m_windowSize = Size(window.width * pixels.width / drawable.width, window.height * pixels.height / drawable.height);
+    if (pixels != std::exchange(m_pixelSize, pixels)) m_window->backBuffer->resized();
     redrawNextFrame();
 }
 

@@ -45,7 +45,8 @@ public:
 
     /// From the window system's coordinates (top left, y down) to the world.
     Vec2 windowToWorld(Vec2 point) const;
-    /// Reads the window's size again after the user has changed it.
+    /// Reads the window's size again after the user or the window system may have changed it, and draws the next
+    /// frame whole.
     void onResized();
     /// The window has lost its picture, as when it is uncovered: the next frame is drawn even if nothing changed.
     void redrawNextFrame();

@@ -229,6 +229,7 @@ protected:
 
     std::unique_ptr<support::XWindow> m_window;
     std::string m_presenting;
+    EventLoop m_loop;
 
 private:
     static int Watch(void* self, SDL_Event* event) {
@@ -238,7 +239,6 @@ private:
     }
 
     static inline std::unique_ptr<support::Xvfb> s_server;
-    EventLoop m_loop;
     std::vector<Uint8> m_heard;
     std::vector<Vec2> m_taps;
     bool m_watching = false;
@@ -265,13 +265,11 @@ TEST_P(WindowChangesTest, AfterEachChangeTheWholeFrameIsShownAtTheNewSizeAndTaps
              m_window->show();
          },
          SDL_WINDOWEVENT_EXPOSED},
-        // Without a window manager to do it, the window is made to cover the screen as one would.
-        {"made fullscreen",
-         [&] {
-             SDL_SetWindowFullscreen(Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP);
-             m_window->fillScreen();
-         },
+        // With no window manager to make it so, SDL takes the window to fill the screen while it does not; then it is
+        // made to, as a window manager would, which SDL does not tell as a change of size.
+        {"asked to fill the screen", [&] { SDL_SetWindowFullscreen(Handle(), SDL_WINDOW_FULLSCREEN_DESKTOP); },
          SDL_WINDOWEVENT_SIZE_CHANGED},
+        {"made to fill the screen", [&] { m_window->fillScreen(); }, SDL_WINDOWEVENT_EXPOSED},
         {"back from fullscreen",
          [&] {
              SDL_SetWindowFullscreen(Handle(), 0);
@@ -279,6 +277,17 @@ TEST_P(WindowChangesTest, AfterEachChangeTheWholeFrameIsShownAtTheNewSizeAndTaps
          },
          SDL_WINDOWEVENT_SIZE_CHANGED},
         {"partly covered and uncovered", [&] { m_window->coverAndUncover(30, 20, 150, 90); }, SDL_WINDOWEVENT_EXPOSED},
+        // As a window manager resizes while its edge is dragged: sizes in quick succession, some of them changed
+        // again while the frame before is drawn and shown.
+        {"dragged to another size",
+         [&] {
+             for (int step = 1; step <= 12; ++step) {
+                 m_window->resize(500 - 15 * step, 320 - 9 * step + (step % 3) * 20);
+                 if (step % 2 == 0) m_loop.HandleEvents();
+                 ShowFrame();
+             }
+         },
+         SDL_WINDOWEVENT_SIZE_CHANGED},
     };
     int framesByParts = 0;
     for (const auto& [what, make, told] : changes) {
