@@ -199,7 +199,7 @@ struct Glx final : BackBuffer::Driver {
                 copySubBuffer = reinterpret_cast<CopySubBuffer>(getProcAddress("glXCopySubBufferMESA"));
             }
         }
-        buffer = size().value_or(buffer);
+        buffer = size().value_or(PixelArea());
         return copySubBuffer != nullptr;
     }
 
@@ -225,10 +225,13 @@ struct Glx final : BackBuffer::Driver {
         return static_cast<int>(value);
     }
 
-    bool swap(SDL_Window* /*window*/, std::span<const PixelArea> changed) override {
+    bool swap(SDL_Window* window, std::span<const PixelArea> changed) override {
         if (!copySubBuffer || std::exchange(swapsPlainly, false)) return false;
         const Drawable drawable = currentDrawable();
         if (drawable == 0) return false;
+        if (buffer.width == 0 || buffer.height == 0) {
+            SDL_GL_GetDrawableSize(window, &buffer.width, &buffer.height);  // The server did not say.
+        }
         // Nothing beyond the buffer is asked for, which would end the process.
         const auto copy = [&](const PixelArea& area) {
             const int right = std::min(area.x + area.width, buffer.width);
@@ -251,7 +254,7 @@ struct Glx final : BackBuffer::Driver {
         if (!copySubBuffer) return;
         SDL_GL_SwapWindow(window);
         swapsPlainly = true;
-        buffer = size().value_or(buffer);
+        buffer = size().value_or(PixelArea());
     }
 
     Library library{"libGLX.so.0", "libGL.so.1", "libGL.so"};
@@ -278,6 +281,9 @@ BackBuffer::BackBuffer(SDL_Window* window, bool plainSwaps) : m_window(window) {
 BackBuffer::~BackBuffer() = default;
 
 std::optional<PixelArea> BackBuffer::size() const {
+    // Only the X server is asked: elsewhere SDL sets the buffer's size itself, and the driver may tell it only after
+    // the next swap.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return std::nullopt;
     return m_driver->size();
 }
 

@@ -31,8 +31,8 @@ public:
     BackBuffer(const BackBuffer&) = delete;
     BackBuffer& operator=(const BackBuffer&) = delete;
 
-    /// The buffer's size as the window system has it, which may be what SDL takes it to be or not, as when a window
-    /// was asked to fill the screen and nobody made it; nothing if the driver does not tell.
+    /// The buffer's size as the X server has it, which may be what SDL takes it to be or not, as when a window was
+    /// asked to fill the screen and nobody made it so; nothing elsewhere, or if the driver does not tell.
     std::optional<PixelArea> size() const;
     /// How many frames ago the back buffer's picture was shown: 1 when it holds the one shown last, and 0 when its
     /// content is unknown, or the driver does not say.

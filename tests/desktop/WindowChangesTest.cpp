@@ -2,6 +2,7 @@
 // after each change the next frame is shown whole at the new size, frames drawn by parts after it stay whole, and a
 // click lands where the button is shown.
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
