@@ -72,8 +72,10 @@ struct BackBuffer::Driver {
     virtual bool start() = 0;
     virtual std::optional<PixelArea> size() const = 0;
     virtual int age() const = 0;
-    /// False when it cannot, and the plain swap is to be used.
-    virtual bool swap(SDL_Window* /*window*/, std::span<const PixelArea> /*changed*/) { return false; }
+    enum class Shown { kNot, kShown, kResized };
+    /// `kNot` when it cannot, and the plain swap is to be used; `kResized` when it used the plain swap since the
+    /// window has another size than the last frames were drawn for.
+    virtual Shown swap(SDL_Window* /*window*/, std::span<const PixelArea> /*changed*/) { return Shown::kNot; }
     virtual void resized(SDL_Window* /*window*/) {}
     virtual const char* way() const = 0;
 };
@@ -144,12 +146,14 @@ struct Egl final : BackBuffer::Driver {
         return value;
     }
 
-    bool swap(SDL_Window* /*window*/, std::span<const PixelArea> changed) override {
-        if (!swapWithDamage || changed.empty()) return false;
+    Shown swap(SDL_Window* /*window*/, std::span<const PixelArea> changed) override {
+        if (!swapWithDamage || changed.empty()) return Shown::kNot;
         rects.clear();
         for (const PixelArea& area : changed) rects.insert(rects.end(), {area.x, area.y, area.width, area.height});
         void* surface = currentSurface(kEglDraw);
-        return surface && swapWithDamage(display, surface, rects.data(), static_cast<EglInt>(changed.size())) != 0;
+        const bool shown =
+            surface && swapWithDamage(display, surface, rects.data(), static_cast<EglInt>(changed.size())) != 0;
+        return shown ? Shown::kShown : Shown::kNot;
     }
 
     Library library{"libEGL.so.1", "libEGL.so"};
@@ -225,12 +229,20 @@ struct Glx final : BackBuffer::Driver {
         return static_cast<int>(value);
     }
 
-    bool swap(SDL_Window* window, std::span<const PixelArea> changed) override {
-        if (!copySubBuffer || std::exchange(swapsPlainly, false)) return false;
+    Shown swap(SDL_Window* window, std::span<const PixelArea> changed) override {
+        if (!copySubBuffer || std::exchange(swapsPlainly, false)) return Shown::kNot;
         const Drawable drawable = currentDrawable();
-        if (drawable == 0) return false;
+        if (drawable == 0) return Shown::kNot;
+        // SDL does not tell every change of size, as one to the size that it already took the window to have: the
+        // server is asked before each frame is shown. One whose size has changed is shown by a plain swap, which has
+        // the driver take the new size, and drawn again.
+        if (const std::optional<PixelArea> now = size(); now && *now != buffer) {
+            buffer = *now;
+            SDL_GL_SwapWindow(window);
+            return Shown::kResized;
+        }
         if (buffer.width == 0 || buffer.height == 0) {
-            SDL_GL_GetDrawableSize(window, &buffer.width, &buffer.height);  // The server did not say.
+            SDL_GL_GetDrawableSize(window, &buffer.width, &buffer.height);  // The server does not say.
         }
         // Nothing beyond the buffer is asked for, which would end the process.
         const auto copy = [&](const PixelArea& area) {
@@ -243,13 +255,13 @@ struct Glx final : BackBuffer::Driver {
         };
         if (changed.empty()) copy(buffer);
         for (const PixelArea& area : changed) copy(area);
-        return true;
+        return Shown::kShown;
     }
 
     /// A driver that shows parts of the back buffer may read the window's size only on a swap; until then, its
     /// buffer keeps the old size, and the parts it is asked to show would lie beside the window or outside the
-    /// buffer. One plain swap has it take the new size, before the next frame is drawn into it; what that swap shows
-    /// stays only until the frame after is shown, by another plain swap, in case the window changed again meanwhile.
+    /// buffer, which ends the process. One plain swap has it take the new size, before the next frame is drawn into
+    /// it; what that swap shows stays only until the frame after is shown, by another plain swap.
     void resized(SDL_Window* window) override {
         if (!copySubBuffer) return;
         SDL_GL_SwapWindow(window);
@@ -295,8 +307,10 @@ bool BackBuffer::knowsAge() const {
     return m_helps;
 }
 
-void BackBuffer::swap(std::span<const PixelArea> changed) {
-    if (!m_helps || !m_driver->swap(m_window, changed)) SDL_GL_SwapWindow(m_window);
+bool BackBuffer::swap(std::span<const PixelArea> changed) {
+    const Driver::Shown shown = m_helps ? m_driver->swap(m_window, changed) : Driver::Shown::kNot;
+    if (shown == Driver::Shown::kNot) SDL_GL_SwapWindow(m_window);
+    return shown != Driver::Shown::kResized;
 }
 
 void BackBuffer::resized() {

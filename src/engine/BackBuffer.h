@@ -40,7 +40,8 @@ public:
     /// Whether `age` can ever be other than 0.
     bool knowsAge() const;
     /// Shows what was drawn. `changed` is where it differs from the frame shown before; empty when all may differ.
-    void swap(std::span<const PixelArea> changed);
+    /// False when the window was found to have changed its size unseen, and the frame is to be drawn again.
+    bool swap(std::span<const PixelArea> changed);
     /// The window has changed its size: the buffers of the frames to come take the new one. To be called before
     /// the next frame is drawn, which is then drawn whole.
     void resized();

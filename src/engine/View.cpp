@@ -208,9 +208,10 @@ void View::present() {
     if (!isOpen() || !m_window->renderer->takeNewFrame()) return;
     Renderer& renderer = *m_window->renderer;
     renderer.makeOpaque();
-    m_window->backBuffer->swap(renderer.changedSinceShown());
+    const bool sizeKept = m_window->backBuffer->swap(renderer.changedSinceShown());
     renderer.frameShown();
     ++m_presentedFrames;
+    if (!sizeKept) onResized();
 }
 
 std::string View::describePresenting() const {
