@@ -16,6 +16,7 @@ struct XWindow::Connection {
     }
 
     Display* display = nullptr;
+    Display* programs = nullptr;  // The program's own connection, over which its frames go.
     Window window = 0;
 };
 
@@ -24,6 +25,7 @@ XWindow::XWindow(SDL_Window* window) : m_connection(std::make_unique<Connection>
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     m_connection->display = XOpenDisplay(nullptr);
+    m_connection->programs = info.info.x11.display;
     m_connection->window = info.info.x11.window;
 }
 
@@ -37,6 +39,7 @@ engine::Image XWindow::read() const {
     Display* display = m_connection->display;
     XWindowAttributes attributes;
     if (!isOpen() || !XGetWindowAttributes(display, m_connection->window, &attributes)) return {};
+    XSync(m_connection->programs, False);  // What the program has sent is on the screen before it is read.
     Window child = 0;
     int left = 0;
     int top = 0;

@@ -21,7 +21,8 @@ public:
     /// Whether the display could be reached and the window found.
     bool isOpen() const;
 
-    /// What the window shows now, its top row first and opaque; empty if any of it is off the screen.
+    /// What the window shows once what the program sent has reached the server, its top row first and opaque; empty
+    /// if any of it is off the screen.
     engine::Image read() const;
 
     void moveTo(int x, int y);
