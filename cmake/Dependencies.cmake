@@ -18,6 +18,8 @@ pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+# The tests of a real window read what it shows from the X server.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The tests hold every shown text to its reader's script.
 pkg_check_modules(OpenCC REQUIRED IMPORTED_TARGET opencc)
 

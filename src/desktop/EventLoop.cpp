@@ -177,15 +177,16 @@ void EventLoop::HandleKey(const SDL_Event& event) {
 
 void EventLoop::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
+        // SDL tells of no change to a size that it already took the window to have, as when a window that was asked
+        // to fill the screen is only later made to; what is uncovered then is looked at afresh.
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            return engine::view().onResized();
         case SDL_WINDOWEVENT_EXPOSED:
-            return engine::view().redrawNextFrame();
+            return engine::view().onResized();
         case SDL_WINDOWEVENT_MINIMIZED:
             return SetInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            engine::view().redrawNextFrame();
+            engine::view().onResized();
             return SetInBackground(false);
         default:
             return;

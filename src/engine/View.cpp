@@ -112,7 +112,7 @@ bool View::open(const std::string& title) {
     }
     SDL_GL_SetSwapInterval(0);  // The main loop keeps the pace, not the monitor.
     SDL_StopTextInput();
-    window->backBuffer = std::make_unique<BackBuffer>(window->handle);
+    window->backBuffer = std::make_unique<BackBuffer>(window->handle, m_plainSwaps);
     window->renderer = std::make_unique<Renderer>();
     if (window->backBuffer->knowsAge()) {
         window->renderer->setBackBufferAge([backBuffer = window->backBuffer.get()] { return backBuffer->age(); });
@@ -125,6 +125,7 @@ bool View::open(const std::string& title) {
 void View::close() {
     m_window.reset();
     m_worldSize.reset();
+    m_plainSwaps = false;
     configure(kDefaultSize);
 }
 
@@ -170,8 +171,14 @@ void View::onResized() {
         getSize(m_window->handle, &width, &height);
         return Size(std::max(width, 1), std::max(height, 1));
     };
-    m_windowSize = measure(SDL_GetWindowSize);
-    m_pixelSize = measure(SDL_GL_GetDrawableSize);
+    const Size window = measure(SDL_GetWindowSize);
+    const Size drawable = measure(SDL_GL_GetDrawableSize);
+    // SDL may take the window to have a size that it was asked for and never got, as a fullscreen one where no
+    // window manager made it so; the window system's own size is the one drawn in and the one of the mouse's points.
+    const std::optional<PixelArea> buffer = m_window->backBuffer->size();
+    const Size pixels = buffer ? Size(buffer->width, buffer->height) : drawable;
+    m_windowSize = Size(window.width * pixels.width / drawable.width, window.height * pixels.height / drawable.height);
+    if (pixels != std::exchange(m_pixelSize, pixels)) m_window->backBuffer->resized();
     redrawNextFrame();
 }
 
@@ -201,9 +208,14 @@ void View::present() {
     if (!isOpen() || !m_window->renderer->takeNewFrame()) return;
     Renderer& renderer = *m_window->renderer;
     renderer.makeOpaque();
-    m_window->backBuffer->swap(renderer.changedSinceShown());
+    const bool sizeKept = m_window->backBuffer->swap(renderer.changedSinceShown());
     renderer.frameShown();
     ++m_presentedFrames;
+    if (!sizeKept) onResized();
+}
+
+std::string View::describePresenting() const {
+    return isOpen() ? m_window->backBuffer->describe() : std::string();
 }
 
 Size visibleSize() {

@@ -25,11 +25,14 @@ public:
 
     /// The size and kind of the window to come.
     void configure(Size windowSize, bool fullscreen = false);
+    /// Whether the window to come shows every frame by a plain swap of its whole buffer, without the driver's help
+    /// in showing only what changed. Off by default, and again once the view is closed.
+    void setPlainSwaps(bool plainSwaps) { m_plainSwaps = plainSwaps; }
     /// False when there is no display or no OpenGL ES 2; `getError` then says why.
     bool open(const std::string& title);
     bool isOpen() const { return m_window != nullptr; }
     const std::string& getError() const { return m_error; }
-    /// Closes the window and returns to the default size.
+    /// Closes the window and returns to the default size and presenting.
     void close();
 
     /// Fixes the world's size. From then on a window of another proportion is letterboxed.
@@ -42,7 +45,8 @@ public:
 
     /// From the window system's coordinates (top left, y down) to the world.
     Vec2 windowToWorld(Vec2 point) const;
-    /// Reads the window's size again after the user has changed it.
+    /// Reads the window's size again after the user or the window system may have changed it, and draws the next
+    /// frame whole.
     void onResized();
     /// The window has lost its picture, as when it is uncovered: the next frame is drawn even if nothing changed.
     void redrawNextFrame();
@@ -55,6 +59,8 @@ public:
     Renderer* getRenderer() const;
     /// Shows the frame that was drawn, if one was drawn since the last call.
     void present();
+    /// How frames reach the window; empty without one.
+    std::string describePresenting() const;
     /// How many frames have been shown since the process started.
     std::uint64_t getPresentedFrames() const { return m_presentedFrames; }
 
@@ -69,6 +75,7 @@ private:
     std::optional<Size> m_worldSize;
     Size m_pixelSizeAtDesign;  // The proportion that letterboxing keeps.
     bool m_fullscreen = false;
+    bool m_plainSwaps = false;
     std::uint64_t m_presentedFrames = 0;
     std::string m_error;
 };
