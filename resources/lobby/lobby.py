@@ -33,7 +33,11 @@ sheet = pack("MainHallSprite")
 
 
 def frame(name, art):
-    sheet[f"MainHallSprite/{name}.png"] = art
+    """A frame; one with words has its twin, lettered in the traditional face even where both scripts write alike."""
+    if "CJK" in art.document(art.w, art.h):
+        sheet.pair(f"MainHallSprite/{name}.png", art)
+    else:
+        sheet[f"MainHallSprite/{name}.png"] = art
 
 
 def hall_card(tone):

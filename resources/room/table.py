@@ -103,7 +103,11 @@ for name, words, tone, can_be_disabled in (
         frames[f"icon_{name}_d"] = text(words, 29, "#55504a", spacing=4).sized(96, 44)
 room = pack("GameRoomPack")
 for name, art in frames.items():
-    room[f"GameRoomPack/{name}.png"] = art
+    # Even words that both scripts write alike are lettered in each reader's face, which shapes 示 and 牌 its own way.
+    if "CJK" in art.document(art.w, art.h):
+        room.pair(f"GameRoomPack/{name}.png", art)
+    else:
+        room[f"GameRoomPack/{name}.png"] = art
 room.pair("GameRoomPack/icon_doudizhu.png", watermark())
 room.pair("GameRoomPack/icon_doudizhu_ipad.png",
           watermark().fit(round(260 / TABLET_LOGO_SCALE), round(90 / TABLET_LOGO_SCALE)))

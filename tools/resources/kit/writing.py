@@ -11,6 +11,7 @@ from .script import is_traditional
 
 FONT_FOLDER = "/usr/share/fonts/opentype/noto"
 SIMPLIFIED_FACE = 2
+TRADITIONAL_FACE = 3
 MEASURING_SIZE = 100
 # How far the middle of a character, or of a digit, is above the baseline, in font sizes.
 MIDDLE = 0.375
@@ -18,9 +19,24 @@ LINE_HEIGHT = 1.3
 
 
 @functools.cache
-def _font(serif, bold):
+def _font(serif, bold, face=SIMPLIFIED_FACE):
     name = f"Noto{'Serif' if serif else 'Sans'}CJK-{'Bold' if bold else 'Regular'}.ttc"
-    return ImageFont.truetype(f"{FONT_FOLDER}/{name}", MEASURING_SIZE, index=SIMPLIFIED_FACE)
+    return ImageFont.truetype(f"{FONT_FOLDER}/{name}", MEASURING_SIZE, index=face)
+
+
+@functools.cache
+def faces_differ(character):
+    """Whether the traditional face draws the character otherwise than the simplified one does, as it draws 示 and 牌."""
+
+    def shape(serif, bold, face):
+        mask = _font(serif, bold, face).getmask(character)
+        return mask.size, bytes(mask)
+
+    return any(
+        shape(serif, bold, SIMPLIFIED_FACE) != shape(serif, bold, TRADITIONAL_FACE)
+        for serif in (False, True)
+        for bold in (False, True)
+    )
 
 
 def _width(line, size, serif, bold=True, spacing=0):
