@@ -1,6 +1,7 @@
 """The table's furniture and controls.
 
-A frame that the code asks for has one name in both scripts, so its words are ones that both write alike.
+Every lettered frame has its twin `_f` in the traditional face, even where both scripts write its words alike; the
+layout's traditional twin and the code name the twin for traditional readers.
 """
 
 import math
