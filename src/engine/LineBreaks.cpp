@@ -87,9 +87,9 @@ std::vector<LineSpan> fillLines(std::u32string_view paragraph, std::span<const f
                 break;
             }
         }
-        // Spaces at the end of a line are not seen, and would only put it off its centre.
+        // Spaces where a line breaks are not seen, and would only put it off its centre.
         std::size_t shown = end;
-        while (shown > begin + 1 && isSpace(paragraph[shown - 1])) --shown;
+        while (end < paragraph.size() && shown > begin + 1 && isSpace(paragraph[shown - 1])) --shown;
         lines.push_back({begin, shown});
         begin = end;
         if (begin < paragraph.size() && isSpace(paragraph[begin])) ++begin;

@@ -22,7 +22,7 @@ struct LineSpan {
 
 /// The lines that a paragraph fills, each at most `maxWidth` wide, of characters `advances` wide. A line breaks where
 /// the rules allow; one that would not fit that way breaks before the character that overflows it. A space at which a
-/// line breaks belongs to neither line, nor do spaces at a line's end. Every line holds at least one character.
+/// line breaks belongs to neither line, nor do spaces before it. Every line holds at least one character.
 std::vector<LineSpan> fillLines(std::u32string_view paragraph, std::span<const float> advances, float maxWidth);
 
 }  // namespace engine
