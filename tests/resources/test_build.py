@@ -55,6 +55,13 @@ class BuildTest(unittest.TestCase):
         for words, written in (("注 册", "註 冊"), ("注 册成功", "註 冊成功"), ("手机登录", "手機登入"), ("一 二", "一 二")):
             self.assertEqual(traditional(words), written)
 
+    def test_wrapped_writing_keeps_a_figure_with_its_unit_and_a_quotation_whole(self):
+        from kit.writing import text
+
+        for words, lines in (("消耗: 50积分", ["消耗:", "50积分"]), ("叫牌时叫“3分”了", ["叫牌时叫", "“3分”了"])):
+            art = text(words, 20, wrap=110)
+            self.assertEqual(re.findall(r">([^<]+)</text>", art.body), lines)
+
     def test_writing_that_the_traditional_face_shapes_otherwise_needs_its_twin(self):
         # 提 and 出 look alike in both faces, 示 and 牌 do not; 提示 is written alike in both scripts.
         self.write("alike.py", 'picture("ti.png", text("提出"))')
