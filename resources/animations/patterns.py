@@ -10,10 +10,11 @@ FOLDER = "fla_paixing15"
 OFFSTAGE = 1000
 
 
-def title(skeleton, played, words, start, end, y=0):
-    """Words that slam down, and rise as they fade."""
+def title(skeleton, played, words, start, end, y=0, twin=False):
+    """Words that slam down, and rise as they fade. A `twin` letters them in traditional characters and face."""
     skeleton.bone("halo", glow(420, 220, "#ffb040", 0.8), parent="title", additive=True)
-    skeleton.bone("title", lettering(words, h=120).shadow().padded(8), (0, y))
+    art = lettering(words, h=120)
+    skeleton.bone("title", (art.traditional() if twin else art).shadow().padded(8), (0, y))
     played.key(
         "title",
         scale={start: 2.2, start + 0.16: (0.92, "in"), start + 0.3: 1},
@@ -98,13 +99,14 @@ title(*flight("fla_feiji_f", 1.8), traditional("飞机"), 0.5, 1.6, y=110)
 flight("fla_feiji_start", 1.5)
 
 
-def lobbed_bomb(name, start_x, start_y):
-    """From a seat to the middle of the table, where it swells. The blast is an armature of its own."""
-    skeleton = armature(FOLDER, name)
+def lobbed_bomb(name, start_x, start_y, twin=False):
+    """From a seat to the middle of the table, where it swells. The blast is an armature of its own. A `twin` letters
+    the bomb in the traditional face."""
+    skeleton = armature(FOLDER, name + ("_f" if twin else ""))
     played = skeleton.animation(0.8)
     landing = 0.5
     skeleton.bone("shadow", ellipse(130, 34, radial(NIGHT + "b0", NIGHT + "00")), (0, 48))
-    skeleton.bone("bomb", bomb())
+    skeleton.bone("bomb", bomb().traditional() if twin else bomb())
     skeleton.bone("spark", star(52, GOLD.light, ORANGE.mid, 3, points=8, inner=0.42), (46, -67), "bomb")
     played.key("shadow", scale={0.2: 0, landing: 1})
     played.key(
@@ -119,14 +121,15 @@ def lobbed_bomb(name, start_x, start_y):
     played.key("spark", scale=wave(0.3, 4 / 30, around=1), rotate=lambda time: 500 * time)
 
 
-lobbed_bomb("fla_bomb_ziji", -500, 200)
-lobbed_bomb("fla_bomb_right", 500, -130)
-lobbed_bomb("fla_bomb_left", -500, -130)
+for twin in (False, True):
+    lobbed_bomb("fla_bomb_ziji", -500, 200, twin)
+    lobbed_bomb("fla_bomb_right", 500, -130, twin)
+    lobbed_bomb("fla_bomb_left", -500, -130, twin)
 
 
-def rocket_strike():
-    """Lifts off, leaves the screen, and comes down on the table."""
-    skeleton = armature(FOLDER, "fla_huojian")
+def rocket_strike(twin=False):
+    """Lifts off, leaves the screen, and comes down on the table. A `twin` letters its title in the traditional face."""
+    skeleton = armature(FOLDER, "fla_huojian" + ("_f" if twin else ""))
     played = skeleton.animation(1.6)
     gone, turned = 1.05, 1.2
     skeleton.bone("flame", flame(), (0, 108), "rocket", pivot=(0, -80))
@@ -141,7 +144,7 @@ def rocket_strike():
     )
     played.key("flame", sy=lambda time: min(1.3, time * 2.4) * (1 + 0.15 * math.sin(50 * time)))
     burst(skeleton, played, "smoke", puff(130), 0.25, 0.95, 12, (260, 36), at=(0, 150))
-    title(skeleton, played, "王炸", 0.7, 1.55, y=20)
+    title(skeleton, played, "王炸", 0.7, 1.55, y=20, twin=twin)
 
 
 def blast():
@@ -165,4 +168,5 @@ def blast():
 
 
 rocket_strike()
+rocket_strike(twin=True)
 blast()

@@ -11,7 +11,8 @@ board.pair("HelpBoard/icon_bangzhu.png", lettering("游戏帮助", 260, 54))
 
 
 def heading(words, symbol):
-    """A lacquer plaque on a gold rule across the page. Its words read the same in both scripts."""
+    """A lacquer plaque on a gold rule across the page. Its words read the same in both scripts; `_f` letters them
+    in the traditional face."""
     rule = stack(
         rect(PAGE_W - 80, 3, 1.5, linear(GOLD.light, GOLD.dark)),
         *(path("M0-7L7 0 0 7-7 0Z", GOLD, GOLD.edge, 1).at(x, 0) for x in (-(PAGE_W - 80) / 2, (PAGE_W - 80) / 2)),
@@ -34,7 +35,7 @@ for name, words, symbol in (
     ("feedback", "留言", "mail"),
     ("about", "版本", "info"),
 ):
-    picture(f"{FOLDER}{name}.png", heading(words, symbol))
+    picture_pair(f"{FOLDER}{name}.png", heading(words, symbol))
 
 
 # Two views of the table, which the operation tips point at.

@@ -33,7 +33,11 @@ sheet = pack("MainHallSprite")
 
 
 def frame(name, art):
-    sheet[f"MainHallSprite/{name}.png"] = art
+    """A frame; one with words has its twin, lettered in the traditional face even where both scripts write alike."""
+    if "CJK" in art.document(art.w, art.h):
+        sheet.pair(f"MainHallSprite/{name}.png", art)
+    else:
+        sheet[f"MainHallSprite/{name}.png"] = art
 
 
 def hall_card(tone):
@@ -114,7 +118,8 @@ def caption(words):
 
 
 def entry(subject, tone=WOOD, words=None):
-    """A small entry: its subject on a disc, over the place of its caption. Words of its own suit both scripts."""
+    """A small entry: its subject on a disc, over the place of its caption. Its words are ones that both scripts write
+    alike; `frame` letters its twin in the traditional face."""
     art = canvas(96, 104) + round_button(size=80, tone=tone).at(0, -11) + subject.shadow(1, 2).at(0, -15)
     return art + caption(words).at(0, 36) if words else art
 

@@ -19,9 +19,9 @@ for face, pips in PIPS.items():
     guest[f"VisitorLogin/dice_{face}.png"] = die.rotated(8 if face % 2 else -8).shadow(1.5, 2).sized(72)
 
 for sex, word, tone in (("female", "女", PINK), ("male", "男", BLUE)):
-    guest[f"VisitorLogin/{sex}_check.png"] = button(word, 210, 84, tone, sex, radius=16)
+    guest.pair(f"VisitorLogin/{sex}_check.png", button(word, 210, 84, tone, sex, radius=16))
     caption = row(icon(sex, 40, "#c9a582", 5), text(word, 34, "#c9a582"), gap=6)
-    guest[f"VisitorLogin/{sex}_uncheck.png"] = tab("", 210, 84).sized(210, 84) + caption.at(0, -2)
+    guest.pair(f"VisitorLogin/{sex}_uncheck.png", tab("", 210, 84).sized(210, 84) + caption.at(0, -2))
 
 tick = round_button(icon("check", 56, WHITE, 8), 100, JADE)
 guest["VisitorLogin/tick.png"] = tick.fit(44)

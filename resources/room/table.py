@@ -1,6 +1,7 @@
 """The table's furniture and controls.
 
-A frame that the code asks for has one name in both scripts, so its words are ones that both write alike.
+Every lettered frame has its twin `_f` in the traditional face, even where both scripts write its words alike; the
+layout's traditional twin and the code name the twin for traditional readers.
 """
 
 import math
@@ -103,7 +104,11 @@ for name, words, tone, can_be_disabled in (
         frames[f"icon_{name}_d"] = text(words, 29, "#55504a", spacing=4).sized(96, 44)
 room = pack("GameRoomPack")
 for name, art in frames.items():
-    room[f"GameRoomPack/{name}.png"] = art
+    # Even words that both scripts write alike are lettered in each reader's face, which shapes 示 and 牌 its own way.
+    if "CJK" in art.document(art.w, art.h):
+        room.pair(f"GameRoomPack/{name}.png", art)
+    else:
+        room[f"GameRoomPack/{name}.png"] = art
 room.pair("GameRoomPack/icon_doudizhu.png", watermark())
 room.pair("GameRoomPack/icon_doudizhu_ipad.png",
           watermark().fit(round(260 / TABLET_LOGO_SCALE), round(90 / TABLET_LOGO_SCALE)))

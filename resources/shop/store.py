@@ -17,12 +17,12 @@ def gift_stamp(size):
 
 
 store = pack("StoreBoard")
-store["StoreBoard/icon_shangcheng_f.png"] = lettering("商城", 260, 54)
+store.pair("StoreBoard/icon_shangcheng_j.png", lettering("商城", 260, 54))
 store["StoreBoard/pack.png"] = tile(PACK_W, PACK_H, LACQUER) + rays(230, opacity=0.35).at(-96, -34)
 store["StoreBoard/best_pack.png"] = tile(PACK_W, PACK_H, RED) + rays(230, opacity=0.55).at(-96, -34)
 store["StoreBoard/price.png"] = button("", 240, 70, GOLD)
-store["StoreBoard/first.png"] = corner_tag("首充特惠", JADE)
-store["StoreBoard/bonus.png"] = gift_stamp(58)
+store.pair("StoreBoard/first.png", corner_tag("首充特惠", JADE))
+store.pair("StoreBoard/bonus.png", gift_stamp(58))
 store["StoreBoard/counter.png"] = pill(190, 44, linear("#0e0204", "#2c090d"), GOLD.dark, 1.5)
 store["StoreBoard/coin.png"] = coin(46).shadow(1, 2).sized(52)
 for level in range(1, 7):
@@ -34,18 +34,18 @@ def pay_button(words, tone, symbol):
 
 
 pay = pack("PayPack")
-pay["PayPack/wechatpay.png"] = pay_button("微信支付", JADE, "chat")
+pay.pair("PayPack/wechatpay.png", pay_button("微信支付", JADE, "chat"))
 pay["PayPack/wechatpay_e.png"] = pay_button("WeChat Pay", JADE, "chat")
 pay.pair("PayPack/applepay.png", pay_button("苹果支付", GOLD, "cart"))
 pay["PayPack/applepay_e.png"] = pay_button("Apple Pay", GOLD, "cart")
 pay["PayPack/google_pay_e.png"] = pay_button("Google Play", GOLD, "cart")
 
 offer = pack("ShouChong")
-offer["ShouChong/bonus.png"] = gift_stamp(72)
+offer.pair("ShouChong/bonus.png", gift_stamp(72))
 offer["ShouChong/goods.png"] = canvas(460, 170) + coin_pile(3, 170).at(-140, 0) + coin_pile(5, 170).at(140, 0)
 offer["ShouChong/plus.png"] = icon("plus", 56, GOLD.light, 9).outlined(GOLD.edge, 2).sized(64)
 offer.pair("ShouChong/buy.png", button("6元购买", 280, 80, GOLD, "cart"))
-offer["ShouChong/web.png"] = button("微信支付", 280, 80, JADE, "chat")
+offer.pair("ShouChong/web.png", button("微信支付", 280, 80, JADE, "chat"))
 
 web = pack("SubPack/subView", png=True)
 web["subView/btn_close.png"] = close_button(38)

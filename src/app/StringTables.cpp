@@ -28,6 +28,9 @@ constexpr Picture kPictures[] = {
     {"Key_HuoDong_btn_pic", "#MainHallSprite/icon_huodong_j.png"},
     {"Key_Help_btn_pic", "#MainHallSprite/icon_bangzhu_j.png"},
     {"Key_DuiHuan_btn_pic", "#MainHallSprite/front_hallduihuan.png"},
+    // The store's lettering too, though both scripts write 商城 alike: the traditional face shapes 商 its own way.
+    {"Key_Store_btn_pic", "#MainHallSprite/icon_shangchang_j.png"},
+    {"Key_SubStore_Title_pic", "#StoreBoard/icon_shangcheng_j.png"},
     {"Key_GameHall_JingDian_pic", "#HallTop/icon_title_jingdian.png"},
     {"Key_GameHall_NewUser_pic", "#GameHallPack/icon_xinshou_j.png"},
     {"Key_GameHall_ChuJi_pic", "#GameHallPack/icon_putong_j.png"},
@@ -64,8 +67,6 @@ constexpr Picture kPictures[] = {
 
 /// The pictures whose traditional names follow no rule.
 constexpr Entry kIrregularPictures[] = {
-    {"Key_Store_btn_pic", "#MainHallSprite/icon_shangchang_j.png", "#MainHallSprite/icon_shangchang_j.png"},
-    {"Key_SubStore_Title_pic", "#StoreBoard/icon_shangcheng_f.png", "#StoreBoard/icon_shangcheng_f.png"},
     {"KEY_RankingBoard_XunBuSi_Bule_Font", "#RankingBoard/front_xbs_n.png", "#RankingBoard/front_xbs_nf.png"},
     {"KEY_RankingBoard_XunBuSi_Red_Font", "#RankingBoard/front_xbs_h.png", "#RankingBoard/front_xbs_hf.png"},
 };
@@ -89,7 +90,7 @@ constexpr Entry kTexts[] = {
      "3、兑换得到的金币奖励再在点击兑换后会第一时间到账，\n"
      "   若未及时到账的，烦请重新登录游戏查看",
      "3、兌換得到的金幣獎勵再在點擊兌換後會第一時間到賬，\n"
-     "    若未及時到賬的，煩請重新登錄遊戲查看"},
+     "    若未及時到賬的，煩請重新登入遊戲查看"},
     {"Key_Policy_Font4", "4、领取的实物奖励，工作人员会在14个工作日内统一安排发放",
      "4、領取的實物獎勵，工作人員會在14個工作日內統一安排發放"},
     {"Key_Policy_Font5", "*本规则的最终解释权归游戏运营方所有*", "*本規則的最終解釋權歸遊戲運營方所有*"},
@@ -109,7 +110,7 @@ constexpr Entry kTexts[] = {
     {"Key_Setting_MusicEffect_Font", "游戏音效", "遊戲音效"},
     {"Key_Setting_JuQing_Font", "剧情显示", "劇情顯示"},
     {"KEY_SubHuoDong_Content_Font", "连续每天登录，领取不同的奖励，登录越多，奖励越多!",
-     "連續每天登錄，領取不同的獎勵，登錄越多，獎勵越多!"},
+     "連續每天登入，領取不同的獎勵，登入越多，獎勵越多!"},
     {"KEY_LUMOTalk_Content_Font", "Hi, 我是咪嗒 \n跟我一起斗地主吧!", "Hi, 我是咪嗒 \n跟我一起鬥地主吧!"},
     {"KEY_LumoTalk_DouDiZhu_Font", "跟我一起斗地主吧!", "跟我一起鬥地主吧!"},
     {"KEY_RankingBoard_NoRank_Font", "当前排行榜暂无排名数据~", "當前排行榜暫無排名數據~"},
@@ -126,7 +127,7 @@ constexpr Entry kTexts[] = {
     {"str_user_info_board_age", "年龄:", "年齡:"},
     {"str_user_info_board_fb", "Facebook:", "Facebook:"},
     {"str_user_info_board_line", "Line:", "Line:"},
-    {"str_user_info_board_wechat", "微信:", "Wechat:"},
+    {"str_user_info_board_wechat", "微信:", "微信:"},
     {"str_user_info_board_momo", "签名:", "簽名:"},
     {"KEY_Online_Content_Font", "当前在线:", "當前在線:"},
     {"KEY_GameHall_JiaoFen_Font", "叫分场", "叫分場"},
@@ -149,10 +150,10 @@ constexpr Entry kTexts[] = {
      "您當前還有獎勵沒領取, 請到比賽大廳領取"},
     {"KEY_GameRoom_BiSaiOtherRoom_Font1", "比赛在", "比賽在"},
     {"KEY_GameRoom_BiSaiOtherRoom_Font2", "底注场举行", "底注場舉行"},
-    {"KEY_Login_Success_Tip_Client_Font", "[游客]  登录成功", "[遊客]  登錄成功"},
-    {"KEY_Login_Success_Tip_Mobile_Font", "[手机]  登录成功", "[手機]  登錄成功"},
-    {"KEY_Login_Success_Tip_Wechat_Font", "[微信]  登录成功", "[微信]  登錄成功"},
-    {"KEY_Login_Success_Tip_Facebook_Font", "[Facebook]  登录成功", "[Facebook]  登錄成功"},
+    {"KEY_Login_Success_Tip_Client_Font", "[游客]  登录成功", "[遊客]  登入成功"},
+    {"KEY_Login_Success_Tip_Mobile_Font", "[手机]  登录成功", "[手機]  登入成功"},
+    {"KEY_Login_Success_Tip_Wechat_Font", "[微信]  登录成功", "[微信]  登入成功"},
+    {"KEY_Login_Success_Tip_Facebook_Font", "[Facebook]  登录成功", "[Facebook]  登入成功"},
     {"KEY_WenXin_ChongZhi_Font", "金币不满足进入条件, 请充值", "金幣不滿足進入條件, 請充值"},
     {"KEY_WenXin_ChongZhiBtn_Font", "充 值", "充 值"},
     {"KEY_WenXin_OtherHight_Level_Font", "您的金币太多, 去高倍场与热血高手战斗吧!",
@@ -217,7 +218,7 @@ constexpr Entry kTexts[] = {
     {"KEY_ZhouNianQing_Reward_Get_Font", "已领取%d周年庆金币", "已領取%d週年慶金幣"},
     {"KEY_ZhouNianQing_GetBtn_Font", "领 取", "領 取"},
     {"str_sumhall_luck_rule", "1.每天登录有%d次免费机会\n2.100%%中奖，天天大量免费筹码等你拿",
-     "1.每天登錄有%d次免費機會\n2.100%%中獎，天天大量免費籌碼等你拿"},
+     "1.每天登入有%d次免費機會\n2.100%%中獎，天天大量免費籌碼等你拿"},
     {"str_sumhall_luck_tip1_1", "请抽奖!", "請抽獎!"},
     {"str_sumhall_luck_tip1_2", "恭喜!", "恭喜!"},
     {"str_sumhall_luck_tip1_3", "明天再来!", "明天再來!"},
@@ -227,7 +228,7 @@ constexpr Entry kTexts[] = {
     {"str_buyitem_get_tip", "正在获取商品信息...", "正在獲取商品信息..."},
     {"str_subdialog_title", "确认退出", "確認退出"},
     {"str_quit_dialog_msg1", "确定要退出了吗?\n明天登录还可以领取更多奖励哦。",
-     "確定要退出了嗎?\n明天登錄還可以領取更多獎勵哦。"},
+     "確定要退出了嗎?\n明天登入還可以領取更多獎勵哦。"},
     {"str_quit_dialog_cancle", "我点错了", "我點錯了"},
     {"str_quit_dialog_confirm", "忍痛退出", "忍痛退出"},
     {"str_alert_dialog_cancle", "取消", "取消"},
@@ -250,7 +251,7 @@ constexpr Entry kTexts[] = {
     {"str_net_speed_slow", "网速不给力", "網速不太給力"},
     {"str_name_change_success", "名字修改成功, =^_^=", "名字修改成功, =^_^="},
     {"str_name_change_failed", "名字修改失败, - -!", "名字修改失敗, - -!"},
-    {"str_login_other_place", "账号在异地登录, 当前账号下线", "賬號在異地登錄, 當前賬號下線"},
+    {"str_login_other_place", "账号在异地登录, 当前账号下线", "賬號在異地登入, 當前賬號下線"},
     {"str_rechange_success", "充值成功", "充值成功"},
     {"str_rechange_failed", "充值失败", "充值失敗"},
     {"str_get_reward_success", "领奖成功", "領獎成功"},
@@ -260,7 +261,7 @@ constexpr Entry kTexts[] = {
     {"str_notice_get_gift", "兑换成功, 请留意接收礼品!", "兌換成功, 請留意接收禮品!"},
     {"str_notice_get_gift_failed", "兑换失败, 积分未扣除", "兌換失敗, 積分未扣除"},
     {"str_match_game_room", "正在匹配房间...", "正在匹配房間..."},
-    {"str_anim_loging_tip", "登录中", "登錄中"},
+    {"str_anim_loging_tip", "登录中", "登入中"},
     {"str_game_zhun_ru_font", "准入", "准入"},
     {"str_game_result_zongbeishu", "总倍数: ", "總倍數: "},
     {"str_game_result_zhadanbeishu", "炸弹倍数: ", "炸彈倍數: "},
@@ -286,7 +287,7 @@ constexpr Entry kTexts[] = {
     {"str_room_master_info_lost_font", "负", "負"},
     {"KEY_RankingBoard_NotRanked_Font", "未上榜", "未上榜"},
     {"KEY_Login_Guest_Fallback_Tip", "[游客]  未能登录所选账号, 现在是游客账号",
-     "[遊客]  未能登錄所選賬號, 現在是遊客賬號"},
+     "[遊客]  未能登入所選賬號, 現在是遊客賬號"},
 };
 
 std::string TraditionalPicture(std::string name) {

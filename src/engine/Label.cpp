@@ -1,10 +1,10 @@
 #include "engine/Label.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/GlyphAtlas.h"
+#include "engine/LineBreaks.h"
 #include "engine/Renderer.h"
 #include "engine/Utf8.h"
 
@@ -15,38 +15,21 @@ namespace {
 constexpr float kMiddleAboveBaseline = 0.38F;
 constexpr float kWidthTolerance = 0.01F;
 
-bool isWordCharacter(char32_t character) {
-    return character < 0x80 && std::isalnum(static_cast<int>(character));
-}
-
-bool isGoodBreak(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"，。、；：！？）》」』】”’,.;:!?)%";
-    return !(isWordCharacter(before) && isWordCharacter(after)) && kNeverFirst.find(after) == std::u32string_view::npos;
-}
-
-/// How many characters go on the first line; at least one.
-std::size_t firstLineLength(std::u32string_view text, const Font& font, float maxWidth) {
-    float width = 0;
-    std::size_t goodBreak = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (at > 0 && isGoodBreak(text[at - 1], text[at])) goodBreak = at;
-        width += font.advance(text[at]);
-        if (at > 0 && width > maxWidth + kWidthTolerance) return goodBreak > 0 ? goodBreak : at;
-    }
-    return text.size();
-}
-
 std::vector<std::u32string> breakIntoLines(const std::u32string& text, const Font& font, float maxWidth) {
     std::vector<std::u32string> lines;
     for (std::size_t start = 0; start <= text.size() && !text.empty();) {
         const std::size_t end = std::min(text.find(U'\n', start), text.size());
-        std::u32string_view rest = std::u32string_view(text).substr(start, end - start);
-        do {
-            const std::size_t length = maxWidth > 0 ? firstLineLength(rest, font, maxWidth) : rest.size();
-            lines.emplace_back(rest.substr(0, length));
-            rest.remove_prefix(length);
-            if (rest.starts_with(U' ')) rest.remove_prefix(1);
-        } while (!rest.empty());
+        const std::u32string_view paragraph = std::u32string_view(text).substr(start, end - start);
+        if (paragraph.empty() || maxWidth <= 0) {
+            lines.emplace_back(paragraph);
+        } else {
+            std::vector<float> advances;
+            advances.reserve(paragraph.size());
+            for (const char32_t character : paragraph) advances.push_back(font.advance(character));
+            for (const LineSpan& line : fillLines(paragraph, advances, maxWidth)) {
+                lines.emplace_back(paragraph.substr(line.begin, line.end - line.begin));
+            }
+        }
         start = end + 1;
     }
     return lines;
@@ -126,6 +109,12 @@ void Label::setOutline(Color4 color, float width) {
 void Label::setShadow(Color4 color, Vec2 offset) {
     m_shadowColor = color;
     m_shadowOffset = offset;
+}
+
+std::vector<std::string> Label::getLines() const {
+    std::vector<std::string> lines;
+    for (const Line& line : m_lines) lines.push_back(encodeUtf8(line.text));
+    return lines;
 }
 
 void Label::layOut() {

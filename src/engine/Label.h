@@ -29,8 +29,9 @@ public:
     void setBold(bool bold = true);
     void setFontFamily(FontFamily family);
 
-    /// The text box. Lines wrap at its width, between any two characters, though a Latin word or a number stays whole
-    /// if it can. A side of 0 follows the text; text that is too tall runs on below the box.
+    /// The text box. Lines wrap at its width, between any two characters where `lineBreaksBefore` allows it (not
+    /// inside a Latin word or a number, between a figure and its unit or inside a quotation) if they can. A side of 0
+    /// follows the text; text that is too tall runs on below the box.
     void setDimensions(Size dimensions);
     Size getDimensions() const { return m_dimensions; }
     void setAlignment(HAlign horizontal, VAlign vertical);
@@ -41,6 +42,8 @@ public:
     /// Extra points between lines.
     void setLineSpacing(float spacing);
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
+    /// The text of each line, as it wraps.
+    std::vector<std::string> getLines() const;
 
     /// The node's colour multiplies the text colour, and leaves outline and shadow alone.
     void setTextColor(Color4 color) { m_textColor = color; }

@@ -85,6 +85,13 @@ std::string ReaderText(std::string_view simplified, std::string_view traditional
     return std::string(IsSimplifiedChinese() ? simplified : traditional);
 }
 
+std::string ReaderPicture(std::string_view simplified) {
+    if (IsSimplifiedChinese()) return std::string(simplified);
+    const std::string_view ending = simplified.ends_with("_j.png") ? "_j.png" : ".png";
+    simplified.remove_suffix(ending.size());
+    return std::string(simplified).append("_f.png");
+}
+
 void PublicAddTipMsg(const std::string& text, float seconds) {
     if (g_pGameEngine) g_pGameEngine->AddTipMsg(text, seconds);
 }

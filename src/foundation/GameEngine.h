@@ -76,6 +76,10 @@ bool IsSimplifiedChinese();
 /// Of a text that the client writes itself, the form in the player's script.
 std::string ReaderText(std::string_view simplified, std::string_view traditional);
 
+/// Of a lettered picture "x.png" or "x_j.png", the one that the player reads: traditional readers get its twin
+/// "x_f.png", lettered in their face.
+std::string ReaderPicture(std::string_view simplified);
+
 void PublicAddTipMsg(const std::string& text, float seconds);
 void PublicAddTipMsgInprocess(const std::string& text, float seconds);
 

@@ -66,6 +66,12 @@ public:
         m_parent->addChild(picture);
     }
 
+    /// A section's heading, a picture; its twin "_f" letters it in the traditional face.
+    void Heading(int depth, std::string_view name) const {
+        Picture(depth,
+                std::string("UI/UISmall/Image/helphtml/").append(name).append(m_traditional ? "_f.png" : ".png"));
+    }
+
     /// One line that never wraps, its top left corner at the depth.
     void Write(int depth, const char* name, const std::string& text, Tone tone = Tone::kText,
                float size = kTextSize) const {
@@ -127,7 +133,7 @@ std::string WithContacts(std::string text) {
 // The game and its patterns.
 
 void AddRules(const Page& page) {
-    page.Picture(20, "UI/UISmall/Image/helphtml/rule.png");
+    page.Heading(20, "rule");
     page.Title(60, "txtWanfa", {"游戏玩法：", "遊戲玩法："});
     page.Paragraph(95, {{Tone::kText, {"该游戏由三人玩", "該遊戲由三人玩"}},
                         {Tone::kHighlight, {"一副牌"}},
@@ -151,12 +157,12 @@ void AddRules(const Page& page) {
     page.Paragraph(275, {{Tone::kText,
                           {"叫牌按出牌的顺序轮流进行，每人只能叫一次。叫牌时可以叫",
                            "叫牌按出牌的順序輪流進行，每人只能叫一次。叫牌時可以叫"}},
-                         {Tone::kHighlight, {" “1 分 ” ， “2 分 ” ， “3 分 ” ， “ 不叫 ” "}},
+                         {Tone::kHighlight, {"“1分”，“2分”，“3分”，“不叫”"}},
                          {Tone::kText,
                           {"。后叫者只能叫比前面玩家高的分或不叫，叫牌结束后叫分最高者成为地主；"
-                           "有人叫“3 分”时叫牌立即结束，由他当地主。三家都不叫则重新发牌、重新叫牌。",
+                           "有人叫“3分”时叫牌立即结束，由他当地主。三家都不叫则重新发牌、重新叫牌。",
                            "。後叫者只能叫比前面玩家高的分或不叫，叫牌結束後叫分最高者成為地主；"
-                           "有人叫“3 分”時叫牌立即結束，由他當地主。三家都不叫則重新發牌、重新叫牌。"}}});
+                           "有人叫“3分”時叫牌立即結束，由他當地主。三家都不叫則重新發牌、重新叫牌。"}}});
 
     page.Title(405, "txtFirstJiaoPai", {"3、第一个叫牌的玩家", "3、第一個叫牌的玩家"});
     page.Line(440, "txtFirstJiaoPaire", {"由系统随机选定第一个叫牌的玩家。", "由系統隨機選定第一個叫牌的玩家。"});
@@ -222,7 +228,7 @@ void AddOrder(const Page& page) {
 // What a hand is worth, and what a player becomes.
 
 void AddScoring(const Page& page) {
-    page.Picture(1790, "UI/UISmall/Image/helphtml/grade.png");
+    page.Heading(1790, "grade");
     page.Title(1830, "txtJiFen", {"1、积分说明", "1、積分說明"});
     page.Term(1865, {"底分："}, {"叫牌的分数", "叫牌的分數"});
     page.Term(1900, {"倍数：", "倍數："},
@@ -288,7 +294,7 @@ void AddLevels(const Page& page) {
 // Playing with less effort.
 
 void AddOperations(const Page& page) {
-    page.Picture(3160, "UI/UISmall/Image/helphtml/operation.png");
+    page.Heading(3160, "operation");
     page.Title(3200, "txtTuoGuanOper", {"托管", "託管"});
     page.Answer(
         3235,
@@ -310,7 +316,7 @@ void AddOperations(const Page& page) {
 }
 
 void AddAnswers(const Page& page) {
-    page.Picture(4470, "UI/UISmall/Image/helphtml/FAQ.png");
+    page.Heading(4470, "FAQ");
     page.Question(4510, "txtIssue1",
                   {"Q.为什么有时会自动断线，回来后发现已经扣分了？", "Q.為什麼有時會自動斷線，回來後發現已經扣分了？"});
     page.Answer(4545, {"A：这与您所在地的移动网络有关，网络不好时可能会断线。我们也在改进自身的服务，但主要还是取决"
@@ -356,11 +362,11 @@ void AddAnswers(const Page& page) {
 
 void AddContacts(const Page& page) {
     const OperatorValues& values = GetOperatorValues();
-    page.Picture(5420, "UI/UISmall/Image/helphtml/feedback.png");
+    page.Heading(5420, "feedback");
     page.Write(5455, "txtYiJian",
                WithContacts(page.Pick({"欢迎用电脑访问 {site} ，也可以发邮件向我们反馈意见。",
                                        "歡迎用電腦造訪 {site} ，也可以寄電子郵件向我們反映意見。"})));
-    page.Picture(5535, "UI/UISmall/Image/helphtml/about.png");
+    page.Heading(5535, "about");
     std::string platforms = page.Pick({"斗地主 — 本版本适用于 ", "鬥地主 — 本版本適用於 "});
     platforms.append(kPlatforms);
     page.Write(5570, "txtAbout1", platforms);

@@ -19,7 +19,7 @@ bool CRegisterScene::init(Mode mode) {
         m_title->setSpriteFrame(
             ReaderText("AccountBoard/icon_bangdingshouji.png", "AccountBoard/icon_bangdingshouji_f.png"));
     if (m_confirmButton && m_confirmButton->getTitleLabel()) {
-        m_confirmButton->setTitleText(mode == kBind ? ReaderText("绑 定", "綁 定") : ReaderText("注 册", "注 冊"));
+        m_confirmButton->setTitleText(mode == kBind ? ReaderText("绑 定", "綁 定") : ReaderText("注 册", "註 冊"));
     }
     return true;
 }

@@ -166,7 +166,7 @@ void CVisitorFirstLogin::UpdateUserSex() {
     HostPlayer().m_sex = m_sex;
     const auto show = [](const SexOption& option, const std::string& name, bool chosen) {
         if (option.mark) option.mark->setVisible(chosen);
-        SetFrame(option.button, "VisitorLogin/" + name + (chosen ? "_check.png" : "_uncheck.png"));
+        SetFrame(option.button, ReaderPicture("VisitorLogin/" + name + (chosen ? "_check.png" : "_uncheck.png")));
     };
     show(m_female, "female", m_sex == kFemale);
     show(m_male, "male", m_sex == kMale);

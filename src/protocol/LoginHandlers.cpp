@@ -97,7 +97,7 @@ void StoreInHostPlayer(const AccountData& account) {
 void FinishGuestLogin(const std::string& nickName) {
     // A guest who chose no name is known to the server by the device's.
     if (nickName == Controller().GetDeviceName()) {
-        HostPlayer().m_nickName = IsSimplifiedChinese() ? "游客" : "訪客";
+        HostPlayer().m_nickName = ReaderText("游客", "遊客");
     }
     if (std::exchange(Controller().m_firstVisitor, false)) {
         TQUserDefault::getInstance()->setIntegerForKey(setting::kIsFirstLogin, 0);

@@ -68,7 +68,7 @@ void CLoginReward::InitView(kfSVar& info) {
     Write(AddLabelCom(file, "RewardMoney", m_centerNode), RewardText(reward));
     m_rewardMoney = reward;
     Write(Outlined(AddLabelCom(file, "LoginConDesc", m_centerNode)),
-          ReaderText("连续登录 ", "連續登錄 ") + std::to_string(info["LoginDate"].ToInt()) + " 天");
+          ReaderText("连续登录 ", "連續登入 ") + std::to_string(info["LoginDate"].ToInt()) + " 天");
     Outlined(AddLabelCom(file, "LoginConDescBottom", m_centerNode));
 }
 

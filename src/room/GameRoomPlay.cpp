@@ -74,7 +74,7 @@ bool CLandlordGameRoom::IsOwnTurn() const {
 void CLandlordGameRoom::onMyselfOutCard(kfSVar& turn) {
     HideOutCardButton();
     AddOutCardButton();
-    if (turn["IsCanOutCard"].ToInt() == 0) CantNotOutTip("#GameRoomPack/f_ns.png");
+    if (turn["IsCanOutCard"].ToInt() == 0) CantNotOutTip(ReaderPicture("#GameRoomPack/f_ns.png"));
 }
 
 void CLandlordGameRoom::AddOutCardButton() {
@@ -210,7 +210,7 @@ void CLandlordGameRoom::CantNotOutTip(const std::string& picture) {
 }
 
 void CLandlordGameRoom::AddCardIsInValidTip() {
-    CantNotOutTip("#GameRoomPack/f_ow.png");
+    CantNotOutTip(ReaderPicture("#GameRoomPack/f_ow.png"));
 }
 
 // The plays and passes that the server announces.

@@ -4,6 +4,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
+#include "foundation/GameEngine.h"
 
 namespace room {
 
@@ -33,7 +34,7 @@ void AddRowButton(const RowButton& entry, const ButtonCallback& callback, engine
     button->setTag(entry.tag);
     button->setEnabled(entry.enabled);
     engine::Sprite* caption = AddSpriteGameRoom(entry.caption, button);
-    if (caption && !entry.enabled) caption->setSpriteFrame(entry.greyCaption);
+    if (caption && !entry.enabled) caption->setSpriteFrame(ReaderPicture(entry.greyCaption));
 }
 
 }  // namespace room

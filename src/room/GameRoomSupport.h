@@ -73,7 +73,7 @@ struct RowButton {
     std::string caption;  ///< The layout node of its lettering.
     int tag = 0;
     bool enabled = true;
-    std::string greyCaption;  ///< The frame of the lettering while disabled.
+    std::string greyCaption;  ///< The frame of the lettering while disabled, for simplified readers.
 };
 
 void AddRowButton(const RowButton& entry, const ButtonCallback& callback, engine::Node* row);

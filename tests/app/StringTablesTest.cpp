@@ -28,7 +28,7 @@ TEST(StringTables, TraditionalPicturesAreNamedByRuleOrByException) {
         {"KEY_SubChangCi_Title_Font", "Image/icon_ccsm_f.png"},
         {"Key_Landlord_LevelFont_1", "#LevelIconFont/front_baoshengong_f.png"},
         {"Key_Landlord_LevelFont_23", "#LevelIconFont/front_huangdi_f.png"},
-        {"Key_Store_btn_pic", "#MainHallSprite/icon_shangchang_j.png"},
+        {"Key_Store_btn_pic", "#MainHallSprite/icon_shangchang_f.png"},
         {"Key_SubStore_Title_pic", "#StoreBoard/icon_shangcheng_f.png"},
         {"KEY_RankingBoard_XunBuSi_Red_Font", "#RankingBoard/front_xbs_hf.png"},
     };

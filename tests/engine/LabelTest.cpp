@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/BitmapLabel.h"
 #include "engine/EngineTest.h"
@@ -56,6 +58,33 @@ TEST_F(LabelTest, WrapsAtItsBox) {
         label->setDimensions({width, 0});
         EXPECT_EQ(label->getLineCount(), lines) << text << " in " << width;
         EXPECT_EQ(label->getContentSize(), Size(width, 25 * lines));
+    }
+}
+
+// Each character is 20 wide, so a box of 100 holds five; a Latin letter or digit is narrower.
+TEST_F(LabelTest, LinesBreakWhereAChineseReaderExpects) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    for (const auto& [text, width, lines] : {
+             // A figure stays with its unit, also across a space, and a number stays whole.
+             Case{"消耗: 50积分", 100, {"消耗:", "50积分"}},
+             {"一二三四 5 金币", 100, {"一二三四", "5 金币"}},
+             {"一二三四5000积分", 100, {"一二三四", "5000积分"}},
+             // A quotation stays whole where it fits, and closing punctuation never starts a line.
+             {"叫牌时叫“3分”了", 100, {"叫牌时叫", "“3分”了"}},
+             {"有人叫「不叫」了", 100, {"有人叫", "「不叫」了"}},
+             {"一二三四五，六", 100, {"一二三四", "五，六"}},
+             // Opening punctuation never ends one.
+             {"一二三四（五）", 100, {"一二三四", "（五）"}},
+             // What cannot keep its rules breaks where it overflows.
+             {"“一二三四五六七”", 100, {"“一二三四", "五六七”"}},
+         }) {
+        Label* label = Label::create(text, 20);
+        label->setDimensions({width, 0});
+        EXPECT_EQ(label->getLines(), lines) << text;
     }
 }
 

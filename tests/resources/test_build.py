@@ -49,6 +49,30 @@ class BuildTest(unittest.TestCase):
         for art, face in ((text("飞机，"), "SC"), (text("飛機，"), "TC"), (text("飞机，").traditional(), "TC")):
             self.assertEqual(re.findall(r"CJK (\w\w)", art.body), [face], art.body)
 
+    def test_traditional_words_are_read_whole_and_as_their_readers_write_them(self):
+        from kit.script import traditional
+
+        for words, written in (("注 册", "註 冊"), ("注 册成功", "註 冊成功"), ("手机登录", "手機登入"), ("一 二", "一 二")):
+            self.assertEqual(traditional(words), written)
+
+    def test_wrapped_writing_keeps_a_figure_with_its_unit_and_a_quotation_whole(self):
+        from kit.writing import text
+
+        for words, lines in (("消耗: 50积分", ["消耗:", "50积分"]), ("叫牌时叫“3分”了", ["叫牌时叫", "“3分”了"])):
+            art = text(words, 20, wrap=110)
+            self.assertEqual(re.findall(r">([^<]+)</text>", art.body), lines)
+
+    def test_writing_that_the_traditional_face_shapes_otherwise_needs_its_twin(self):
+        # 提 and 出 look alike in both faces, 示 and 牌 do not; 提示 is written alike in both scripts.
+        self.write("alike.py", 'picture("ti.png", text("提出"))')
+        self.build()
+        self.write("twinned.py", 'picture_pair("shi.png", text("提示"))')
+        self.build()
+        self.write("untwinned.py", 'picture("pai.png", text("出牌"))')
+        result = self.run_tool()
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"untwinned.py:2: error: '.*pai.png' has writing, but no twin '.*pai_f.png'")
+
     def test_two_folders_add_up_to_one_layout(self):
         self.write("a/_parts.py", "def slab(): return rect(40, 20).nine_patch(6, 4)")
         self.write(

@@ -22,6 +22,33 @@ constexpr std::array<Exception, 1> kExceptions{{
      "只 is \"only\" here, which the conversion takes for the measure word 隻"},
 }};
 
+/// Words that are written in traditional characters, but not as a traditional reader writes them here.
+struct OtherWord {
+    std::string_view word;
+    std::string_view theirs;
+    std::string_view reason;
+};
+
+constexpr std::array<OtherWord, 2> kOtherWords{{
+    {"登錄", "登入", "one logs in with 登入 in Taiwan and Hong Kong, where 登錄 is to register"},
+    {"訪客", "遊客", "the client calls a guest 遊客 everywhere else"},
+}};
+
+/// The text without the spaces and punctuation that may stand inside a phrase, as in 「注 册」, which a
+/// conversion of the whole text reads as two words.
+std::string Joined(std::string_view text) {
+    constexpr std::array<std::string_view, 26> kMarks{" ", "\u3000", ",",  ".",  ":",  ";",  "!",  "?",  "-",
+                                                      "~", "，",     "。", "、", "：", "；", "！", "？", "“",
+                                                      "”", "‘",      "’",  "「", "」", "…",  "·",  "—"};
+    std::string joined(text);
+    for (const std::string_view mark : kMarks) {
+        for (auto at = joined.find(mark); at != std::string::npos; at = joined.find(mark, at)) {
+            joined.erase(at, mark.size());
+        }
+    }
+    return joined;
+}
+
 bool IsException(const std::string& text, ReaderScript script) {
     for (const Exception& exception : kExceptions) {
         if (exception.script == script && text.find(exception.text) != std::string::npos) return true;
@@ -100,8 +127,20 @@ std::vector<std::string> TextsOutOfScript(const std::set<std::string>& texts, Re
                 own.replace(at, part.size(), "\x1f");
             }
         }
-        if (InScript(own, script) != own && !IsException(own, script)) {
+        if (IsException(own, script)) continue;
+        if (InScript(own, script) != own) {
             wrong.push_back(text + " (" + InScript(text, script) + ")");
+            continue;
+        }
+        if (const std::string joined = Joined(own); InScript(joined, script) != joined) {
+            wrong.push_back(text + " (read as " + InScript(joined, script) + ")");
+            continue;
+        }
+        if (script != ReaderScript::kTraditional) continue;
+        for (const OtherWord& other : kOtherWords) {
+            if (own.find(other.word) != std::string::npos) {
+                wrong.push_back(text + " (" + std::string(other.theirs) + " for " + std::string(other.word) + ")");
+            }
         }
     }
     return wrong;

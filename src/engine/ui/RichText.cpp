@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/Label.h"
+#include "engine/LineBreaks.h"
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
 
@@ -36,6 +37,16 @@ int RichText::getLineCount() const {
     return static_cast<int>(breakIntoLines().size());
 }
 
+std::vector<std::string> RichText::getLines() const {
+    std::vector<std::string> texts;
+    for (const Line& line : breakIntoLines()) {
+        std::u32string text;
+        for (const Piece& piece : line.pieces) text += piece.run->picture ? std::u32string(1, U'\uFFFC') : piece.text;
+        texts.push_back(encodeUtf8(text));
+    }
+    return texts;
+}
+
 Size RichText::getTextSize() const {
     Size size;
     for (const Line& line : breakIntoLines()) {
@@ -47,27 +58,49 @@ Size RichText::getTextSize() const {
 std::vector<RichText::Line> RichText::breakIntoLines() const {
     const bool wraps = !adaptsToContent() && getContentSize().width > 0;
     const float limit = wraps ? getContentSize().width : std::numeric_limits<float>::infinity();
+    // One paragraph at a time, its runs as one text in which a picture stands as an object.
+    struct Item {
+        const Run* run;
+        char32_t character;
+        Size size;
+    };
     std::vector<Line> lines(1);
-    // Makes room for one character or picture, and gives the piece that it belongs to.
-    const auto place = [&](const Run& run, Size size) -> Piece& {
-        if (!lines.back().pieces.empty() && lines.back().size.width + size.width > limit) lines.emplace_back();
-        Line& line = lines.back();
-        if (line.pieces.empty() || line.pieces.back().run != &run) line.pieces.push_back({&run, {}, line.size.width});
-        line.size = {line.size.width + size.width, std::max(line.size.height, size.height)};
-        return line.pieces.back();
+    std::vector<Item> paragraph;
+    const auto flush = [&] {
+        std::u32string text;
+        std::vector<float> advances;
+        for (const Item& item : paragraph) {
+            text += item.run->picture ? U'\uFFFC' : item.character;
+            advances.push_back(item.size.width);
+        }
+        for (const LineSpan& span : fillLines(text, advances, limit)) {
+            if (!lines.back().pieces.empty()) lines.emplace_back();
+            Line& line = lines.back();
+            for (std::size_t at = span.begin; at < span.end; ++at) {
+                const Item& item = paragraph[at];
+                if (line.pieces.empty() || line.pieces.back().run != item.run || item.run->picture) {
+                    line.pieces.push_back({item.run, {}, line.size.width});
+                }
+                if (!item.run->picture) line.pieces.back().text += item.character;
+                line.size = {line.size.width + item.size.width, std::max(line.size.height, item.size.height)};
+            }
+        }
+        paragraph.clear();
     };
 
     for (const Run& run : m_runs) {
-        if (run.picture) place(run, run.picture->size);
+        if (run.picture) paragraph.push_back({&run, 0, run.picture->size});
         for (const char32_t character : run.text) {
             if (character == U'\n') {
+                flush();
                 lines.back().size.height = std::max(lines.back().size.height, run.font.lineHeight());
                 lines.emplace_back();
             } else {
-                place(run, {run.font.advance(character), run.font.lineHeight()}).text += character;
+                paragraph.push_back({&run, character, {run.font.advance(character), run.font.lineHeight()}});
             }
         }
     }
+    flush();
     if (lines.back().pieces.empty()) lines.pop_back();
     return lines;
 }

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// While it adapts to its content, it breaks only at line feeds. Otherwise it also wraps at its width, between any two
-/// characters, starts at its top left corner and runs on below its box.
+/// characters or pictures where `lineBreaksBefore` allows it, as a label does; it starts at its top left corner and
+/// runs on below its box.
 class RichText : public Widget {
 public:
     static RichText* create();
@@ -22,6 +23,8 @@ public:
     /// All the runs, joined.
     std::string getText() const;
     int getLineCount() const;
+    /// The text of each line, as it wraps; a picture stands as U+FFFC.
+    std::vector<std::string> getLines() const;
     /// The extent of the lines, which may be more than the box holds.
     Size getTextSize() const;
 

@@ -34,9 +34,9 @@ std::optional<Flourish> FlourishOf(int cardCount, int kind, int seat) {
     if (is(CardType::kThreeWithSingles) && cardCount > kCardsInThreeWithSingle) return kPlane;
     if (is(CardType::kThreeWithPairs) && cardCount > kCardsInThreeWithPair) return kPlane;
     if (is(CardType::kBomb) && seat >= 0 && seat < std::ssize(kBombFromSeat)) {
-        return Flourish{kBombFromSeat.at(seat), "bomb", std::nullopt, true};
+        return Flourish{kBombFromSeat.at(seat), "bomb", std::nullopt, true, true};
     }
-    if (is(CardType::kRocket)) return Flourish{"fla_huojian", "huojian", SoundEffect::kRocket, true};
+    if (is(CardType::kRocket)) return Flourish{"fla_huojian", "huojian", SoundEffect::kRocket, true, true};
     if (kind == CPaiXingAnim::kLogoFlight) return Flourish{"fla_feiji_start", "feiji", SoundEffect::kPlane};
     return std::nullopt;
 }

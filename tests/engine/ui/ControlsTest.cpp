@@ -199,5 +199,16 @@ TEST_F(WidgetDrawingTest, RichTextWrapsAcrossRunsAndRunsOnBelowItsBox) {
     EXPECT_EQ(text->getLineCount(), 4);
 }
 
+TEST_F(WidgetDrawingTest, RichTextKeepsAQuotationAndAFigureWithItsUnitAcrossRuns) {
+    const Font font{20};
+    auto* text = add(RichText::create(), {0, 100});
+    text->setContentAdaptation(false);
+    text->setContentSize({120, 10});
+    text->addText("有人叫", font, color::kWhite);
+    text->addText("“3 分”", font, color::kYellow);
+    text->addText("时，留 3 张", font, color::kWhite);
+    EXPECT_EQ(text->getLines(), (std::vector<std::string>{"有人叫", "“3 分”时，", "留 3 张"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -140,15 +140,20 @@ TEST_F(Harness, HoldsEveryShownTextToItsReadersScript) {
     };
     Launch({.locale = "zh_TW"});
     // Right, wrong, a name that stands as sent, and a client's words around it right and wrong; a name cut short,
-    // and a deliberate exception.
+    // a deliberate exception, a word that a space parts, and a word that Taiwan writes otherwise.
     const std::vector<std::string> texts{"開始",
                                          "开始",
                                          "恭喜 " + name + " 獲得",
                                          "恭喜 " + name + " 获得",
                                          "茶馆老.",
-                                         "飛機帶翅膀和四帶二只按其中的三順"};
+                                         "飛機帶翅膀和四帶二只按其中的三順",
+                                         "注 冊",
+                                         "重新登錄"};
     for (const std::string& text : texts) show(text);
-    EXPECT_THAT(TextsOutOfScript(), ElementsAre("开始 (開始)", "恭喜 茶馆老陈 获得 (恭喜 茶館老陳 獲得)"));
+    EXPECT_THAT(TextsOutOfScript(), ElementsAre("开始 (開始)", "恭喜 茶馆老陈 获得 (恭喜 茶館老陳 獲得)",
+                                                "注 冊 (read as 註冊)", "重新登錄 (登入 for 登錄)"));
+    AllowOutOfScript("注 冊");
+    AllowOutOfScript("重新登錄");
 
     Quit();
     Launch({.locale = "zh_CN"});

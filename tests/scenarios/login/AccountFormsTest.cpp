@@ -94,7 +94,7 @@ TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
         Tap("Login");
         WaitForText("账号或密码错误");
         WaitFor("CPhoneLogin/Login");
-        EXPECT_THAT(Tips(), Contains("[遊客]  未能登錄所選賬號, 現在是遊客賬號"));
+        EXPECT_THAT(Tips(), Contains("[遊客]  未能登入所選賬號, 現在是遊客賬號"));
         EXPECT_EQ(Server().Player()->id, guest);
     }
 }

@@ -116,7 +116,7 @@ TEST_F(Notices, EachNoticeHasTheTitleOfThePlayersScript) {
     };
     const Case cases[] = {
         {"zh_CN", "ActionsBtn", "Image/icon_huodong.png", "连续每天登录，领取不同的奖励，登录越多，奖励越多!"},
-        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登錄，領取不同的獎勵，登錄越多，獎勵越多!"},
+        {"zh_TW", "ActionsBtn", "Image/icon_huodong_f.png", "連續每天登入，領取不同的獎勵，登入越多，獎勵越多!"},
         {"zh_TW", "GongGaoBtn", "ShouChong/icon_gongao_f.png", "歡迎光臨茶館！這裡是本機的練習服務器，"},
         {"zh_HK", "GongGaoBtn", "ShouChong/icon_gongao_f.png", "歡迎光臨茶館！這裡是本機的練習服務器，"},
         {"zh_CN", "GongGaoBtn", "ShouChong/icon_gongao.png", "欢迎光临茶馆！这里是本机的练习服务器，"},

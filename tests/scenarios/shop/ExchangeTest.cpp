@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
 #include "support/FullStore.h"
@@ -200,6 +201,41 @@ TEST_F(ExchangeOfAFullDisk, AnExchangeThatTheServerCannotKeepTellsItsReasonAndSp
     EXPECT_FALSE(ShowsText(LocalizedIt("str_notice_get_gift")));
     EXPECT_EQ(Server().Player()->points, points);
     EXPECT_EQ(TextOf("UserScoreText"), "当前积分: " + std::to_string(points));
+}
+
+struct Question {
+    int cost;
+    const char* locale;
+    const char* reward;
+    const char* unit;
+};
+
+class ExchangeQuestion : public Exchange, public testing::WithParamInterface<Question> {};
+
+INSTANTIATE_TEST_SUITE_P(Costs, ExchangeQuestion, testing::ValuesIn([] {
+                             std::vector<Question> questions;
+                             for (const int cost : {5, 50, 500, 5000}) {
+                                 questions.push_back({cost, "zh_CN", kCoins, "积分"});
+                                 questions.push_back({cost, "zh_TW", "50000金幣", "積分"});
+                             }
+                             return questions;
+                         }()));
+
+// However many digits the cost has, its figure and its unit stand on one line of the question.
+TEST_P(ExchangeQuestion, NeverBreaksTheCostFromItsUnit) {
+    const auto& [cost, locale, reward, unit] = GetParam();
+    std::ranges::find(Server().GetLobby().goods, kCoinsId, &standin::Good::id)->cost = cost;
+    Server().GetLobby().newAccount.points = cost;
+    LogIn({.locale = locale});
+    Tap("DuiHuanBtn");
+    WaitFor("LevelScrollView/GiftItem");
+    TapText(reward);
+    WaitFor("BtnSure");
+    const auto* question = dynamic_cast<const engine::Label*>(Find("JiFenTitle"));
+    ASSERT_NE(question, nullptr);
+    const std::vector<std::string> lines = question->getLines();
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr(std::to_string(cost) + unit)))
+        << testing::PrintToString(lines);
 }
 
 TEST_F(Exchange, TheConfirmationOfARewardThatIsGoneSendsNothing) {

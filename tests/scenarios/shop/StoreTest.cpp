@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChooserCase{kPlatTypeGooglePlay, 1, "zh_CN", "PayPack/wechatpay.png", "PayPack/google_pay_e.png"},
                     ChooserCase{kPlatTypeGooglePlay, 3, "zh_TW", "PayPack/wechatpay_e.png", "PayPack/google_pay_e.png"},
                     ChooserCase{kPlatTypeAppStore, 1, "zh_CN", "PayPack/wechatpay.png", "PayPack/applepay.png"},
-                    ChooserCase{kPlatTypeAppStore, 1, "zh_TW", "PayPack/wechatpay.png", "PayPack/applepay_f.png"},
+                    ChooserCase{kPlatTypeAppStore, 1, "zh_TW", "PayPack/wechatpay_f.png", "PayPack/applepay_f.png"},
                     ChooserCase{kPlatTypeAppStore, 3, "zh_TW", "PayPack/wechatpay_e.png", "PayPack/applepay_e.png"},
                     ChooserCase{kPlatTypeDirect, 1, "zh_CN", nullptr, nullptr}));
 

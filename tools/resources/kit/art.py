@@ -140,7 +140,7 @@ class Art:
 
     def traditional(self):
         """With all its writing in traditional characters."""
-        converted = re.sub(r"[\u3400-\u9fff]+", lambda run: traditional(run[0]), self.body)
+        converted = re.sub(r"[\u3400-\u9fff]+(?: [\u3400-\u9fff]+)*", lambda run: traditional(run[0]), self.body)
         return replace(self, body=converted.replace("CJK SC", "CJK TC"))
 
     def shared(self):

@@ -11,6 +11,7 @@ from .script import is_traditional
 
 FONT_FOLDER = "/usr/share/fonts/opentype/noto"
 SIMPLIFIED_FACE = 2
+TRADITIONAL_FACE = 3
 MEASURING_SIZE = 100
 # How far the middle of a character, or of a digit, is above the baseline, in font sizes.
 MIDDLE = 0.375
@@ -18,9 +19,24 @@ LINE_HEIGHT = 1.3
 
 
 @functools.cache
-def _font(serif, bold):
+def _font(serif, bold, face=SIMPLIFIED_FACE):
     name = f"Noto{'Serif' if serif else 'Sans'}CJK-{'Bold' if bold else 'Regular'}.ttc"
-    return ImageFont.truetype(f"{FONT_FOLDER}/{name}", MEASURING_SIZE, index=SIMPLIFIED_FACE)
+    return ImageFont.truetype(f"{FONT_FOLDER}/{name}", MEASURING_SIZE, index=face)
+
+
+@functools.cache
+def faces_differ(character):
+    """Whether the traditional face draws the character otherwise than the simplified one does, as it draws 示 and 牌."""
+
+    def shape(serif, bold, face):
+        mask = _font(serif, bold, face).getmask(character)
+        return mask.size, bytes(mask)
+
+    return any(
+        shape(serif, bold, SIMPLIFIED_FACE) != shape(serif, bold, TRADITIONAL_FACE)
+        for serif in (False, True)
+        for bold in (False, True)
+    )
 
 
 def _width(line, size, serif, bold=True, spacing=0):
@@ -37,13 +53,63 @@ def _line(line, size, serif, bold, spacing, paint):
     return Art(width, size * LINE_HEIGHT, f'<text xml:space="preserve" {place} {font} {paint}>{escape(line)}</text>')
 
 
+_NEVER_FIRST = "，。、；：！？）》」』】〕”’,.;:!?)]}%"
+_NEVER_LAST = "（《「『【〔“‘([{"
+_UNIT_LENGTH = 2  # 分, 积分, 金币
+
+
+def _breaks(line):
+    """Where a line may begin, as the game's labels break: not inside a Latin word or a number, between a figure and
+    its unit (across one space), inside a quotation, before closing or after opening punctuation."""
+
+    def word(c):
+        return c.isascii() and c.isalnum()
+
+    def unit(c):
+        return c == "%" or (not c.isascii() and not c.isspace() and c not in _NEVER_LAST)
+
+    def in_unit(at):
+        if line[at] == " ":
+            return line[at - 1].isdigit() and at + 1 < len(line) and unit(line[at + 1])
+        start = at
+        for _ in range(_UNIT_LENGTH):
+            if not unit(line[start]) or start == 0:
+                return False
+            before = start - 1
+            if line[before].isdigit() or (line[before] == " " and before > 0 and line[before - 1].isdigit()):
+                return True
+            start = before
+        return False
+
+    breaks, depth = [True], 0
+    for at, character in enumerate(line):
+        if at:
+            before = line[at - 1]
+            breaks.append(
+                depth == 0
+                and not (word(before) and word(character))
+                and character not in _NEVER_FIRST
+                and before not in _NEVER_LAST
+                and not in_unit(at)
+            )
+        depth += character in "“「『"
+        depth -= depth > 0 and character in "”」』"
+    return breaks
+
+
 def _wrapped(line, fits):
-    lines = [""]
-    for character in line:
-        if lines[-1] and not fits(lines[-1] + character) and character not in "，。、；：！？）":
-            lines.append("")
-        lines[-1] += character
-    return lines
+    breaks, lines, start = _breaks(line), [], 0
+    while start < len(line):
+        end, good = len(line), None
+        for at in range(start + 1, len(line) + 1):
+            if not fits(line[start:at]):
+                end = good if good else max(at - 1, start + 1)
+                break
+            if at < len(line) and breaks[at]:
+                good = at
+        lines.append(line[start:end].rstrip(" ") if end < len(line) else line[start:end])
+        start = end + (end < len(line) and line[end] == " ")
+    return lines or [""]
 
 
 def text(words, size=26, color=CREAM, serif=False, bold=True, spacing=0, outline=None, align="center", wrap=None):

@@ -1,4 +1,5 @@
-"""Every picture with writing that reads differently in traditional characters has a twin for traditional readers.
+"""Every picture with writing that a traditional reader would see otherwise has a twin for traditional readers: writing
+in other characters, or in characters that the traditional face shapes otherwise.
 
 A frame or file `x.png` or `x_j.png` has `x_f.png`; an armature `x` or `x_j` has `x_f`. A twin that the code finds
 under another name, in another pack, is named by `twin_of` in the source that declares it.
@@ -37,10 +38,15 @@ class TwinNames(Product):
 
 
 def has_simplified_writing(picture):
-    """Whether any writing of the picture changes in traditional characters."""
+    """Whether any writing of the picture changes in traditional characters, or is lettered in the simplified face
+    with a character that the traditional face shapes otherwise."""
     from kit.script import traditional  # Late: the kit itself offers `twin_of`.
+    from kit.writing import faces_differ
 
-    return any(traditional(run) != run for run in re.findall(r"[\u3400-\u9fff]+", picture.svg))
+    runs = re.findall(r"[\u3400-\u9fff]+", picture.svg)
+    if any(traditional(run) != run for run in runs):
+        return True
+    return "CJK SC" in picture.svg and any(faces_differ(character) for run in runs for character in run)
 
 
 def check(products):
