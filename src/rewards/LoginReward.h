@@ -25,7 +25,7 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
     /// What a tap does: it zooms out, and the screen shows the reward in its amounts.
-    void Close() override;
+    void GoAway() override;
 
 private:
     void InitView(kfSVar& info);

@@ -25,7 +25,7 @@ public:
     void cleanup() override;
     bool onTouchBegan(const engine::Touch& touch) override;
     /// Fades out, as a tap beside it does.
-    void Close() override;
+    void GoAway() override;
 
     /// The rating button shows only where it is wanted and the build has a store page to rate.
     void UpdateKaiGuan(bool show);

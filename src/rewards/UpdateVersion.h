@@ -26,7 +26,7 @@ public:
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
     /// Once; the buttons can still be hit while the prompt zooms out.
-    void Close() override;
+    void GoAway() override;
     /// A forced update offers no way past it.
     bool MustBeAnswered() const override { return m_forceFlag != 0; }
 

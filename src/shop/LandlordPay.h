@@ -16,7 +16,7 @@ public:
 
     void onTouchEnded(const engine::Touch& touch) override;
     /// Fades, as a tap beside it does, taking every touch meanwhile.
-    void Close() override;
+    void GoAway() override;
     /// For a close button; the layout has none.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
 

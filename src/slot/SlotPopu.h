@@ -32,7 +32,7 @@ public:
     bool init() override;
     void cleanup() override;
     /// Stops betting, and zooms out.
-    void Close() override;
+    void GoAway() override;
 
     // For the owner, right after `create`.
 

@@ -29,8 +29,8 @@ public:
 
     /// The return button's callback.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
-    /// What the return button does: slides the board out and removes it, taking every touch meanwhile. Once.
-    void Close() override;
+    /// What the return button does: slides the board out and removes it.
+    void GoAway() override;
 
 protected:
     /// What tells one board's frame from another's. An empty node name leaves that node out.

@@ -29,7 +29,7 @@ public:
     void OnContinueGame(engine::Widget* sender, engine::TouchPhase phase);
     void OnQuitResult(engine::Widget* sender, engine::TouchPhase phase);
     /// The close button's way: the table waits for the next hand.
-    void Close() override;
+    void GoAway() override;
     void OnReturnHall(engine::Widget* sender, engine::TouchPhase phase);
     void OnChangeTable(engine::Widget* sender, engine::TouchPhase phase);
     void Remove() {}

@@ -19,7 +19,7 @@ public:
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
     /// Goes at once, as a tap does.
-    void Close() override;
+    void GoAway() override;
 
 private:
     void InitView(kfSVar& payload);
