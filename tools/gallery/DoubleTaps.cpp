@@ -250,17 +250,9 @@ struct Report {
     std::size_t went = 0;     ///< Of those, the ones whose taps made their popup go.
 };
 
-int SweepFrom(const Job& job, const Device& device, Report& report);
-
-/// Plays the entry and taps its buttons from the job's first; writes to `report` what it did, and the job that is to
+/// Plays the entry and taps its buttons from the job's first; tells in `report` what it did, and the job that is to
 /// go on, if any.
-int SweepFrom(const Job& job, const Device& device, int report) {
-    Report said;
-    const int status = SweepFrom(job, device, said);
-    return ::write(report, &said, sizeof said) == sizeof said ? status : EXIT_FAILURE;
-}
-
-int SweepFrom(const Job& job, const Device& device, Report& report) {
+int TapButtonsFrom(const Job& job, const Device& device, Report& report) {
     Scenario game;
     if (!PlayEntry(game, job.entry, device, "buttons were")) return EXIT_SUCCESS;
 
@@ -314,6 +306,13 @@ int SweepFrom(const Job& job, const Device& device, Report& report) {
         }
     }
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// As `TapButtonsFrom`, writing its report to the pipe `report`.
+int SweepFrom(const Job& job, const Device& device, int report) {
+    Report said;
+    const int status = TapButtonsFrom(job, device, said);
+    return ::write(report, &said, sizeof said) == sizeof said ? status : EXIT_FAILURE;
 }
 
 }  // namespace
