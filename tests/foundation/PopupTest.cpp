@@ -187,7 +187,7 @@ TEST_F(Popup, AGoingPopupHoldsTheTouchesOfADoubleTap) {
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
-        auto* screen = Node::create();
+        const Ref<Node> screen(Node::create());
         scene()->addChild(screen, 20);
         auto* popup = NewPopup<Folding>();
         int tapsOnButton = 0;
