@@ -18,6 +18,8 @@ public:
     virtual bool init(kfSVar& payload);
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
+
+protected:
     /// Goes at once, as a tap does.
     void GoAway() override;
 
