@@ -16,7 +16,7 @@ namespace {
 
 std::vector<const Stacking*> g_declarations;
 std::uint8_t g_screen = 0;
-/// While the queue opens what waits in it.
+/// While the queue opens what waits in it, until the one it opens is let through.
 bool g_openingFromQueue = false;
 
 struct Queue {
@@ -33,8 +33,13 @@ bool IsGone(const Node* node) {
     return !node || !node->getParent();
 }
 
+/// While one of the queue opens. What it queues meanwhile waits, since what it opens is not known until it is open.
+bool g_queueOpening = false;
+
 void OpenNextWaiting() {
     Queue& queue = TheQueue();
+    if (g_queueOpening) return;
+    g_queueOpening = true;
     while (IsGone(queue.open) && !queue.waiting.empty()) {
         const std::function<Node*()> open = std::move(queue.waiting.front());
         queue.waiting.pop_front();
@@ -42,6 +47,7 @@ void OpenNextWaiting() {
         queue.open = open();
         g_openingFromQueue = false;
     }
+    g_queueOpening = false;
     if (IsGone(queue.open)) queue.open.reset();
 }
 
@@ -80,7 +86,8 @@ void CollectOpen(const Node& node, std::vector<engine::Ref<CPopuLayer>>& open) {
 /// Whether it may open now. One that opens by itself and does not come from the queue is queued instead, with
 /// `open` to open it in its turn.
 bool MayOpenNow(Node* popup, const Stacking& how, const std::function<void()>& open) {
-    if (how.opensByItself && !g_openingFromQueue) {
+    // The queue lets one through in its turn; a second that the first opens as it opens waits for its own.
+    if (how.opensByItself && !std::exchange(g_openingFromQueue, false)) {
         QueueOnLadder([held = engine::Ref<Node>(popup), open]() -> Node* {
             open();
             return held.get();

@@ -6,6 +6,7 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/NinePatch.h"
+#include "foundation/Ladder.h"
 #include "foundation/NodeBuilders.h"
 
 using engine::Node;
@@ -17,6 +18,7 @@ constexpr float kZoomSeconds = 0.25F;
 constexpr float kZoomedOutScale = 0.5F;
 constexpr char kClosingShieldName[] = "ClosingShield";
 constexpr char kComingInShieldName[] = "ComingInShield";
+constexpr char kGoingShieldName[] = "GoingShield";
 
 engine::Ref<engine::Scene> g_curRunningScene;
 
@@ -46,6 +48,7 @@ void ZoomIn(Node* popup, Node* parent, std::uint8_t alpha) {
 
 void ZoomOut(Node* popup, void (*then)(Node*)) {
     if (!popup || IsClosing(popup)) return;
+    MarkGoing(popup);
     SwallowTouchesUntilGone(popup);
     popup->setScale(1);
     popup->runAction(sequence(easeBackIn(scaleTo(kZoomSeconds, kZoomedOutScale)), callWithTarget(then)));
@@ -94,7 +97,22 @@ void CPopuLayer::DisableTouch() {
 }
 
 void CPopuLayer::Close() {
+    if (std::exchange(m_closed, true) || IsClosing(this)) return;
+    // Its own way out first, which may look whether it is closing already.
+    GoAway();
+    MarkGoing(this);
+}
+
+void CPopuLayer::GoAway() {
     DismissIt(this);
+}
+
+void CPopuLayer::onExit() {
+    ColorLayer::onExit();
+    // Whatever removed it, be it its own way out, an answer or a change of screen; one that went through an animation
+    // held them as it began, and the animation took its time. A tip lets touches through, and so holds none back.
+    const Stacking* how = FindStacking(getName());
+    if (how && how->back != OnBack::kPasses && !IsClosing(this)) HoldTouchesAfterGoing();
 }
 
 void CPopuLayer::CloseByBackKey() {
@@ -129,7 +147,32 @@ bool IsComingIn(const Node* node) {
 }
 
 bool IsTouchShield(const Node* node) {
-    return node && (node->getName() == kComingInShieldName || node->getName() == kClosingShieldName);
+    return node && (node->getName() == kComingInShieldName || node->getName() == kClosingShieldName ||
+                    node->getName() == kGoingShieldName);
+}
+
+void MarkGoing(Node* popup) {
+    if (!dynamic_cast<CPopuLayer*>(popup)) return;
+    // One that has left the scene already held the touches as it left.
+    if (!popup->isRunning() || IsClosing(popup)) return;
+    SwallowTouchesUntilGone(popup);
+    HoldTouchesAfterGoing();
+}
+
+// Over the whole root, above everything, and hit wherever the touch lands. A later going holds them for as long again.
+void HoldTouchesAfterGoing() {
+    Node* root = GetGlobalScene();
+    // A scene that is being taken down takes no more touches anyway.
+    if (!root || !root->isRunning()) return;
+    if (Node* earlier = root->getChildByName(kGoingShieldName)) earlier->removeFromParent();
+    CPopuLayer* shield = CPopuLayer::create({engine::color::kBlack, 0});
+    shield->runAction(sequence(delay(kGoingSeconds), removeSelf()));
+    root->addChild(shield, std::numeric_limits<int>::max(), kGoingShieldName);
+}
+
+bool AreTouchesHeld() {
+    const Node* root = GetGlobalScene();
+    return root && root->getChildByName(kGoingShieldName) != nullptr;
 }
 
 bool IsTouchOutside(const engine::Touch& touch, const Node* panel) {
@@ -164,6 +207,7 @@ void DismissIt_NoBG(Node* popup) {
 
 void DismissIt_NoBG_FadeOut(Node* popup) {
     if (!popup || IsClosing(popup)) return;
+    MarkGoing(popup);
     SwallowTouchesUntilGone(popup);
     popup->runAction(sequence(fadeOut(kZoomSeconds), callWithTarget(DismissItCallBack_NoBG)));
 }

@@ -35,17 +35,28 @@ public:
 
     CPopuLayer* GetSceneLayer() { return this; }
 
-    /// Its own way out, which the back key takes (see `foundation/Ladder.h`): zooms it out and removes it.
-    virtual void Close();
+    /// Closes it, once, whatever asks: its own way out (`GoAway`), and from then on it counts as going
+    /// (`MarkGoing`). The back key takes this way too (see `foundation/Ladder.h`).
+    void Close();
     /// Whether the back key leaves it open for now, although it is declared to close.
     virtual bool MustBeAnswered() const { return false; }
     /// `Close`, once: a second back key goes to what lies under it.
     void CloseByBackKey();
     bool IsClosingByBackKey() const { return m_closingByBackKey; }
 
+    /// A declared popup that leaves the scene, in whatever way, holds the touches that follow
+    /// (`HoldTouchesAfterGoing`).
+    void onExit() override;
+
+protected:
+    /// What `Close` does to it: zooms it out and removes it. A popup whose way out is more than that overrides it, and
+    /// leaves what touches do meanwhile to `Close`.
+    virtual void GoAway();
+
 private:
     engine::Ref<engine::TouchListener> m_touchListener;
     bool m_closingByBackKey = false;
+    bool m_closed = false;
 };
 
 /// The body of a popup's static `create`: runs `init(args...)`, then makes the popup transparent, touchable and named.
@@ -70,8 +81,21 @@ bool IsTouchOutside(const engine::Touch& touch, const engine::Node* panel);
 void MarkComingIn(engine::Node* popup);
 /// Whether the node or one above it is a popup that is still coming in.
 bool IsComingIn(const engine::Node* node);
-/// Whether the node is what takes the touches of a popup that is coming in or closing.
+/// Whether the node is what takes the touches of a popup that is coming in or going.
 bool IsTouchShield(const engine::Node* node);
+
+/// How long the touches that follow a popup's going reach nothing: a double tap's length.
+inline constexpr float kGoingSeconds = 0.25F;
+/// Starts the popup's going, as it begins to close or leaves the scene, whichever comes first: until it is gone it
+/// takes every touch that reaches it or its children, and for `kGoingSeconds` from now no touch reaches anything,
+/// neither its own buttons nor what it uncovers, since the second touch of a double tap on one of its buttons is no
+/// more meant for what lies beneath than for the button. `Close`, every way of closing below and a declared popup's
+/// leaving the scene do this; nothing else needs to. Anything but a `CPopuLayer` is ignored.
+void MarkGoing(engine::Node* popup);
+/// For `kGoingSeconds` from now, no touch reaches anything on the scene.
+void HoldTouchesAfterGoing();
+/// Whether the touches are held after a popup's going.
+bool AreTouchesHeld();
 
 // Showing. The caller sets the popup's z order first; the dimming goes one below it. A null popup is ignored.
 
@@ -81,8 +105,8 @@ void ShowItParent(engine::Node* popup, engine::Node* parent);
 /// Shows it at once.
 void PopuAddToRoot(engine::Node* popup, bool withDimming = false, std::uint8_t alpha = kDimAlpha);
 
-// Closing. The "_NoBG" forms leave the dimming layer where it is. A popup that is closing takes every touch, and
-// passes none to its own buttons, until it is gone; closing it again changes nothing.
+// Closing. The "_NoBG" forms leave the dimming layer where it is. Each marks the popup as going (`MarkGoing`);
+// closing it again changes nothing.
 
 /// Zooms the popup out, then removes it.
 void DismissIt(engine::Node* popup);
@@ -92,9 +116,9 @@ void DismissIt_NoBG_FadeOut(engine::Node* popup);
 void DismissItCallBack(engine::Node* popup);
 void DismissItCallBack_NoBG(engine::Node* popup);
 
-/// For a popup or board that closes in a way of its own: from now until its removal it takes every touch that
-/// reaches it or its children. Null is ignored.
+/// From now until its removal it takes every touch that reaches it or its children. Null is ignored.
 void SwallowTouchesUntilGone(engine::Node* popup);
+/// Whether it is going and not yet gone.
 bool IsClosing(const engine::Node* popup);
 
 /// These do nothing when there is no popup of that name. The "Im" forms skip the animation.

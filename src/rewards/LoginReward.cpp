@@ -82,7 +82,7 @@ void CLoginReward::onTouchEnded(const engine::Touch& /*touch*/) {
     Close();
 }
 
-void CLoginReward::Close() {
+void CLoginReward::GoAway() {
     // Only the first touch counts; the popup still takes touches while it zooms out.
     if (std::exchange(m_closing, true)) return;
     DismissIt(this);

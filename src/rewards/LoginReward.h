@@ -24,8 +24,10 @@ public:
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
+
+protected:
     /// What a tap does: it zooms out, and the screen shows the reward in its amounts.
-    void Close() override;
+    void GoAway() override;
 
 private:
     void InitView(kfSVar& info);

@@ -140,6 +140,6 @@ bool CLandlordMainJuQing::onTouchBegan(const engine::Touch& touch) {
     return true;
 }
 
-void CLandlordMainJuQing::Close() {
+void CLandlordMainJuQing::GoAway() {
     DismissIt_NoBG_FadeOut(this);
 }

@@ -24,11 +24,13 @@ public:
     bool init() override;
     void cleanup() override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    /// Fades out, as a tap beside it does.
-    void Close() override;
 
     /// The rating button shows only where it is wanted and the build has a store page to rate.
     void UpdateKaiGuan(bool show);
+
+protected:
+    /// Fades out, as a tap beside it does.
+    void GoAway() override;
 
 private:
     void InitView();

@@ -89,7 +89,7 @@ void CLandlordUpdateVersion::ShowMessage(const std::string& message) {
     }
 }
 
-void CLandlordUpdateVersion::Close() {
+void CLandlordUpdateVersion::GoAway() {
     if (std::exchange(m_closing, true)) return;
     DismissIt(this);
 }

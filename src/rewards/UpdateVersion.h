@@ -25,10 +25,12 @@ public:
     virtual bool init(kfSVar& info);
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Once; the buttons can still be hit while the prompt zooms out.
-    void Close() override;
     /// A forced update offers no way past it.
     bool MustBeAnswered() const override { return m_forceFlag != 0; }
+
+protected:
+    /// Once; the buttons can still be hit while the prompt zooms out.
+    void GoAway() override;
 
 private:
     /// Only this force flag keeps a touch beside the prompt from closing it.

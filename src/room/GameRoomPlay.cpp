@@ -28,6 +28,8 @@ constexpr char kActionTimer[] = "ACTIONTIMEOUT";
 constexpr float kActionTimeOutSeconds = 6;
 /// Two hint presses closer than this are one double tap.
 constexpr std::int64_t kDoubleTapMs = 400;
+/// Two presses closer than this are one press: no one presses twice on purpose so quickly, but a double click does.
+constexpr std::int64_t kOnePressMs = 120;
 
 constexpr float kTipFadeInSeconds = 0.5F;
 constexpr float kTipStaySeconds = 0.5F;
@@ -172,11 +174,12 @@ bool CLandlordGameRoom::PlaySelection() {
 void CLandlordGameRoom::RaiseHint() {
     CardList cards = CCardManager::SpriteLinkCardToArrary(OwnHand()->m_handCards);
     if (cards.empty()) return;
+    const std::int64_t now = base::TickMilliseconds();
+    if (now - m_lastHintMs < kOnePressMs) return;
     CGameLogic::SortCardList(cards);  // The sort button may have put them in groups.
     auto hint = Hand().TipOutCard(cards);
-    // The cycle's empty step lowers the cards, which the second press of a double tap never means: it goes on to
-    // the first hint again.
-    const std::int64_t now = base::TickMilliseconds();
+    // The cycle's empty step lowers the cards, which a quick second press never means: it goes on to the first hint
+    // again.
     const bool quickAgain = now - std::exchange(m_lastHintMs, now) < kDoubleTapMs;
     if (hint && hint->empty() && quickAgain) hint = Hand().TipOutCard(cards);
     if (hint) {

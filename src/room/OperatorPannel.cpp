@@ -124,7 +124,7 @@ void COperatorPannel::CloseMySelfAnim() {
 }
 
 void COperatorPannel::onTouchEnded(const engine::Touch& /*touch*/) {
-    CloseMySelfAnim();
+    Close();
 }
 
 CLandlordGameRoom* COperatorPannel::GetRoom() const {
@@ -132,28 +132,28 @@ CLandlordGameRoom* COperatorPannel::GetRoom() const {
 }
 
 void COperatorPannel::OnOperMenuClose() {
-    CloseMySelfAnim();
+    Close();
 }
 
 void COperatorPannel::OnQuitRoom() {
     if (CLandlordGameRoom* room = GetRoom(); room && !IsDirectPlay()) room->AskToLeave(false);
-    CloseMySelfAnim();
+    Close();
 }
 
 void COperatorPannel::OnSettingRoom() {
     OpenRoomSetting();
-    CloseMySelfAnim();
+    Close();
 }
 
 void COperatorPannel::OnTuoGuanRoom() {
     if (!CardsAreInPlay()) return;
     if (CLandlordGameRoom* room = GetRoom()) room->RoomTuoGuan();
-    CloseMySelfAnim();
+    Close();
 }
 
 void COperatorPannel::OnRewardUserRoom() {
     CRoomReward::create()->Open(popups::kRoomPrizes);
-    CloseMySelfAnim();
+    Close();
 }
 
 void COperatorPannel::OnAddCoin() {

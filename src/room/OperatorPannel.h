@@ -23,10 +23,12 @@ public:
 
     void onTouchEnded(const engine::Touch& touch) override;
 
-    void CloseMySelfAnim();
-    void Close() override { CloseMySelfAnim(); }
+protected:
+    /// Folds the buttons back into the menu button, then removes itself.
+    void GoAway() override { CloseMySelfAnim(); }
 
 private:
+    void CloseMySelfAnim();
     using Handler = void (COperatorPannel::*)();
 
     void LoadScene();

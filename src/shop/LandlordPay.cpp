@@ -61,7 +61,7 @@ void CLandlordPay::BuyWith(engine::Widget* sender, engine::TouchPhase phase,
 }
 
 // It fades, and takes every touch meanwhile: the second tap of a double tap must not reach the pack beneath.
-void CLandlordPay::Close() {
+void CLandlordPay::GoAway() {
     setCascadeOpacityEnabled(true);
     DismissIt_NoBG_FadeOut(this);
 }

@@ -15,10 +15,12 @@ public:
     void SetBuyID(const std::string& productId) { m_productId = productId; }
 
     void onTouchEnded(const engine::Touch& touch) override;
-    /// Fades, as a tap beside it does, taking every touch meanwhile.
-    void Close() override;
     /// For a close button; the layout has none.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
+
+protected:
+    /// Fades, as a tap beside it does, taking every touch meanwhile.
+    void GoAway() override;
 
 private:
     using Handler = void (CLandlordPay::*)(engine::Widget*, engine::TouchPhase);

@@ -62,10 +62,10 @@ void CLandlordStore::Localized() {
     LocalizedIt(m_titleSprite, "Key_SubStore_Title_pic");
 }
 
-void CLandlordStore::Close() {
+void CLandlordStore::GoAway() {
     stopAllActions();  // The notice may still be due.
     if (engine::Node* notice = getChildByName(kNoticeName)) notice->removeFromParent();
-    CBoardFrame::Close();
+    CBoardFrame::GoAway();
 }
 
 void CLandlordStore::BuildBalance() {

@@ -33,7 +33,7 @@ public:
 private:
     void BuildContent() override;
     void Localized() override;
-    void Close() override;
+    void GoAway() override;
 
     void BuildBalance();
     void AddMoney(engine::Node* parent);

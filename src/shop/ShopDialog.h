@@ -24,7 +24,6 @@ protected:
     /// Zooms the popup out; meanwhile it takes every touch and its buttons hear none.
     void Dismiss() { DismissIt(this); }
     bool IsClosing() const { return ::IsClosing(this); }
-    void Close() override { Dismiss(); }
 
 private:
     std::string m_pack;

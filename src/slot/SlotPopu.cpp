@@ -347,7 +347,7 @@ void CSlotPopu::CloseCallBack(engine::Widget* /*sender*/, engine::TouchPhase pha
     if (Released(phase)) Close();
 }
 
-void CSlotPopu::Close() {
+void CSlotPopu::GoAway() {
     // A closing machine places no more bets.
     stopActionByTag(kAutoRepeatTag);
     m_isAutoBet = false;

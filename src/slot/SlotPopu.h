@@ -31,8 +31,6 @@ public:
     ~CSlotPopu() override = default;
     bool init() override;
     void cleanup() override;
-    /// Stops betting, and zooms out.
-    void Close() override;
 
     // For the owner, right after `create`.
 
@@ -60,6 +58,10 @@ public:
     void playSlotSuccess(kfSVar& result);
     /// Shows both lights until the next toggle.
     void stopFlash();
+
+protected:
+    /// Stops betting, and zooms out.
+    void GoAway() override;
 
 private:
     bool InitView();

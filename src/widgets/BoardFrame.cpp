@@ -146,10 +146,8 @@ void CBoardFrame::OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase)
     if (ButtonReleased(sender, phase, Feedback::kGrey)) Close();
 }
 
-void CBoardFrame::Close() {
+void CBoardFrame::GoAway() {
     if (!m_centreNode) return removeFromParent();
-    if (IsClosing(this)) return;
-    SwallowTouchesUntilGone(this);
     for (Node* node : m_topNodes) node->runAction(moveBy(kTopSlide.seconds, kTopSlide.offset));
     m_backdrop->stopAllActions();
     m_backdrop->runAction(fadeOut(kFadeOutSeconds));

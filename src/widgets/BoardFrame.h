@@ -29,10 +29,10 @@ public:
 
     /// The return button's callback.
     void OnCloseBorad(engine::Widget* sender, engine::TouchPhase phase);
-    /// What the return button does: slides the board out and removes it, taking every touch meanwhile. Once.
-    void Close() override;
 
 protected:
+    /// What the return button does: slides the board out and removes it.
+    void GoAway() override;
     /// What tells one board's frame from another's. An empty node name leaves that node out.
     struct Parts {
         std::string layout;

@@ -1,5 +1,9 @@
+#include <array>
+
+#include "engine/Actions.h"
 #include "engine/Input.h"
 #include "foundation/FoundationTest.h"
+#include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/ProcessHUD.h"
 
@@ -160,4 +164,85 @@ TEST_F(Popup, WhileClosingTakesEveryTouchAndHearsNone) {
     Wait(0.2F);
     EXPECT_EQ(NodesOnScreen(), 0U);
     EXPECT_TRUE(TapReachesScreen());
+}
+
+// Whatever removes a declared popup, the touches that follow for a double tap's length, and until it is gone, reach
+// nothing: neither its own buttons nor what it uncovers. Then the screen hears them again.
+TEST_F(Popup, AGoingPopupHoldsTheTouchesOfADoubleTap) {
+    // A way out of its own that forgets the touches, as the table's menu folds.
+    struct Folding : CPopuLayer {
+        void GoAway() override { runAction(act::after(0.2F, act::removeSelf())); }
+    };
+    const Stacking declared{.name = "Store"};
+    const std::array<const Stacking*, 1> declarations{&declared};
+    DeclareOnLadder(declarations);
+    const struct {
+        const char* way;
+        void (*go)(CPopuLayer& popup);
+    } ways[] = {
+        {"its own way out", [](CPopuLayer& popup) { popup.Close(); }},
+        {"zooming out", [](CPopuLayer& popup) { DismissIt(&popup); }},
+        {"an answer that removes it", [](CPopuLayer& popup) { popup.removeFromParent(); }},
+        {"its screen leaving", [](CPopuLayer& popup) { popup.getParent()->removeFromParent(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const Ref<Node> screen(Node::create());
+        scene()->addChild(screen, 20);
+        auto* popup = NewPopup<Folding>();
+        int tapsOnButton = 0;
+        auto* button = Node::create();
+        popup->addChild(button);
+        button->addTouchListener()->onBegan = [&tapsOnButton](const Touch&) { return ++tapsOnButton > 0; };
+        screen->addChild(popup);
+        input().tap({5, 5});
+        ASSERT_EQ(tapsOnButton, 1);
+
+        way.go(*popup);
+        step();
+        EXPECT_FALSE(TapReachesScreen());
+        Wait(0.15F);
+        EXPECT_FALSE(TapReachesScreen());
+        EXPECT_EQ(tapsOnButton, 1);
+        Wait(0.15F);
+        EXPECT_TRUE(TapReachesScreen());
+        screen->removeFromParent();
+    }
+    DeclareOnLadder({});
+}
+
+// What the ladder's queue opens may open or queue, as it opens, another that opens by itself: that one waits for its
+// turn, and the queue still knows what it has open.
+TEST_F(Popup, TheLaddersQueueOpensOneAtATime) {
+    const Stacking first{.name = "First", .entrance = Entrance::kAtOnce, .opensByItself = true};
+    const Stacking second{.name = "Second", .entrance = Entrance::kAtOnce, .opensByItself = true};
+    const Stacking third{.name = "Third", .entrance = Entrance::kAtOnce, .opensByItself = true};
+    const std::array<const Stacking*, 3> declarations{&first, &second, &third};
+    DeclareOnLadder(declarations);
+    for (const bool queuesIt : {true, false}) {
+        SCOPED_TRACE(queuesIt ? "queues the second" : "opens the second");
+        ClearLadderQueue();
+        const Ref<CPopuLayer> popups[] = {CPopuLayer::create({}), CPopuLayer::create({}), CPopuLayer::create({})};
+        QueueOnLadder([&]() -> Node* {
+            OpenOnLadder(popups[0], first);
+            if (queuesIt) {
+                QueueOnLadder([&]() -> Node* {
+                    OpenOnLadder(popups[1], second);
+                    return popups[1].get();
+                });
+            } else {
+                OpenOnLadder(popups[1], second);
+            }
+            return popups[0].get();
+        });
+        OpenOnLadder(popups[2], third);
+        for (int open = 0; open < 3; ++open) {
+            PumpLadderQueue();
+            for (int index = 0; index < 3; ++index)
+                EXPECT_EQ(popups[index]->getParent() != nullptr, index == open) << open << index;
+            DismissItCallBack(popups[open]);
+        }
+    }
+    ClearLadderQueue();
+    DeclareOnLadder({});
 }

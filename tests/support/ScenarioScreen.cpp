@@ -194,8 +194,10 @@ void Scenario::TapWhenAtRest(const std::function<Node*()>& find, const std::stri
         ScrollIntoView(node);
         const engine::Rect place = node->getWorldBoundingBox();
         const bool atRest = std::exchange(lastPlace, place) == place && !IsCollapsed(*node);
-        // A popup takes no touch while it comes in, and a player waits for it.
-        return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion) && !AnyComingIn();
+        // A popup takes no touch while it comes in, and none reaches anything just after one has gone: a player's
+        // next tap comes later than the second of a double tap.
+        return screen.contains(place.center()) && (atRest || ++framesSeen > kMostFramesInMotion) && !AnyComingIn() &&
+               !AreTouchesHeld();
     };
     WaitUntil(canBeTapped, what + " to come within reach");
     if (secondTapAfter) return DoubleTap(CenterOf(find()), *secondTapAfter);

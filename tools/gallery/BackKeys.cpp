@@ -1,7 +1,9 @@
 // The double back-key sweep: on the last frame of each entry whose topmost declared popup is open, the back key is
 // pressed twice, a few frames apart, as a quick finger does. The topmost popup closes (or declines, as declared), the
-// others stay open, and the screen hears nothing. Each entry is tried one frame apart; the first entry of each popup
-// is tried two and five frames apart too, each in a process of its own, since the presses close what they are tried on.
+// others stay open, and the screen hears nothing; between the presses, a tap on each of the closing popup's buttons
+// reaches nothing, neither that button nor what the popup uncovers. Each entry is tried one frame apart; the first
+// entry of each popup is tried two and five frames apart too, each in a process of its own, since the presses close
+// what they are tried on.
 #include "gallery/BackKeys.h"
 
 #include <unistd.h>
@@ -15,10 +17,13 @@
 #include "app/VantaMain.h"
 #include "app/platform/NativeEvents.h"
 #include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "gallery/Forked.h"
 #include "gallery/Gallery.h"
+#include "support/TouchWatch.h"
 
 namespace gallery {
 namespace {
@@ -57,13 +62,30 @@ std::vector<std::string> PressTwice(Scenario& game, int framesApart, CPopuLayer&
     const bool closes = how.back == OnBack::kClose && !top.MustBeAnswered();
     const engine::Ref<Node> keep(&top);
 
-    native::OnBackKey(native::kBackKeyCode);
-    game.Step(framesApart);
-    game.PressBack();
-    game.Wait(kAftermath);
+    // Where its buttons stand, as a finger finds them.
+    std::vector<std::pair<std::string, engine::Vec2>> buttons;
+    top.forEachVisible([&](Node& node) {
+        const auto* button = dynamic_cast<const engine::Button*>(&node);
+        if (button && button->isTouchEnabled()) buttons.emplace_back(PathOf(button), Scenario::CenterOf(button));
+    });
 
     std::vector<std::string> faults;
     const std::string name = NameOf(&top) + ", " + std::to_string(framesApart) + " frames apart: ";
+    native::OnBackKey(native::kBackKeyCode);
+    game.Step(framesApart);
+    if (closes) {
+        for (const auto& [button, point] : buttons) {
+            TouchWatch anything;
+            anything.WatchEverything();
+            engine::input().tap(point);
+            for (const std::string& reached : anything.Reached()) {
+                faults.push_back(name + "a tap on " + button + " after the key reached " + reached);
+            }
+        }
+    }
+    game.PressBack();
+    game.Wait(kAftermath);
+
     if (controller.GetSceneType() != scene || controller.m_nextSceneType != next) {
         faults.push_back(name + "the screen heard the key");
     }

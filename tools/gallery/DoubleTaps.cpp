@@ -2,18 +2,18 @@
 // request may then go out twice, and no touch may reach a node beneath the topmost popup, nor a button of a popup
 // that the first tap opened. A button whose first tap opens a popup is then tapped twice 1 to 6 frames apart, as a
 // finger does, at its middle and at each point of it where a button of that popup will stand: once for each popup
-// and each of its buttons in a process, so that a list of packs that all open the chooser costs little. What the
-// taps open is closed again; a button whose taps close or switch the screen leaves the rest of its entry to a fresh
-// process, which plays the entry again.
+// and each of its buttons in a process, so that a list of packs that all open the chooser costs little. A button whose
+// taps make its popup go, at once or when an answer comes, is tapped again at its middle on each of the six frames
+// that follow, from the frame on which the popup goes: none of those taps may reach anything, neither the popup's own
+// buttons nor what it uncovers. What the taps open is closed again; a button whose taps close or switch the screen
+// leaves the rest of its entry to a fresh process, which plays the entry again.
 #include "gallery/DoubleTaps.h"
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -24,6 +24,7 @@
 #include "foundation/PopuLayer.h"
 #include "gallery/Forked.h"
 #include "gallery/Gallery.h"
+#include "support/TouchWatch.h"
 
 namespace gallery {
 namespace {
@@ -38,21 +39,6 @@ constexpr Seconds kAftermath = 1s;
 constexpr Seconds kShortAftermath = 0.1s;
 /// How far apart a finger's two taps come, in frames: 33 to 200 ms.
 constexpr int kMostFramesApart = 6;
-
-std::string PathOf(const Node* node) {
-    std::string path;
-    for (; node && node->getParent(); node = node->getParent()) {
-        path.insert(0, "/" + (node->getName().empty() ? std::string("?") : node->getName()));
-    }
-    return path;
-}
-
-bool IsUnder(const Node* node, const Node* ancestor) {
-    for (; node; node = node->getParent()) {
-        if (node == ancestor) return true;
-    }
-    return false;
-}
 
 /// The buttons that a player could try, in drawing order.
 std::vector<engine::Ref<Node>> VisibleButtons() {
@@ -80,7 +66,7 @@ bool IsCoveredWithin(const Node* popup, const Node* button) {
 const Node* TopmostPopup() {
     const Node* topmost = nullptr;
     for (const Node* child : engine::director().getRunningScene()->getChildren()) {
-        if (!child->isShown() || !dynamic_cast<const CPopuLayer*>(child)) continue;
+        if (!child->isShown() || !dynamic_cast<const CPopuLayer*>(child) || IsTouchShield(child)) continue;
         const auto& listeners = child->getTouchListeners();
         if (std::ranges::any_of(listeners,
                                 [](const auto& listener) { return listener->enabled && listener->swallows; }))
@@ -88,39 +74,6 @@ const Node* TopmostPopup() {
     }
     return topmost;
 }
-
-/// Notes every node given whose listener is asked about a touch (or, with `takenOnly`, takes one), for as long as it
-/// lives.
-class TouchWatch {
-public:
-    explicit TouchWatch(bool takenOnly = false) : m_takenOnly(takenOnly) {}
-    ~TouchWatch() {
-        for (auto& [listener, onBegan] : m_watched) listener->onBegan = onBegan;
-    }
-    TouchWatch(const TouchWatch&) = delete;
-    TouchWatch& operator=(const TouchWatch&) = delete;
-
-    void Watch(Node& node) {
-        for (engine::TouchListener* listener : node.getTouchListeners()) Watch(node, *listener);
-    }
-
-    const std::set<std::string>& Reached() const { return m_reached; }
-
-private:
-    void Watch(Node& node, engine::TouchListener& listener) {
-        auto onBegan = listener.onBegan;
-        m_watched.emplace_back(&listener, onBegan);
-        listener.onBegan = [this, onBegan, path = PathOf(&node)](const engine::Touch& touch) {
-            const bool taken = onBegan && onBegan(touch);
-            if (taken || !m_takenOnly) m_reached.insert(path);
-            return taken;
-        };
-    }
-
-    bool m_takenOnly = false;
-    std::vector<std::pair<engine::Ref<engine::TouchListener>, std::function<bool(const engine::Touch&)>>> m_watched;
-    std::set<std::string> m_reached;
-};
 
 /// Watches every node beneath the popup.
 void WatchBeneath(TouchWatch& watch, const Node* popup) {
@@ -173,6 +126,8 @@ bool Restore(Scenario& game, const std::vector<const Node*>& outline) {
     }
     for (const engine::Ref<Node>& node : opened) node->removeFromParent();
     game.Step();
+    // What has gone holds the touches for a moment, which would keep the next taps from anything.
+    game.WaitUntil([] { return !AreTouchesHeld(); }, "the touches to be let go");
     return Outline() == outline;
 }
 
@@ -190,10 +145,36 @@ struct Outcome {
     std::vector<std::string> faults;
     bool changed = false;  ///< The screen is not as it was.
     bool opened = false;   ///< The taps opened a popup.
+    bool went = false;     ///< The taps made the popup that holds the button go.
     /// Where, within the button, buttons of the popups that the taps opened stand, by those buttons' paths; first
     /// the button's middle, by the path of the popup.
     std::vector<std::pair<std::string, engine::Vec2>> landings;
 };
+
+/// Once the popup that holds the button goes, at once or when an answer comes, taps the point again on each frame up
+/// to `kMostFramesApart` after the first tap: as the second tap of a double tap, each must reach nothing, neither the
+/// popup's own buttons nor what it uncovers. Tells whether the popup went.
+bool TapAfterGoing(Scenario& game, Node& button, engine::Vec2 point, const std::string& name,
+                   std::vector<std::string>& faults) {
+    const engine::Ref<Node> holder(PopupHolding(&button));
+    if (!holder) return false;
+    const std::string holderName = PathOf(holder.get());
+    bool went = false;
+    for (int frame = 1; frame <= kMostFramesApart; ++frame) {
+        game.Step();
+        if (holder->isRunning() && !IsClosing(holder.get())) continue;
+        went = true;
+        TouchWatch anything;
+        anything.WatchEverything();
+        engine::input().tap(point);
+        for (const std::string& reached : anything.Reached()) {
+            faults.push_back(name + ": a tap " + std::to_string(frame) + " frames after the first reached " + reached +
+                             ", though " + holderName + " had gone");
+        }
+        if (!anything.Reached().empty()) break;
+    }
+    return went;
+}
 
 /// Taps the button twice and tells what went wrong, if anything.
 Outcome DoubleTap(Scenario& game, Node* button, const Tapping& tapping) {
@@ -225,6 +206,7 @@ Outcome DoubleTap(Scenario& game, Node* button, const Tapping& tapping) {
             outcome.faults.push_back(name + ": the second tap reached " + reached + ", which the first one opened");
         }
     }
+    if (tapping.framesApart == 0) outcome.went = TapAfterGoing(game, *button, tapping.point, name, outcome.faults);
     game.Wait(tapping.framesApart > 0 ? kShortAftermath : kAftermath);
 
     const std::vector<Request> sent = game.Requests();
@@ -260,8 +242,17 @@ struct Job {
     bool closedFromBeneath = false;
 };
 
-/// Plays the entry and taps its buttons from the job's first; writes to `report` the job that is to go on, if any.
-int SweepFrom(const Job& job, const Device& device, int report) {
+/// What a process reports back as it ends.
+struct Report {
+    std::size_t next = 0;  ///< The button at which a fresh process goes on with the entry; 0 for none.
+    std::size_t closedFromBeneath = 0;
+    std::size_t buttons = 0;  ///< The buttons it tapped.
+    std::size_t went = 0;     ///< Of those, the ones whose taps made their popup go.
+};
+
+/// Plays the entry and taps its buttons from the job's first; tells in `report` what it did, and the job that is to
+/// go on, if any.
+int TapButtonsFrom(const Job& job, const Device& device, Report& report) {
     Scenario game;
     if (!PlayEntry(game, job.entry, device, "buttons were")) return EXIT_SUCCESS;
 
@@ -279,8 +270,10 @@ int SweepFrom(const Job& job, const Device& device, int report) {
             continue;
         }
         bool changed = false;
+        ++report.buttons;
         try {
             Outcome first = DoubleTap(game, button, {Scenario::CenterOf(button)});
+            if (first.went) ++report.went;
             std::vector<Tapping> further;
             if (first.opened && !first.changed) {
                 for (const auto& [target, point] : first.landings) {
@@ -307,12 +300,19 @@ int SweepFrom(const Job& job, const Device& device, int report) {
             changed = true;
         }
         if (changed && index + 1 < buttons.size()) {
-            const std::array<std::size_t, 2> next{index + 1, job.closedFromBeneath || beneath};
-            if (::write(report, next.data(), sizeof next) != sizeof next) return EXIT_FAILURE;
+            report.next = index + 1;
+            report.closedFromBeneath = job.closedFromBeneath || beneath ? 1 : 0;
             break;
         }
     }
     return clean ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// As `TapButtonsFrom`, writing its report to the pipe `report`.
+int SweepFrom(const Job& job, const Device& device, int report) {
+    Report said;
+    const int status = TapButtonsFrom(job, device, said);
+    return ::write(report, &said, sizeof said) == sizeof said ? status : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -321,20 +321,25 @@ bool SweepDoubleTaps(const std::vector<std::string>& names, const Device& device
     std::deque<Job> waiting;
     for (const std::string& name : names) waiting.push_back({name});
     std::set<std::string> failed;
+    std::size_t buttons = 0;
+    std::size_t went = 0;
     const std::size_t launches = RunForked(
         waiting, jobs, [&device](const Job& job, int report) { return SweepFrom(job, device, report); },
         [&](const Job& job, int status, int report) {
-            std::array<std::size_t, 2> next{};
-            if (::read(report, next.data(), sizeof next) == sizeof next) {
-                waiting.push_front({job.entry, next[0], next[1] != 0});
+            Report said;
+            if (::read(report, &said, sizeof said) == sizeof said) {
+                buttons += said.buttons;
+                went += said.went;
+                if (said.next != 0) waiting.push_front({job.entry, said.next, said.closedFromBeneath != 0});
             }
             if (status != 0) {
                 failed.insert(job.entry);
                 SayFailed(job.entry, status);
             }
         });
-    std::cout << names.size() - failed.size() << " of " << names.size() << " entries took every double tap once, in "
-              << launches << " launches\n";
+    std::cout << names.size() - failed.size() << " of " << names.size()
+              << " entries took every double tap once: " << buttons << " buttons, " << went
+              << " of which made their popup go, in " << launches << " launches\n";
     return failed.empty();
 }
 

@@ -196,7 +196,7 @@ void CResultBoard::OnQuitResult(engine::Widget* sender, engine::TouchPhase phase
     if (ButtonReleased(sender, phase, Feedback::kScale)) Close();
 }
 
-void CResultBoard::Close() {
+void CResultBoard::GoAway() {
     if (CLandlordGameRoom* room = Room()) {
         room->resetGameTable();
         if (g_MyUserData->getIsViewer()) {

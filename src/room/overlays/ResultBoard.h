@@ -28,11 +28,13 @@ public:
 
     void OnContinueGame(engine::Widget* sender, engine::TouchPhase phase);
     void OnQuitResult(engine::Widget* sender, engine::TouchPhase phase);
-    /// The close button's way: the table waits for the next hand.
-    void Close() override;
     void OnReturnHall(engine::Widget* sender, engine::TouchPhase phase);
     void OnChangeTable(engine::Widget* sender, engine::TouchPhase phase);
     void Remove() {}
+
+protected:
+    /// The close button's way: the table waits for the next hand.
+    void GoAway() override;
 
 private:
     void AddButtons();

@@ -47,7 +47,7 @@ void CRoomUpLevel::onTouchEnded(const engine::Touch& /*touch*/) {
     Close();
 }
 
-void CRoomUpLevel::Close() {
+void CRoomUpLevel::GoAway() {
     DismissIt(this);
 }
 

@@ -18,8 +18,10 @@ public:
     virtual bool init(kfSVar& payload);
     void cleanup() override;
     void onTouchEnded(const engine::Touch& touch) override;
+
+protected:
     /// Goes at once, as a tap does.
-    void Close() override;
+    void GoAway() override;
 
 private:
     void InitView(kfSVar& payload);

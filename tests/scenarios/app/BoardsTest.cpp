@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Popups.h"
+#include "engine/Input.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/SVar.h"
@@ -16,8 +17,10 @@
 #include "rules/CardText.h"
 #include "support/ScenarioTest.h"
 #include "support/TablePlayer.h"
+#include "support/TouchWatch.h"
 
 using namespace support;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -119,12 +122,25 @@ TEST_P(EveryBoard, TheBackKeyClosesItOrIsDeclinedAndThenReachesTheScreen) {
     Wait(1s);
     ASSERT_EQ(TopOfLadder(), popup.get());
 
+    // Whatever ends it, a tap that follows at once reaches nothing: it is the second of a double tap.
+    const engine::Size size = engine::visibleSize();
+    const auto tapReaches = [middle = engine::Vec2(size.width / 2, size.height / 2)] {
+        TouchWatch anything;
+        anything.WatchEverything();
+        engine::input().tap(middle);
+        return anything.Reached();
+    };
+    const bool stays = how.back == OnBack::kStays || popup->MustBeAnswered();
     PressBack();
+    if (!stays) {
+        EXPECT_THAT(tapReaches(), IsEmpty()) << "a tap just after the back key";
+    }
     Wait(1s);
     EXPECT_EQ(Controller().GetSceneType(), scene);
-    if (how.back == OnBack::kStays || popup->MustBeAnswered()) {
+    if (stays) {
         EXPECT_EQ(TopOfLadder(), popup.get()) << "declined, as declared";
         DismissItCallBack(popup);
+        EXPECT_THAT(tapReaches(), IsEmpty()) << "a tap just after an answer ended it";
     } else {
         EXPECT_EQ(popup->getParent(), nullptr) << "closed through its own way out";
     }

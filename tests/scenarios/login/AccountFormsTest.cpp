@@ -82,6 +82,29 @@ TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart
 }
 
 // Refused again over the lobby, or in the other script, the player reads it just the same.
+// Over the lobby the form goes at the first tap on its login button, which lies over the quick start. The second tap
+// of a double click, however soon it comes, reaches nothing: the player is not seated.
+TEST_F(AccountForms, ADoubleClickOnLoginOverTheLobbyStartsNoGame) {
+    OpenPhoneLogin();
+    Type("AccountField", kSamplePhone);
+    Type("PasswordField", "wrong");
+    Tap("Login");
+    WaitForScene(SceneType::kSumHall);
+    WaitUntilLoggedIn();
+    for (int framesApart = 1; framesApart <= 6; ++framesApart) {
+        SCOPED_TRACE(framesApart);
+        if (framesApart > 1) OpenOnLadder(CPhoneLogin::create(), popups::kPhoneLogin);
+        WaitFor("CPhoneLogin/Login");
+        Type("PasswordField", kSamplePassword);
+        DoubleTap("CPhoneLogin/Login", framesApart);
+        WaitUntilGone("PhoneLoginNode");
+        Wait(1s);
+        EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
+        EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+    }
+    EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+}
+
 TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
     AllowOutOfScript("账号或密码错误");  // The server's own words.
     LogIn({.locale = "zh_TW"});

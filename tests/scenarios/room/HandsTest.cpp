@@ -6,6 +6,7 @@
 #include "room/CardSprite.h"
 #include "room/LandlordGameRoom.h"
 #include "rules/CardText.h"
+#include "rules/GameLogic.h"
 #include "rules/LandlordMain.h"
 #include "standin/Table.h"
 #include "support/ScenarioTest.h"
@@ -213,7 +214,8 @@ TEST_F(Hands, AnIllegalPlayStaysInTheHandAndIsNotSent) {
 }
 
 // Against a single ace only the two answers. The cycle lowers the cards after its last hint, but a double tap on the
-// hint never lands there: each leaves the two raised. And a play of nothing says so.
+// hint never lands there, whether its presses count as one or as two: each leaves the two raised. A slow press then
+// lowers them. And a play of nothing says so.
 TEST_F(Hands, TheHintLeavesAPlayRaisedAndAPlayOfNothingSaysSo) {
     auto script = OrdinaryHand();
     script.robotPlays = {{}, Cards("A")};
@@ -228,14 +230,41 @@ TEST_F(Hands, TheHintLeavesAPlayRaisedAndAPlayOfNothingSaysSo) {
         DoubleTap("GetTipBtn1", framesApart);
         EXPECT_EQ(raised(), two);
         Wait(1s);
+        Tap("GetTipBtn1");
+        EXPECT_THAT(raised(), IsEmpty()) << "a slow press after the last hint still ends the cycle";
+        Wait(1s);
     }
-    Tap("GetTipBtn1");
-    EXPECT_THAT(raised(), IsEmpty()) << "a slow press after the last hint still ends the cycle";
 
     Tap("OutCardBtn1");
     EXPECT_EQ(Tips().back(), "请选择要出的牌");
     EXPECT_THAT(Requests(Request::kPlay), SizeIs(1));
     EXPECT_TRUE(IsShown("OutCardBtn1"));
+}
+
+// Two presses of the hint closer than a person presses on purpose are one double click, which moves one hint; slower
+// presses go on along the cycle. What each should raise is asked of a copy of the table's hints as they stood.
+TEST_F(Hands, ADoubleClickOnTheHintMovesOneHint) {
+    TablePlayer player(*this);
+    player.BecomeLandlord(OrdinaryHand());
+    player.WaitForTurn();
+    const auto raised = [] { return Sorted(TablePlayer::CardsAt(kOwnSeat).m_selectedCards); };
+    const auto hintsAfter = [](int presses) {
+        CRoom hints = *CLandlordMain::instance()->GetRoom();
+        CardList hand = CCardManager::SpriteLinkCardToArrary(TablePlayer::CardsAt(kOwnSeat).m_handCards);
+        CGameLogic::SortCardList(hand);
+        std::optional<CardBuffer> hint;
+        for (int press = 0; press < presses; ++press) hint = hints.TipOutCard(hand);
+        return hint ? Sorted(CardList(hint->begin(), hint->end())) : CardList{};
+    };
+    // 33 to 100 ms apart, then 133 to 200 ms.
+    for (int framesApart = 1; framesApart <= 6; ++framesApart) {
+        SCOPED_TRACE(framesApart);
+        const CardList expected = hintsAfter(framesApart <= 3 ? 1 : 2);
+        ASSERT_FALSE(expected.empty());
+        DoubleTap("GetTipBtn1", framesApart);
+        EXPECT_EQ(raised(), expected);
+        Wait(1s);
+    }
 }
 
 TEST_F(Hands, APlayTooSoonAfterTheLastStaysRaisedToBeTriedAgain) {
