@@ -62,6 +62,13 @@ constexpr std::size_t kMostPiecesApart = 16;
 constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
 constexpr int kMostEarlierErrors = 8;
+/// A piece joins the picture of what stays once this many frames in a row have drawn it the same; and the picture is
+/// drawn again at most once in as many frames by parts, or in twice as many each time it soon stopped serving, up to
+/// the most.
+constexpr int kStillAfterFrames = 8;
+constexpr int kMostFramesBetweenStill = 256;
+/// How many of the pieces outside that picture it is placed under, at most; any piece after them stays out of it.
+constexpr std::size_t kMostPiecesOver = 64;
 
 /// Whole pixels of the window, from its bottom left corner.
 struct Box {
@@ -104,6 +111,8 @@ struct Target {
     bool stencilIsClear = false;
     /// When not empty, only these pixels are drawn: the rest already shows the right picture.
     std::vector<Box> damage;
+    /// It takes a frame's pieces, or some of them, rather than what is drawn into a texture.
+    bool takesPieces = false;
 
     Rect visibleArea() const { return clip.value_or(Rect({}, world)); }
 
@@ -208,6 +217,12 @@ struct Piece {
     std::uint64_t fingerprint;
     Box pixels;
     std::vector<Part> parts;  ///< Told by the fingerprint.
+    /// It only changes how what follows is drawn, as a clip does.
+    bool drawsNothing = false;
+    /// A mask or what a mask clips, whose pixels depend on the stencil.
+    bool masked = false;
+    /// How many frames in a row before this one drew it the same; not compared.
+    int unchangedFor = 0;
 
     bool operator==(const Piece& other) const { return fingerprint == other.fingerprint && pixels == other.pixels; }
 };
@@ -224,9 +239,11 @@ struct FrameRecord {
     }
 };
 
-/// The pixels where two frames of the same viewport may differ.
-std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vector<Piece>& after) {
+/// The pixels where two frames of the same viewport may differ. Each piece of `after` that is matched to the same one
+/// of `before` is counted one more frame unchanged.
+std::vector<Box> changedPixels(const std::vector<Piece>& before, std::vector<Piece>& after) {
     std::vector<Box> changed;
+    const auto same = [&](std::size_t i, std::size_t j) { after[j].unchangedFor = before[i].unchangedFor + 1; };
     const auto add = [&](const auto& piece) {
         if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
     };
@@ -243,7 +260,11 @@ std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vect
     if (before.size() == after.size()) {
         // Mostly the same pieces, some of which have moved or changed.
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) addChange(before[i], after[i]);
+            if (before[i] != after[i]) {
+                addChange(before[i], after[i]);
+            } else {
+                same(i, i);
+            }
         }
         return changed;
     }
@@ -255,7 +276,7 @@ std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vect
     std::size_t j = 0;
     while (i < before.size() && j < after.size()) {
         if (before[i] == after[j]) {
-            ++i, ++j;
+            same(i++, j++);
             continue;
         }
         bool matched = false;
@@ -324,6 +345,36 @@ std::optional<std::vector<Box>> fewSeparateBoxes(std::span<const Box> boxes, con
         if (static_cast<double>(area) > most) return std::nullopt;
     }
     return kept;
+}
+
+/// Tells which pieces of a frame may be drawn first, each before every piece that it meets and that is drawn after it:
+/// at every pixel, those first come before all of the others, in their own order, as in the frame.
+class FirstPieces {
+public:
+    /// Whether `piece` may be drawn first, if it is one that could.
+    bool take(const Piece& piece, bool could) {
+        if (piece.drawsNothing) return false;
+        if (could && !piece.masked && m_over.size() <= kMostPiecesOver &&
+            std::ranges::none_of(m_over, [&](const Box& box) { return box.intersects(piece.pixels); }))
+            return true;
+        if (!piece.pixels.isEmpty()) m_over.push_back(piece.pixels);
+        return false;
+    }
+
+private:
+    std::vector<Box> m_over;  // Of the pieces drawn later.
+};
+
+/// Of how many layers' worth of the pixels in `damage` the pieces taken cover, at most.
+double layersCovered(const std::vector<Piece>& pieces, const std::vector<bool>& taken, const std::vector<Box>& damage) {
+    std::int64_t covered = 0;
+    std::int64_t area = 0;
+    for (const Box& box : damage) area += box.area();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!taken[i]) continue;
+        for (const Box& box : damage) covered += pieces[i].pixels.intersection(box).area();
+    }
+    return area > 0 ? static_cast<double>(covered) / static_cast<double>(area) : 0;
 }
 
 Rect boundsOf(std::span<const Vertex> vertices) {
@@ -411,6 +462,11 @@ struct Renderer::State {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         const bool leavesAlpha = target.framebuffer == 0 && !keepsOpaque(material);
         const Box pixels = pixelsOf(batch.bounds);
+        if (drawingStill && !keepsOpaque(material)) {
+            const auto [x, y] = still.offset;
+            const Box reached{pixels.left + x, pixels.bottom + y, pixels.right + x, pixels.top + y};
+            still.translucent = still.translucent ? still.translucent->united(reached) : reached;
+        }
         // Only the damaged parts that the batch reaches are drawn, and only there can its alpha have dropped.
         inEachDamagedPart(
             [&](const std::optional<Box>& part) {
@@ -469,6 +525,7 @@ struct Renderer::State {
         const Rect area = boundsOf(placed);
         if (!area.intersects(target.visibleArea())) return;
         const Box pixels = pixelsOf(area);
+        const bool leftOut = leavesOutNextPiece();
         if (recordingPieces()) {
             Fingerprint drawing;
             drawing.add(material.texture ? material.texture->getContentId() : 0);
@@ -495,9 +552,12 @@ struct Renderer::State {
             } else {
                 drawing.add(std::as_bytes(std::span(placed)));
             }
-            frame.pieces.push_back({drawing.value(), pixels, std::move(parts)});
+            frame.pieces.push_back({.fingerprint = drawing.value(),
+                                    .pixels = pixels,
+                                    .parts = std::move(parts),
+                                    .masked = maskThreshold.has_value() || target.maskDepth > 0});
         }
-        if (!recording && touchesDamage(pixels)) batcher.add(material, placed, area);
+        if (!recording && !leftOut && touchesDamage(pixels)) batcher.add(material, placed, area);
     }
 
     /// The pixels of the window that something drawn in that area of the world may touch.
@@ -512,11 +572,20 @@ struct Renderer::State {
 
     /// A piece that draws nothing itself, yet changes how what follows is drawn inside that area.
     void recordStateChange(int kind, const Rect& area) {
+        leavesOutNextPiece();
         if (!recordingPieces()) return;
         Fingerprint piece;
         piece.add(kind);
         piece.add(area);
-        frame.pieces.push_back({piece.value(), area.isEmpty() ? Box() : pixelsOf(area)});
+        frame.pieces.push_back(
+            {.fingerprint = piece.value(), .pixels = area.isEmpty() ? Box() : pixelsOf(area), .drawsNothing = true});
+    }
+
+    /// Counts a piece of the frame, and tells whether it is not to be drawn now.
+    bool leavesOutNextPiece() {
+        if (!target.takesPieces) return false;
+        const std::size_t piece = nextPiece++;
+        return piece < leftOut.size() && leftOut[piece];
     }
 
     /// The pieces are written down while a frame of the window is recorded or drawn whole: not while only its
@@ -526,7 +595,8 @@ struct Renderer::State {
     /// Starts a frame of the window, which is only recorded unless `drawing`, and drawn where `damage` says if that
     /// is not empty.
     void startFrame(const Rect& viewport, Size world, bool drawing, std::vector<Box> damage = {}) {
-        target = {.viewport = viewport, .world = world, .damage = std::move(damage)};
+        target = {.viewport = viewport, .world = world, .damage = std::move(damage), .takesPieces = true};
+        nextPiece = 0;
         recording = !drawing;
         if (target.damage.empty()) frame = {.viewport = viewport, .world = world};
     }
@@ -536,23 +606,132 @@ struct Renderer::State {
 
     /// Puts the last frame's picture back into the window from the canvas.
     void restoreFromCanvas() {
-        const Box box = canvasBox();
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
         glDisable(GL_BLEND);
         clearColor(color::kBlack);  // The bars beside the picture.
+        copyToWindow(canvas.get(), [](const std::optional<Box>&, const auto& copy) { copy(); });
+    }
+
+    /// Copies a texture the size of the window's picture onto it, pixel for pixel, unblended, where `inParts` calls
+    /// the copy it is given.
+    template <typename InParts>
+    void copyToWindow(GLuint texture, const InParts& inParts) {
+        const Box box = canvasBox();
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_BLEND);
         glViewport(box.left, box.bottom, box.width(), box.height());
         const GLuint program = copying.use();
         const std::array<float, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, identity.data());
-        glBindTexture(GL_TEXTURE_2D, canvas.get());
+        glBindTexture(GL_TEXTURE_2D, texture);
         const std::array<Vertex, 6> corners{Vertex{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{-1, 1}, {0, 1}},
                                             {{1, -1}, {1, 0}},        {{1, 1}, {1, 1}},  {{-1, 1}, {0, 1}}};
         glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].position);
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners[0].color);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].texCoord);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+        inParts(std::optional<Box>(), [&] { glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size())); });
         applyTarget();
+    }
+
+    /// Which pieces of `frame` the still picture gives in a frame by parts that draws `damage` again: it is drawn
+    /// anew when it no longer holds what it held, from the pieces that have stayed the same for a while. Nothing
+    /// when that saves too little.
+    std::optional<std::vector<bool>> piecesFromStill(const FrameRecord& frame, const std::vector<Box>& damage,
+                                                     const std::function<void()>& content) {
+        const std::vector<Piece>& pieces = frame.pieces;
+        std::vector<bool> taken(pieces.size());
+        still.framesSinceDrawn = std::min(still.framesSinceDrawn + 1, kMostFramesBetweenStill);
+        // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs.
+        const auto pays = [&] { return layersCovered(pieces, taken, damage) >= 1; };
+        if (!still.pieces.empty() && still.viewport == frame.viewport && still.world == frame.world &&
+            still.texture.get() != 0) {
+            FirstPieces first;
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const bool same = held < still.pieces.size() && pieces[i] == still.pieces[held];
+                if (first.take(pieces[i], same)) taken[i] = true, ++held;
+            }
+            if (held == still.pieces.size()) return pays() ? std::optional(std::move(taken)) : std::nullopt;
+            still.pieces.clear();
+            taken.assign(pieces.size(), false);
+            // A picture spoilt soon after it was drawn, as by something that moves across it, waits longer next time.
+            const bool soon = still.framesSinceDrawn < still.framesBetween;
+            still.framesBetween = soon ? std::min(2 * still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
+        }
+        if (still.framesSinceDrawn < still.framesBetween) return std::nullopt;
+        FirstPieces first;
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            taken[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames);
+        if (!pays() || !drawStill(frame, taken, content)) return std::nullopt;
+        return taken;
+    }
+
+    /// Draws the pieces `taken` of the frame into the still picture, over the whole frame. False if it cannot.
+    bool drawStill(const FrameRecord& frame, const std::vector<bool>& taken, const std::function<void()>& content) {
+        const Box box = PixelBox(frame.viewport).box();
+        // The picture is drawn at the same pixels, but for a whole number of them.
+        const Rect viewport(frame.viewport.origin - Vec2(static_cast<float>(box.left), static_cast<float>(box.bottom)),
+                            frame.viewport.size);
+        if (PixelBox(viewport).box() != Box{0, 0, box.width(), box.height()}) return false;
+        if (still.texture.get() == 0 || still.size != std::pair(box.width(), box.height())) {
+            still.pieces.clear();
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            still.texture.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
+            glBindTexture(GL_TEXTURE_2D, name);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, box.width(), box.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            glGenRenderbuffers(1, &name);
+            still.stencil.reset(name, [](GLuint renderbuffer) { glDeleteRenderbuffers(1, &renderbuffer); });
+            glBindRenderbuffer(GL_RENDERBUFFER, name);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, box.width(), box.height());
+            glGenFramebuffers(1, &name);
+            still.framebuffer.reset(name, [](GLuint framebuffer) { glDeleteFramebuffers(1, &framebuffer); });
+            glBindFramebuffer(GL_FRAMEBUFFER, name);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, still.stencil.get());
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.texture.get(), 0);
+            const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+            if (!complete) {
+                still.texture.reset(), still.stencil.reset(), still.framebuffer.reset();
+                return false;
+            }
+            still.size = {box.width(), box.height()};
+        }
+        const bool wasRecording = std::exchange(recording, false);
+        const Target outer = std::exchange(
+            target,
+            {.framebuffer = still.framebuffer.get(), .viewport = viewport, .world = frame.world, .takesPieces = true});
+        nextPiece = 0;
+        leftOut.assign(taken.size(), false);
+        for (std::size_t i = 0; i < taken.size(); ++i) leftOut[i] = !taken[i];
+        still.translucent.reset();
+        still.offset = {box.left, box.bottom};
+        drawingStill = true;
+        applyTarget();
+        clearColor(color::kBlack);
+        // The frame's own content, of which only the pieces taken are drawn.
+        content();
+        flush();
+        drawingStill = false;
+        leftOut.clear();
+        target = outer;
+        recording = wasRecording;
+        applyTarget();
+        still.viewport = frame.viewport;
+        still.world = frame.world;
+        still.pieces.clear();
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            if (taken[i])
+                still.pieces.push_back({.fingerprint = frame.pieces[i].fingerprint, .pixels = frame.pieces[i].pixels});
+        }
+        stats.drewStillPicture = true;
+        still.framesSinceDrawn = 0;
+        return true;
     }
 
     void makeOpaque() {
@@ -609,8 +788,9 @@ struct Renderer::State {
         canvasViewport = target.viewport;
     }
 
-    /// Where `now` differs from `before`, if that can be told and is not too much.
-    static std::optional<std::vector<Box>> changesBetween(const FrameRecord& before, const FrameRecord& now) {
+    /// Where `now` differs from `before`, if that can be told and is not too much. Counts how long its pieces have
+    /// stayed the same.
+    static std::optional<std::vector<Box>> changesBetween(const FrameRecord& before, FrameRecord& now) {
         if (before.spoilt || now.spoilt || before.viewport != now.viewport || before.world != now.world) return {};
         return fewSeparateBoxes(changedPixels(before.pieces, now.pieces), PixelBox(now.viewport).box());
     }
@@ -686,6 +866,24 @@ struct Renderer::State {
     // Where the frames drawn since the last one shown differ from it, or nothing where that is not known.
     std::optional<std::vector<Box>> changedSinceShown;
     bool drawnSinceShown = false;  // The back buffer holds the last frame drawn.
+    // What the pieces that have stayed the same for a while draw, over the whole frame and as the frame has them
+    // below the others: a frame by parts starts each changed part from it, and draws only the other pieces there.
+    struct {
+        GlName texture;
+        GlName stencil;
+        GlName framebuffer;
+        std::pair<int, int> size;
+        Rect viewport;
+        Size world;
+        std::vector<Piece> pieces;       // What it shows, in order; none while it shows nothing of use.
+        std::pair<int, int> offset;      // Of its pixels in the window's.
+        std::optional<Box> translucent;  // In the window's pixels: where its alpha may be below 1.
+        int framesSinceDrawn = kStillAfterFrames;
+        int framesBetween = kStillAfterFrames;  // At the least.
+    } still;
+    std::vector<bool> leftOut;  // Of the pieces of the frame being drawn, those not drawn now.
+    std::size_t nextPiece = 0;  // Of the frame being drawn.
+    bool drawingStill = false;
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
@@ -834,6 +1032,7 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
             for (const Box& box : *damage) redrawn += box.area();
             state.stats.redrawnShare =
                 static_cast<double>(redrawn) / static_cast<double>(PixelBox(viewport).box().area());
+            std::optional<std::vector<bool>> fromStill = state.piecesFromStill(recorded, *damage, content);
             state.startFrame(viewport, world, true, *damage);
             if (age > 0) {
                 // The rest of the back buffer shows this frame already; nothing else is painted.
@@ -844,9 +1043,25 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
                 state.restoreFromCanvas();
                 state.toKeep = *damage;
             }
-            state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
+            if (fromStill) {
+                // What stays under the changes comes from the still picture, and only the rest is drawn over it.
+                state.copyToWindow(state.still.texture.get(), [&](const std::optional<Box>&, const auto& copy) {
+                    state.inEachDamagedPart([&](const std::optional<Box>& part) {
+                        copy();
+                        if (!part || !state.still.translucent) return;
+                        const Box reached = part->intersection(*state.still.translucent);
+                        if (reached.isEmpty()) return;
+                        state.translucent = state.translucent ? state.translucent->united(reached) : reached;
+                    });
+                });
+                state.leftOut = std::move(*fromStill);
+                state.stats.fromStillPicture = true;
+            } else {
+                state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
+            }
             content();
             flush();
+            state.leftOut.clear();
             state.lastFrame = std::move(recorded);
             state.noteDrawn(changes);
             return true;
