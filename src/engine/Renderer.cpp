@@ -462,11 +462,6 @@ struct Renderer::State {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         const bool leavesAlpha = target.framebuffer == 0 && !keepsOpaque(material);
         const Box pixels = pixelsOf(batch.bounds);
-        if (drawingStill && !keepsOpaque(material)) {
-            const auto [x, y] = still.offset;
-            const Box reached{pixels.left + x, pixels.bottom + y, pixels.right + x, pixels.top + y};
-            still.translucent = still.translucent ? still.translucent->united(reached) : reached;
-        }
         // Only the damaged parts that the batch reaches are drawn, and only there can its alpha have dropped.
         inEachDamagedPart(
             [&](const std::optional<Box>& part) {
@@ -590,7 +585,7 @@ struct Renderer::State {
 
     /// The pieces are written down while a frame of the window is recorded or drawn whole: not while only its
     /// changed parts are drawn, nor while drawing into a texture.
-    bool recordingPieces() const { return target.framebuffer == 0 && target.damage.empty(); }
+    bool recordingPieces() const { return target.framebuffer == 0 && target.damage.empty() && !piecesKnown; }
 
     /// Starts a frame of the window, which is only recorded unless `drawing`, and drawn where `damage` says if that
     /// is not empty.
@@ -634,27 +629,32 @@ struct Renderer::State {
         applyTarget();
     }
 
-    /// Which pieces of `frame` the still picture gives in a frame by parts that draws `damage` again: it is drawn
-    /// anew when it no longer holds what it held, from the pieces that have stayed the same for a while. Nothing
-    /// when that saves too little.
-    std::optional<std::vector<bool>> piecesFromStill(const FrameRecord& frame, const std::vector<Box>& damage,
-                                                     const std::function<void()>& content) {
+    /// What the still picture does for a frame by parts that draws `damage` again.
+    struct StillUse {
+        std::vector<bool> pieces;  ///< Of the frame, those that the picture gives.
+        bool drawsIt = false;      ///< The picture is to be drawn first, in a frame drawn whole.
+    };
+
+    /// Which pieces of `frame` the still picture gives in a frame by parts that draws `damage` again. When it no
+    /// longer shows what it showed, it is to be drawn anew, of the pieces that have stayed the same for a while.
+    /// Nothing when that saves too little.
+    std::optional<StillUse> useOfStill(const FrameRecord& frame, const std::vector<Box>& damage) {
         const std::vector<Piece>& pieces = frame.pieces;
-        std::vector<bool> taken(pieces.size());
+        StillUse use{.pieces = std::vector<bool>(pieces.size())};
         still.framesSinceDrawn = std::min(still.framesSinceDrawn + 1, kMostFramesBetweenStill);
         // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs.
-        const auto pays = [&] { return layersCovered(pieces, taken, damage) >= 1; };
+        const auto pays = [&] { return layersCovered(pieces, use.pieces, damage) >= 1; };
         if (!still.pieces.empty() && still.viewport == frame.viewport && still.world == frame.world &&
             still.texture.get() != 0) {
             FirstPieces first;
             std::size_t held = 0;
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 const bool same = held < still.pieces.size() && pieces[i] == still.pieces[held];
-                if (first.take(pieces[i], same)) taken[i] = true, ++held;
+                if (first.take(pieces[i], same)) use.pieces[i] = true, ++held;
             }
-            if (held == still.pieces.size()) return pays() ? std::optional(std::move(taken)) : std::nullopt;
+            if (held == still.pieces.size()) return pays() ? std::optional(std::move(use)) : std::nullopt;
             still.pieces.clear();
-            taken.assign(pieces.size(), false);
+            use.pieces.assign(pieces.size(), false);
             // A picture spoilt soon after it was drawn, as by something that moves across it, waits longer next time.
             const bool soon = still.framesSinceDrawn < still.framesBetween;
             still.framesBetween = soon ? std::min(2 * still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
@@ -662,20 +662,23 @@ struct Renderer::State {
         if (still.framesSinceDrawn < still.framesBetween) return std::nullopt;
         FirstPieces first;
         for (std::size_t i = 0; i < pieces.size(); ++i)
-            taken[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames);
-        if (!pays() || !drawStill(frame, taken, content)) return std::nullopt;
-        return taken;
+            use.pieces[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames);
+        if (!pays()) return std::nullopt;
+        use.drawsIt = true;
+        return use;
     }
 
-    /// Draws the pieces `taken` of the frame into the still picture, over the whole frame. False if it cannot.
-    bool drawStill(const FrameRecord& frame, const std::vector<bool>& taken, const std::function<void()>& content) {
-        const Box box = PixelBox(frame.viewport).box();
-        // The picture is drawn at the same pixels, but for a whole number of them.
-        const Rect viewport(frame.viewport.origin - Vec2(static_cast<float>(box.left), static_cast<float>(box.bottom)),
-                            frame.viewport.size);
-        if (PixelBox(viewport).box() != Box{0, 0, box.width(), box.height()}) return false;
+    /// Draws a whole frame of what `content` draws in two goes: first the pieces `inStill`, which the still picture
+    /// then takes from the window, then the others over them. At each pixel those come after all of the first, so
+    /// the frame is the same. The still picture is drawn as the window's frames are, to the bit.
+    void drawWithStill(const std::function<void()>& content, std::vector<bool> inStill) {
+        leftOut.assign(inStill.size(), false);
+        for (std::size_t i = 0; i < inStill.size(); ++i) leftOut[i] = !inStill[i];
+        nextPiece = 0;
+        content();
+        flush();
+        const Box box = canvasBox();
         if (still.texture.get() == 0 || still.size != std::pair(box.width(), box.height())) {
-            still.pieces.clear();
             GLuint name = 0;
             glGenTextures(1, &name);
             still.texture.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
@@ -685,53 +688,34 @@ struct Renderer::State {
             for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
                 glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, box.width(), box.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-            glGenRenderbuffers(1, &name);
-            still.stencil.reset(name, [](GLuint renderbuffer) { glDeleteRenderbuffers(1, &renderbuffer); });
-            glBindRenderbuffer(GL_RENDERBUFFER, name);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, box.width(), box.height());
-            glGenFramebuffers(1, &name);
-            still.framebuffer.reset(name, [](GLuint framebuffer) { glDeleteFramebuffers(1, &framebuffer); });
-            glBindFramebuffer(GL_FRAMEBUFFER, name);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, still.stencil.get());
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, still.texture.get(), 0);
-            const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-            glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-            if (!complete) {
-                still.texture.reset(), still.stencil.reset(), still.framebuffer.reset();
-                return false;
-            }
             still.size = {box.width(), box.height()};
         }
-        const bool wasRecording = std::exchange(recording, false);
-        const Target outer = std::exchange(
-            target,
-            {.framebuffer = still.framebuffer.get(), .viewport = viewport, .world = frame.world, .takesPieces = true});
-        nextPiece = 0;
-        leftOut.assign(taken.size(), false);
-        for (std::size_t i = 0; i < taken.size(); ++i) leftOut[i] = !taken[i];
-        still.translucent.reset();
-        still.offset = {box.left, box.bottom};
-        drawingStill = true;
-        applyTarget();
-        clearColor(color::kBlack);
-        // The frame's own content, of which only the pieces taken are drawn.
-        content();
-        flush();
-        drawingStill = false;
-        leftOut.clear();
-        target = outer;
-        recording = wasRecording;
-        applyTarget();
+        glBindTexture(GL_TEXTURE_2D, still.texture.get());
+        for (int earlier = 0; earlier < kMostEarlierErrors && glGetError() != GL_NO_ERROR; ++earlier) {
+        }
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, box.left, box.bottom, box.width(), box.height());
+        still.pieces.clear();
+        // A window without alpha cannot be copied from; the picture is then never used.
+        if (glGetError() == GL_NO_ERROR && frame.pieces.size() == inStill.size()) {
+            for (std::size_t i = 0; i < inStill.size(); ++i) {
+                if (inStill[i])
+                    still.pieces.push_back(
+                        {.fingerprint = frame.pieces[i].fingerprint, .pixels = frame.pieces[i].pixels});
+            }
+        }
         still.viewport = frame.viewport;
         still.world = frame.world;
-        still.pieces.clear();
-        for (std::size_t i = 0; i < taken.size(); ++i) {
-            if (taken[i])
-                still.pieces.push_back({.fingerprint = frame.pieces[i].fingerprint, .pixels = frame.pieces[i].pixels});
-        }
-        stats.drewStillPicture = true;
+        still.translucent = translucent;
         still.framesSinceDrawn = 0;
-        return true;
+        stats.drewStillPicture = true;
+        // The rest, over it; the pieces are known already.
+        leftOut = std::move(inStill);
+        nextPiece = 0;
+        const bool recorded = std::exchange(piecesKnown, true);
+        content();
+        flush();
+        piecesKnown = recorded;
+        leftOut.clear();
     }
 
     void makeOpaque() {
@@ -870,20 +854,17 @@ struct Renderer::State {
     // below the others: a frame by parts starts each changed part from it, and draws only the other pieces there.
     struct {
         GlName texture;
-        GlName stencil;
-        GlName framebuffer;
         std::pair<int, int> size;
         Rect viewport;
         Size world;
         std::vector<Piece> pieces;       // What it shows, in order; none while it shows nothing of use.
-        std::pair<int, int> offset;      // Of its pixels in the window's.
-        std::optional<Box> translucent;  // In the window's pixels: where its alpha may be below 1.
+        std::optional<Box> translucent;  // Where its alpha may be below 1.
         int framesSinceDrawn = kStillAfterFrames;
         int framesBetween = kStillAfterFrames;  // At the least.
     } still;
     std::vector<bool> leftOut;  // Of the pieces of the frame being drawn, those not drawn now.
     std::size_t nextPiece = 0;  // Of the frame being drawn.
-    bool drawingStill = false;
+    bool piecesKnown = false;   // The frame being drawn has been recorded already.
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
@@ -1010,7 +991,8 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
     state.glyphAtlas.clearIfCrowded();
     // Where the back buffer's age is known, it says what is still there, and the canvas is not needed.
     const int age = state.backBufferAge ? state.backBufferAge() : 0;
-    std::optional<std::vector<Box>> changes;  // From the last frame drawn.
+    std::optional<std::vector<Box>> changes;   // From the last frame drawn.
+    std::optional<std::vector<bool>> inStill;  // The pieces to draw the still picture of, first.
     if (!always && state.lastFrame) {
         state.startFrame(viewport, world, false);
         content();
@@ -1024,7 +1006,11 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
         } else if (state.canvasViewport == viewport) {
             damage = changes;
         }
-        if (damage && !damage->empty()) {
+        std::optional<State::StillUse> still;
+        if (damage && !damage->empty()) still = state.useOfStill(recorded, *damage);
+        if (still && still->drawsIt) {
+            inStill = std::move(still->pieces);
+        } else if (damage && !damage->empty()) {
             state.stats = {};
             state.translucent.reset();
             state.frameIsNew = true;
@@ -1032,7 +1018,6 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
             for (const Box& box : *damage) redrawn += box.area();
             state.stats.redrawnShare =
                 static_cast<double>(redrawn) / static_cast<double>(PixelBox(viewport).box().area());
-            std::optional<std::vector<bool>> fromStill = state.piecesFromStill(recorded, *damage, content);
             state.startFrame(viewport, world, true, *damage);
             if (age > 0) {
                 // The rest of the back buffer shows this frame already; nothing else is painted.
@@ -1043,7 +1028,7 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
                 state.restoreFromCanvas();
                 state.toKeep = *damage;
             }
-            if (fromStill) {
+            if (still) {
                 // What stays under the changes comes from the still picture, and only the rest is drawn over it.
                 state.copyToWindow(state.still.texture.get(), [&](const std::optional<Box>&, const auto& copy) {
                     state.inEachDamagedPart([&](const std::optional<Box>& part) {
@@ -1054,7 +1039,7 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
                         state.translucent = state.translucent ? state.translucent->united(reached) : reached;
                     });
                 });
-                state.leftOut = std::move(*fromStill);
+                state.leftOut = std::move(still->pieces);
                 state.stats.fromStillPicture = true;
             } else {
                 state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
@@ -1069,10 +1054,15 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
     }
     std::optional<FrameRecord> before = std::move(state.lastFrame);
     state.startWholeFrame(viewport, world, age == 0);
-    content();
-    flush();
-    // A frame drawn whole may yet have changed little, which the frames after it can build on.
-    if (!changes && before) changes = State::changesBetween(*before, state.frame);
+    if (inStill) {
+        state.drawWithStill(content, std::move(*inStill));
+    } else {
+        content();
+        flush();
+    }
+    // A frame drawn whole may yet have changed little, which the frames after it can build on; and its pieces count
+    // how long they have stayed the same.
+    if (before && (!changes || state.stats.drewStillPicture)) changes = State::changesBetween(*before, state.frame);
     state.lastFrame = std::move(state.frame);
     state.noteDrawn(changes);
     return true;

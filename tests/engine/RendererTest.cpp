@@ -434,8 +434,8 @@ void expectStillLayersToLookRedrawn() {
             const RenderStats stats = view().getRenderer()->getStats();
             if (stats.fromStillPicture) reused.push_back(frame);
             if (stats.drewStillPicture) redrawn.push_back(frame);
-            // The picture under everything changes whole.
-            if (frame != FigureOverLayers::kPictureChanges) {
+            // The picture under everything changes whole, and a frame that draws the still picture is drawn whole.
+            if (frame != FigureOverLayers::kPictureChanges && !stats.drewStillPicture) {
                 EXPECT_LT(stats.redrawnShare, 1) << "frame " << frame;
             }
             byParts.push_back(view().getRenderer()->readFrame());
