@@ -62,11 +62,16 @@ constexpr std::size_t kMostPiecesApart = 16;
 constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
 constexpr int kMostEarlierErrors = 8;
-/// A piece joins the picture of what stays once this many frames in a row have drawn it the same; and the picture is
-/// drawn again at most once in as many frames by parts, or in twice as many each time it soon stopped serving, up to
-/// the most.
+/// A piece joins the picture of what stays once this many frames in a row have drawn it the same, or twice as many for
+/// each time that it changed before, as a twinkle or a clock does. The picture is drawn again at most once in as many
+/// frames by parts, or in twice as many each time it served for less than that, up to the most.
 constexpr int kStillAfterFrames = 8;
+constexpr int kMostChangesCounted = 5;
 constexpr int kMostFramesBetweenStill = 256;
+/// How many layers, on average over the pixels drawn again, the picture of what stays must save to be used; and in how
+/// many frames what it saves must make up for a frame drawn whole, for it to be drawn.
+constexpr double kLeastLayersSaved = 0.5;
+constexpr double kPaysBackWithin = 15;
 /// How many of the pieces outside that picture it is placed under, at most; any piece after them stays out of it.
 constexpr std::size_t kMostPiecesOver = 64;
 
@@ -221,8 +226,11 @@ struct Piece {
     bool drawsNothing = false;
     /// A mask or what a mask clips, whose pixels depend on the stencil.
     bool masked = false;
-    /// How many frames in a row before this one drew it the same; not compared.
+    /// How many frames in a row before this one drew it the same, how often it has changed before, and all the pixels
+    /// that it has touched in the frames since it came; not compared.
     int unchangedFor = 0;
+    int changes = 0;
+    Box reach;
 
     bool operator==(const Piece& other) const { return fingerprint == other.fingerprint && pixels == other.pixels; }
 };
@@ -243,12 +251,22 @@ struct FrameRecord {
 /// of `before` is counted one more frame unchanged.
 std::vector<Box> changedPixels(const std::vector<Piece>& before, std::vector<Piece>& after) {
     std::vector<Box> changed;
-    const auto same = [&](std::size_t i, std::size_t j) { after[j].unchangedFor = before[i].unchangedFor + 1; };
+    const auto same = [&](std::size_t i, std::size_t j) {
+        after[j].unchangedFor = before[i].unchangedFor + 1;
+        after[j].changes = before[i].changes;
+        after[j].reach = before[i].reach;
+    };
     const auto add = [&](const auto& piece) {
         if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
     };
     // The same piece, moved or changed, and of it perhaps only some quads.
-    const auto addChange = [&](const Piece& old, const Piece& now) {
+    const auto addChange = [&](const Piece& old, Piece& now) {
+        now.changes = std::min(old.changes + 1, kMostChangesCounted);
+        if (now.reach.isEmpty()) {
+            now.reach = old.reach;
+        } else if (!old.reach.isEmpty()) {
+            now.reach = now.reach.united(old.reach);
+        }
         if (old.parts.empty() || old.parts.size() != now.parts.size()) {
             add(old), add(now);
             return;
@@ -351,18 +369,23 @@ std::optional<std::vector<Box>> fewSeparateBoxes(std::span<const Box> boxes, con
 /// at every pixel, those first come before all of the others, in their own order, as in the frame.
 class FirstPieces {
 public:
+    /// Where the pieces not taken lie, when they are drawn later: where they are now, or all that they have reached.
+    explicit FirstPieces(bool byReach) : m_byReach(byReach) {}
+
     /// Whether `piece` may be drawn first, if it is one that could.
     bool take(const Piece& piece, bool could) {
         if (piece.drawsNothing) return false;
         if (could && !piece.masked && m_over.size() <= kMostPiecesOver &&
             std::ranges::none_of(m_over, [&](const Box& box) { return box.intersects(piece.pixels); }))
             return true;
-        if (!piece.pixels.isEmpty()) m_over.push_back(piece.pixels);
+        const Box& over = m_byReach ? piece.reach : piece.pixels;
+        if (!over.isEmpty()) m_over.push_back(over);
         return false;
     }
 
 private:
     std::vector<Box> m_over;  // Of the pieces drawn later.
+    bool m_byReach;
 };
 
 /// Of how many layers' worth of the pixels in `damage` the pieces taken cover, at most.
@@ -550,7 +573,8 @@ struct Renderer::State {
             frame.pieces.push_back({.fingerprint = drawing.value(),
                                     .pixels = pixels,
                                     .parts = std::move(parts),
-                                    .masked = maskThreshold.has_value() || target.maskDepth > 0});
+                                    .masked = maskThreshold.has_value() || target.maskDepth > 0,
+                                    .reach = pixels});
         }
         if (!recording && !leftOut && touchesDamage(pixels)) batcher.add(material, placed, area);
     }
@@ -642,11 +666,12 @@ struct Renderer::State {
         const std::vector<Piece>& pieces = frame.pieces;
         StillUse use{.pieces = std::vector<bool>(pieces.size())};
         still.framesSinceDrawn = std::min(still.framesSinceDrawn + 1, kMostFramesBetweenStill);
-        // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs.
-        const auto pays = [&] { return layersCovered(pieces, use.pieces, damage) >= 1; };
+        // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs:
+        // the copy costs about a layer.
+        const auto pays = [&] { return layersCovered(pieces, use.pieces, damage) >= kLeastLayersSaved + 1; };
         if (!still.pieces.empty() && still.viewport == frame.viewport && still.world == frame.world &&
             still.texture.get() != 0) {
-            FirstPieces first;
+            FirstPieces first(false);
             std::size_t held = 0;
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 const bool same = held < still.pieces.size() && pieces[i] == still.pieces[held];
@@ -660,10 +685,14 @@ struct Renderer::State {
             still.framesBetween = soon ? std::min(2 * still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
         }
         if (still.framesSinceDrawn < still.framesBetween) return std::nullopt;
-        FirstPieces first;
+        // Not under what moves, wherever it has moved so far, so that the picture lasts.
+        FirstPieces first(true);
         for (std::size_t i = 0; i < pieces.size(); ++i)
-            use.pieces[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames);
-        if (!pays()) return std::nullopt;
+            use.pieces[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames << pieces[i].changes);
+        std::int64_t redrawn = 0;
+        for (const Box& box : damage) redrawn += box.area();
+        const double saved = (layersCovered(pieces, use.pieces, damage) - 1) * static_cast<double>(redrawn);
+        if (!pays() || saved * kPaysBackWithin < static_cast<double>(canvasBox().area())) return std::nullopt;
         use.drawsIt = true;
         return use;
     }

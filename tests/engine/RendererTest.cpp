@@ -389,7 +389,7 @@ public:
     }
 
     static constexpr int kLayerChanges = 20;
-    static constexpr int kPictureChanges = 30;
+    static constexpr int kPictureChanges = 44;
 
     void change(int frame) {
         const auto step = static_cast<float>(frame);
@@ -420,7 +420,7 @@ private:
 /// Frames by parts of the figure over its layers, against the same frames drawn whole: what stays under the figure
 /// is drawn once and reused, and drawn again when one of its layers changes.
 void expectStillLayersToLookRedrawn() {
-    constexpr int kFrames = 44;
+    constexpr int kFrames = 64;
     std::vector<Image> byParts;
     std::vector<int> reused;
     std::vector<int> redrawn;
@@ -451,7 +451,7 @@ void expectStillLayersToLookRedrawn() {
         ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
         EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
     }
-    EXPECT_GE(reused.size(), kFrames / 2) << "frames that took what stays from the still picture";
+    EXPECT_GE(reused.size(), kFrames / 3) << "frames that took what stays from the still picture";
     // Drawn once everything has stayed for a while, again when the layer under the figure has changed, and again a
     // while after the picture under everything has.
     EXPECT_GE(redrawn.size(), 3);
