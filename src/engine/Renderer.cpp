@@ -64,10 +64,11 @@ constexpr std::size_t kMostBufferAge = 4;
 constexpr int kMostEarlierErrors = 8;
 /// A piece joins the picture of what stays once this many frames in a row have drawn it the same, or twice as many for
 /// each time that it changed before, as a twinkle or a clock does. The picture is drawn again at most once in as many
-/// frames by parts, or in twice as many each time it served for less than that, up to the most.
+/// frames by parts, or, while each picture serves for fewer frames than that, in twice as many each time, up to the
+/// most.
 constexpr int kStillAfterFrames = 8;
 constexpr int kMostChangesCounted = 5;
-constexpr int kMostFramesBetweenStill = 256;
+constexpr int kMostFramesBetweenStill = 64;
 /// How many layers, on average over the pixels drawn again, the picture of what stays must save to be used; and in how
 /// many frames what it saves must make up for a frame drawn whole, for it to be drawn.
 constexpr double kLeastLayersSaved = 0.5;
@@ -681,7 +682,7 @@ struct Renderer::State {
             still.pieces.clear();
             use.pieces.assign(pieces.size(), false);
             // A picture spoilt soon after it was drawn, as by something that moves across it, waits longer next time.
-            const bool soon = still.framesSinceDrawn < still.framesBetween;
+            const bool soon = still.framesSinceDrawn < kStillAfterFrames;
             still.framesBetween = soon ? std::min(2 * still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
         }
         if (still.framesSinceDrawn < still.framesBetween) return std::nullopt;
