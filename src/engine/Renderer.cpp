@@ -62,6 +62,19 @@ constexpr std::size_t kMostPiecesApart = 16;
 constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
 constexpr int kMostEarlierErrors = 8;
+/// A piece joins the picture of what stays once this many frames in a row have drawn it the same, or twice as many for
+/// each time that it changed before, as a twinkle or a clock does. The picture is drawn again at most once in as many
+/// frames by parts, or, while each picture serves for fewer frames than that, in twice as many each time, up to the
+/// most.
+constexpr int kStillAfterFrames = 8;
+constexpr int kMostChangesCounted = 5;
+constexpr int kMostFramesBetweenStill = 64;
+/// How many layers, on average over the pixels drawn again, the picture of what stays must save to be used; and in how
+/// many frames what it saves must make up for a frame drawn whole, for it to be drawn.
+constexpr double kLeastLayersSaved = 0.5;
+constexpr double kPaysBackWithin = 15;
+/// How many of the pieces outside that picture it is placed under, at most; any piece after them stays out of it.
+constexpr std::size_t kMostPiecesOver = 64;
 
 /// Whole pixels of the window, from its bottom left corner.
 struct Box {
@@ -104,6 +117,8 @@ struct Target {
     bool stencilIsClear = false;
     /// When not empty, only these pixels are drawn: the rest already shows the right picture.
     std::vector<Box> damage;
+    /// It takes a frame's pieces, or some of them, rather than what is drawn into a texture.
+    bool takesPieces = false;
 
     Rect visibleArea() const { return clip.value_or(Rect({}, world)); }
 
@@ -208,6 +223,15 @@ struct Piece {
     std::uint64_t fingerprint;
     Box pixels;
     std::vector<Part> parts;  ///< Told by the fingerprint.
+    /// It only changes how what follows is drawn, as a clip does.
+    bool drawsNothing = false;
+    /// A mask or what a mask clips, whose pixels depend on the stencil.
+    bool masked = false;
+    /// How many frames in a row before this one drew it the same, how often it has changed before, and all the pixels
+    /// that it has touched in the frames since it came; not compared.
+    int unchangedFor = 0;
+    int changes = 0;
+    Box reach;
 
     bool operator==(const Piece& other) const { return fingerprint == other.fingerprint && pixels == other.pixels; }
 };
@@ -224,14 +248,26 @@ struct FrameRecord {
     }
 };
 
-/// The pixels where two frames of the same viewport may differ.
-std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vector<Piece>& after) {
+/// The pixels where two frames of the same viewport may differ. Each piece of `after` that is matched to the same one
+/// of `before` is counted one more frame unchanged.
+std::vector<Box> changedPixels(const std::vector<Piece>& before, std::vector<Piece>& after) {
     std::vector<Box> changed;
+    const auto same = [&](std::size_t i, std::size_t j) {
+        after[j].unchangedFor = before[i].unchangedFor + 1;
+        after[j].changes = before[i].changes;
+        after[j].reach = before[i].reach;
+    };
     const auto add = [&](const auto& piece) {
         if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
     };
     // The same piece, moved or changed, and of it perhaps only some quads.
-    const auto addChange = [&](const Piece& old, const Piece& now) {
+    const auto addChange = [&](const Piece& old, Piece& now) {
+        now.changes = std::min(old.changes + 1, kMostChangesCounted);
+        if (now.reach.isEmpty()) {
+            now.reach = old.reach;
+        } else if (!old.reach.isEmpty()) {
+            now.reach = now.reach.united(old.reach);
+        }
         if (old.parts.empty() || old.parts.size() != now.parts.size()) {
             add(old), add(now);
             return;
@@ -243,7 +279,11 @@ std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vect
     if (before.size() == after.size()) {
         // Mostly the same pieces, some of which have moved or changed.
         for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) addChange(before[i], after[i]);
+            if (before[i] != after[i]) {
+                addChange(before[i], after[i]);
+            } else {
+                same(i, i);
+            }
         }
         return changed;
     }
@@ -255,7 +295,7 @@ std::vector<Box> changedPixels(const std::vector<Piece>& before, const std::vect
     std::size_t j = 0;
     while (i < before.size() && j < after.size()) {
         if (before[i] == after[j]) {
-            ++i, ++j;
+            same(i++, j++);
             continue;
         }
         bool matched = false;
@@ -324,6 +364,41 @@ std::optional<std::vector<Box>> fewSeparateBoxes(std::span<const Box> boxes, con
         if (static_cast<double>(area) > most) return std::nullopt;
     }
     return kept;
+}
+
+/// Tells which pieces of a frame may be drawn first, each before every piece that it meets and that is drawn after it:
+/// at every pixel, those first come before all of the others, in their own order, as in the frame.
+class FirstPieces {
+public:
+    /// Where the pieces not taken lie, when they are drawn later: where they are now, or all that they have reached.
+    explicit FirstPieces(bool byReach) : m_byReach(byReach) {}
+
+    /// Whether `piece` may be drawn first, if it is one that could.
+    bool take(const Piece& piece, bool could) {
+        if (piece.drawsNothing) return false;
+        if (could && !piece.masked && m_over.size() <= kMostPiecesOver &&
+            std::ranges::none_of(m_over, [&](const Box& box) { return box.intersects(piece.pixels); }))
+            return true;
+        const Box& over = m_byReach ? piece.reach : piece.pixels;
+        if (!over.isEmpty()) m_over.push_back(over);
+        return false;
+    }
+
+private:
+    std::vector<Box> m_over;  // Of the pieces drawn later.
+    bool m_byReach;
+};
+
+/// Of how many layers' worth of the pixels in `damage` the pieces taken cover, at most.
+double layersCovered(const std::vector<Piece>& pieces, const std::vector<bool>& taken, const std::vector<Box>& damage) {
+    std::int64_t covered = 0;
+    std::int64_t area = 0;
+    for (const Box& box : damage) area += box.area();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!taken[i]) continue;
+        for (const Box& box : damage) covered += pieces[i].pixels.intersection(box).area();
+    }
+    return area > 0 ? static_cast<double>(covered) / static_cast<double>(area) : 0;
 }
 
 Rect boundsOf(std::span<const Vertex> vertices) {
@@ -469,6 +544,7 @@ struct Renderer::State {
         const Rect area = boundsOf(placed);
         if (!area.intersects(target.visibleArea())) return;
         const Box pixels = pixelsOf(area);
+        const bool leftOut = leavesOutNextPiece();
         if (recordingPieces()) {
             Fingerprint drawing;
             drawing.add(material.texture ? material.texture->getContentId() : 0);
@@ -495,9 +571,13 @@ struct Renderer::State {
             } else {
                 drawing.add(std::as_bytes(std::span(placed)));
             }
-            frame.pieces.push_back({drawing.value(), pixels, std::move(parts)});
+            frame.pieces.push_back({.fingerprint = drawing.value(),
+                                    .pixels = pixels,
+                                    .parts = std::move(parts),
+                                    .masked = maskThreshold.has_value() || target.maskDepth > 0,
+                                    .reach = pixels});
         }
-        if (!recording && touchesDamage(pixels)) batcher.add(material, placed, area);
+        if (!recording && !leftOut && touchesDamage(pixels)) batcher.add(material, placed, area);
     }
 
     /// The pixels of the window that something drawn in that area of the world may touch.
@@ -512,21 +592,31 @@ struct Renderer::State {
 
     /// A piece that draws nothing itself, yet changes how what follows is drawn inside that area.
     void recordStateChange(int kind, const Rect& area) {
+        leavesOutNextPiece();
         if (!recordingPieces()) return;
         Fingerprint piece;
         piece.add(kind);
         piece.add(area);
-        frame.pieces.push_back({piece.value(), area.isEmpty() ? Box() : pixelsOf(area)});
+        frame.pieces.push_back(
+            {.fingerprint = piece.value(), .pixels = area.isEmpty() ? Box() : pixelsOf(area), .drawsNothing = true});
+    }
+
+    /// Counts a piece of the frame, and tells whether it is not to be drawn now.
+    bool leavesOutNextPiece() {
+        if (!target.takesPieces) return false;
+        const std::size_t piece = nextPiece++;
+        return piece < leftOut.size() && leftOut[piece];
     }
 
     /// The pieces are written down while a frame of the window is recorded or drawn whole: not while only its
     /// changed parts are drawn, nor while drawing into a texture.
-    bool recordingPieces() const { return target.framebuffer == 0 && target.damage.empty(); }
+    bool recordingPieces() const { return target.framebuffer == 0 && target.damage.empty() && !piecesKnown; }
 
     /// Starts a frame of the window, which is only recorded unless `drawing`, and drawn where `damage` says if that
     /// is not empty.
     void startFrame(const Rect& viewport, Size world, bool drawing, std::vector<Box> damage = {}) {
-        target = {.viewport = viewport, .world = world, .damage = std::move(damage)};
+        target = {.viewport = viewport, .world = world, .damage = std::move(damage), .takesPieces = true};
+        nextPiece = 0;
         recording = !drawing;
         if (target.damage.empty()) frame = {.viewport = viewport, .world = world};
     }
@@ -536,23 +626,126 @@ struct Renderer::State {
 
     /// Puts the last frame's picture back into the window from the canvas.
     void restoreFromCanvas() {
-        const Box box = canvasBox();
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_STENCIL_TEST);
         glDisable(GL_BLEND);
         clearColor(color::kBlack);  // The bars beside the picture.
+        copyToWindow(canvas.get(), [](const std::optional<Box>&, const auto& copy) { copy(); });
+    }
+
+    /// Copies a texture the size of the window's picture onto it, pixel for pixel, unblended, where `inParts` calls
+    /// the copy it is given.
+    template <typename InParts>
+    void copyToWindow(GLuint texture, const InParts& inParts) {
+        const Box box = canvasBox();
+        glDisable(GL_STENCIL_TEST);
+        glDisable(GL_BLEND);
         glViewport(box.left, box.bottom, box.width(), box.height());
         const GLuint program = copying.use();
         const std::array<float, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
         glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, identity.data());
-        glBindTexture(GL_TEXTURE_2D, canvas.get());
+        glBindTexture(GL_TEXTURE_2D, texture);
         const std::array<Vertex, 6> corners{Vertex{{-1, -1}, {0, 0}}, {{1, -1}, {1, 0}}, {{-1, 1}, {0, 1}},
                                             {{1, -1}, {1, 0}},        {{1, 1}, {1, 1}},  {{-1, 1}, {0, 1}}};
         glVertexAttribPointer(Program::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].position);
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &corners[0].color);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &corners[0].texCoord);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+        inParts(std::optional<Box>(), [&] { glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size())); });
         applyTarget();
+    }
+
+    /// What the still picture does for a frame by parts that draws `damage` again.
+    struct StillUse {
+        std::vector<bool> pieces;  ///< Of the frame, those that the picture gives.
+        bool drawsIt = false;      ///< The picture is to be drawn first, in a frame drawn whole.
+    };
+
+    /// Which pieces of `frame` the still picture gives in a frame by parts that draws `damage` again. When it no
+    /// longer shows what it showed, it is to be drawn anew, of the pieces that have stayed the same for a while.
+    /// Nothing when that saves too little.
+    std::optional<StillUse> useOfStill(const FrameRecord& frame, const std::vector<Box>& damage) {
+        const std::vector<Piece>& pieces = frame.pieces;
+        StillUse use{.pieces = std::vector<bool>(pieces.size())};
+        still.framesSinceDrawn = std::min(still.framesSinceDrawn + 1, kMostFramesBetweenStill);
+        // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs:
+        // the copy costs about a layer.
+        const auto pays = [&] { return layersCovered(pieces, use.pieces, damage) >= kLeastLayersSaved + 1; };
+        if (!still.pieces.empty() && still.viewport == frame.viewport && still.world == frame.world &&
+            still.texture.get() != 0) {
+            FirstPieces first(false);
+            std::size_t held = 0;
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const bool same = held < still.pieces.size() && pieces[i] == still.pieces[held];
+                if (first.take(pieces[i], same)) use.pieces[i] = true, ++held;
+            }
+            if (held == still.pieces.size()) return pays() ? std::optional(std::move(use)) : std::nullopt;
+            still.pieces.clear();
+            use.pieces.assign(pieces.size(), false);
+            // A picture spoilt soon after it was drawn, as by something that moves across it, waits longer next time.
+            const bool soon = still.framesSinceDrawn < kStillAfterFrames;
+            still.framesBetween = soon ? std::min(2 * still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
+        }
+        if (still.framesSinceDrawn < still.framesBetween) return std::nullopt;
+        // Not under what moves, wherever it has moved so far, so that the picture lasts.
+        FirstPieces first(true);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            use.pieces[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames << pieces[i].changes);
+        std::int64_t redrawn = 0;
+        for (const Box& box : damage) redrawn += box.area();
+        const double saved = (layersCovered(pieces, use.pieces, damage) - 1) * static_cast<double>(redrawn);
+        if (!pays() || saved * kPaysBackWithin < static_cast<double>(canvasBox().area())) return std::nullopt;
+        use.drawsIt = true;
+        return use;
+    }
+
+    /// Draws a whole frame of what `content` draws in two goes: first the pieces `inStill`, which the still picture
+    /// then takes from the window, then the others over them. At each pixel those come after all of the first, so
+    /// the frame is the same. The still picture is drawn as the window's frames are, to the bit.
+    void drawWithStill(const std::function<void()>& content, std::vector<bool> inStill) {
+        leftOut.assign(inStill.size(), false);
+        for (std::size_t i = 0; i < inStill.size(); ++i) leftOut[i] = !inStill[i];
+        nextPiece = 0;
+        content();
+        flush();
+        const Box box = canvasBox();
+        if (still.texture.get() == 0 || still.size != std::pair(box.width(), box.height())) {
+            GLuint name = 0;
+            glGenTextures(1, &name);
+            still.texture.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
+            glBindTexture(GL_TEXTURE_2D, name);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+            for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, box.width(), box.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            still.size = {box.width(), box.height()};
+        }
+        glBindTexture(GL_TEXTURE_2D, still.texture.get());
+        for (int earlier = 0; earlier < kMostEarlierErrors && glGetError() != GL_NO_ERROR; ++earlier) {
+        }
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, box.left, box.bottom, box.width(), box.height());
+        still.pieces.clear();
+        // A window without alpha cannot be copied from; the picture is then never used.
+        if (glGetError() == GL_NO_ERROR && frame.pieces.size() == inStill.size()) {
+            for (std::size_t i = 0; i < inStill.size(); ++i) {
+                if (inStill[i])
+                    still.pieces.push_back(
+                        {.fingerprint = frame.pieces[i].fingerprint, .pixels = frame.pieces[i].pixels});
+            }
+        }
+        still.viewport = frame.viewport;
+        still.world = frame.world;
+        still.translucent = translucent;
+        still.framesSinceDrawn = 0;
+        stats.drewStillPicture = true;
+        // The rest, over it; the pieces are known already.
+        leftOut = std::move(inStill);
+        nextPiece = 0;
+        const bool recorded = std::exchange(piecesKnown, true);
+        content();
+        flush();
+        piecesKnown = recorded;
+        leftOut.clear();
     }
 
     void makeOpaque() {
@@ -609,8 +802,9 @@ struct Renderer::State {
         canvasViewport = target.viewport;
     }
 
-    /// Where `now` differs from `before`, if that can be told and is not too much.
-    static std::optional<std::vector<Box>> changesBetween(const FrameRecord& before, const FrameRecord& now) {
+    /// Where `now` differs from `before`, if that can be told and is not too much. Counts how long its pieces have
+    /// stayed the same.
+    static std::optional<std::vector<Box>> changesBetween(const FrameRecord& before, FrameRecord& now) {
         if (before.spoilt || now.spoilt || before.viewport != now.viewport || before.world != now.world) return {};
         return fewSeparateBoxes(changedPixels(before.pieces, now.pieces), PixelBox(now.viewport).box());
     }
@@ -686,6 +880,21 @@ struct Renderer::State {
     // Where the frames drawn since the last one shown differ from it, or nothing where that is not known.
     std::optional<std::vector<Box>> changedSinceShown;
     bool drawnSinceShown = false;  // The back buffer holds the last frame drawn.
+    // What the pieces that have stayed the same for a while draw, over the whole frame and as the frame has them
+    // below the others: a frame by parts starts each changed part from it, and draws only the other pieces there.
+    struct {
+        GlName texture;
+        std::pair<int, int> size;
+        Rect viewport;
+        Size world;
+        std::vector<Piece> pieces;       // What it shows, in order; none while it shows nothing of use.
+        std::optional<Box> translucent;  // Where its alpha may be below 1.
+        int framesSinceDrawn = kStillAfterFrames;
+        int framesBetween = kStillAfterFrames;  // At the least.
+    } still;
+    std::vector<bool> leftOut;  // Of the pieces of the frame being drawn, those not drawn now.
+    std::size_t nextPiece = 0;  // Of the frame being drawn.
+    bool piecesKnown = false;   // The frame being drawn has been recorded already.
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
@@ -812,7 +1021,8 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
     state.glyphAtlas.clearIfCrowded();
     // Where the back buffer's age is known, it says what is still there, and the canvas is not needed.
     const int age = state.backBufferAge ? state.backBufferAge() : 0;
-    std::optional<std::vector<Box>> changes;  // From the last frame drawn.
+    std::optional<std::vector<Box>> changes;   // From the last frame drawn.
+    std::optional<std::vector<bool>> inStill;  // The pieces to draw the still picture of, first.
     if (!always && state.lastFrame) {
         state.startFrame(viewport, world, false);
         content();
@@ -826,7 +1036,11 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
         } else if (state.canvasViewport == viewport) {
             damage = changes;
         }
-        if (damage && !damage->empty()) {
+        std::optional<State::StillUse> still;
+        if (damage && !damage->empty()) still = state.useOfStill(recorded, *damage);
+        if (still && still->drawsIt) {
+            inStill = std::move(still->pieces);
+        } else if (damage && !damage->empty()) {
             state.stats = {};
             state.translucent.reset();
             state.frameIsNew = true;
@@ -844,9 +1058,25 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
                 state.restoreFromCanvas();
                 state.toKeep = *damage;
             }
-            state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
+            if (still) {
+                // What stays under the changes comes from the still picture, and only the rest is drawn over it.
+                state.copyToWindow(state.still.texture.get(), [&](const std::optional<Box>&, const auto& copy) {
+                    state.inEachDamagedPart([&](const std::optional<Box>& part) {
+                        copy();
+                        if (!part || !state.still.translucent) return;
+                        const Box reached = part->intersection(*state.still.translucent);
+                        if (reached.isEmpty()) return;
+                        state.translucent = state.translucent ? state.translucent->united(reached) : reached;
+                    });
+                });
+                state.leftOut = std::move(still->pieces);
+                state.stats.fromStillPicture = true;
+            } else {
+                state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
+            }
             content();
             flush();
+            state.leftOut.clear();
             state.lastFrame = std::move(recorded);
             state.noteDrawn(changes);
             return true;
@@ -854,10 +1084,15 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
     }
     std::optional<FrameRecord> before = std::move(state.lastFrame);
     state.startWholeFrame(viewport, world, age == 0);
-    content();
-    flush();
-    // A frame drawn whole may yet have changed little, which the frames after it can build on.
-    if (!changes && before) changes = State::changesBetween(*before, state.frame);
+    if (inStill) {
+        state.drawWithStill(content, std::move(*inStill));
+    } else {
+        content();
+        flush();
+    }
+    // A frame drawn whole may yet have changed little, which the frames after it can build on; and its pieces count
+    // how long they have stayed the same.
+    if (before && (!changes || state.stats.drewStillPicture)) changes = State::changesBetween(*before, state.frame);
     state.lastFrame = std::move(state.frame);
     state.noteDrawn(changes);
     return true;

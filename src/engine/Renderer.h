@@ -29,6 +29,10 @@ struct RenderStats {
     int triangles = 0;
     /// Of the window's picture. A frame draws only what changed since the last one; the rest it takes from that.
     double redrawnShare = 1;
+    /// What stays under the changes was not drawn again, but taken from a picture of it kept from an earlier frame.
+    bool fromStillPicture = false;
+    /// That picture was drawn in this frame, since what it showed has changed.
+    bool drewStillPicture = false;
 };
 
 /// Geometry of one material becomes one draw call, even with other materials in between, as long as drawing it early

@@ -365,6 +365,134 @@ TEST_F(RealWindowTest, FramesThatDrawOnlyWhatChangedLookAsIfDrawnWhole) {
     expectFramesByPartsToLookWhole();
 }
 
+/// Still layers under a moving figure, and over it: a picture of many colours, a translucent panel, a piece that
+/// leaves the window's alpha low for the figure to blend against, and a badge over the figure. Some frames into the
+/// chain a layer under the figure changes, then the picture under everything.
+class FigureOverLayers {
+public:
+    FigureOverLayers() {
+        Image picture(200, 100);
+        for (int i = 0; i < 200 * 100; ++i)
+            picture.setPixel(i % 200, i / 200, Color3(i % 200, (i / 200) * 2, (i * 7) % 256));
+        m_picture = Texture::create(picture);
+        put(Sprite::createFromTexture(m_picture), {100, 50});
+        m_panel = put(solidSprite(90, 60, kBlue), {100, 50});
+        m_panel->setOpacity(150);
+        put(solidSprite(30, 30, Color4(40, 0, 0, 90)), {100, 60})->setBlendFunc(blend::kReplace);
+        put(solidSprite(20, 20, kYellow), {20, 20});
+        m_figure = put(Node::create(), {70, 40});
+        put(disc(24, kRed), {}, m_figure);
+        put(solidSprite(16, 10, kGreen), {12, 8}, m_figure)->setRotation(30);
+        put(solidSprite(14, 14, kWhite), {-6, 14}, m_figure)
+            ->setBlendFunc({BlendFactor::kOneMinusDstAlpha, BlendFactor::kDstAlpha});
+        put(solidSprite(10, 10, Color4(255, 255, 255, 128)), {110, 50});
+    }
+
+    static constexpr int kLayerChanges = 20;
+    static constexpr int kPictureChanges = 44;
+
+    void change(int frame) {
+        const auto step = static_cast<float>(frame);
+        m_figure->setPosition({70 + 4 * static_cast<float>(frame % 16), 40 + static_cast<float>(frame % 5) * 3});
+        m_figure->getChildren()[1]->setRotation(30 + 11 * step);
+        m_figure->getChildren()[0]->setScale(1 + static_cast<float>(frame % 3) * 0.2F);
+        if (frame == kLayerChanges) m_panel->setColor(kGreen);
+        if (frame == kPictureChanges) m_picture->write(60, 20, Image(80, 60, kWhite));
+    }
+
+private:
+    static Sprite* solidSprite(int width, int height, Color4 color) {
+        return Sprite::createFromTexture(Texture::create(Image(width, height, color)));
+    }
+
+    template <typename T>
+    static T* put(T* node, Vec2 position = {}, Node* parent = director().getRunningScene()) {
+        node->setPosition(position);
+        parent->addChild(node);
+        return node;
+    }
+
+    Texture* m_picture;
+    Sprite* m_panel;
+    Node* m_figure;
+};
+
+/// Frames by parts of the figure over its layers, against the same frames drawn whole: what stays under the figure
+/// is drawn once and reused, and drawn again when one of its layers changes.
+void expectStillLayersToLookRedrawn() {
+    constexpr int kFrames = 64;
+    std::vector<Image> byParts;
+    std::vector<int> reused;
+    std::vector<int> redrawn;
+    {
+        FigureOverLayers scene;
+        director().capture();
+        view().present();
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            scene.change(frame);
+            director().draw();
+            const RenderStats stats = view().getRenderer()->getStats();
+            if (stats.fromStillPicture) reused.push_back(frame);
+            if (stats.drewStillPicture) redrawn.push_back(frame);
+            // The picture under everything changes whole, and a frame that draws the still picture is drawn whole.
+            if (frame != FigureOverLayers::kPictureChanges && !stats.drewStillPicture) {
+                EXPECT_LT(stats.redrawnShare, 1) << "frame " << frame;
+            }
+            byParts.push_back(view().getRenderer()->readFrame());
+            view().present();
+        }
+    }
+    director().getRunningScene()->removeAllChildren();
+    FigureOverLayers scene;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        scene.change(frame);
+        const Image whole = director().capture();
+        const Image& drawn = byParts[frame - 1];
+        ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
+        EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
+    }
+    EXPECT_GE(reused.size(), kFrames / 3) << "frames that took what stays from the still picture";
+    // Drawn once everything has stayed for a while, again when the layer under the figure has changed, and again a
+    // while after the picture under everything has.
+    EXPECT_GE(redrawn.size(), 3);
+    EXPECT_TRUE(std::ranges::any_of(redrawn, [](int frame) { return frame < FigureOverLayers::kLayerChanges; }));
+    EXPECT_TRUE(std::ranges::any_of(redrawn, [](int frame) {
+        return frame >= FigureOverLayers::kLayerChanges && frame < FigureOverLayers::kPictureChanges;
+    }));
+    EXPECT_TRUE(std::ranges::any_of(redrawn, [](int frame) { return frame > FigureOverLayers::kPictureChanges; }));
+}
+
+TEST_F(DrawingTest, StillLayersUnderAMovingFigureAreDrawnOnceUntilOneChanges) {
+    expectStillLayersToLookRedrawn();
+    // Where the back buffer's age is not known, the rest of each frame comes from a copy of the last one.
+    director().getRunningScene()->removeAllChildren();
+    openWindow({200, 100});
+    view().getRenderer()->setBackBufferAge({});
+    expectStillLayersToLookRedrawn();
+}
+
+TEST_F(RealWindowTest, StillLayersUnderAMovingFigureAreDrawnOnceUntilOneChanges) {
+    expectStillLayersToLookRedrawn();
+}
+
+/// A sprite drawn under still ones that it moves across spoils the picture of what stays as soon as it is drawn:
+/// drawing that picture again in every frame would cost more than it saves.
+TEST_F(DrawingTest, AStillPictureThatKeepsBeingSpoiltIsNotDrawnInEveryFrame) {
+    Sprite* crosser = add(solidSprite(10, 10, kWhite), {5, 50});
+    for (int i = 0; i < 9; ++i) add(solidSprite(16, 16, kGreen), {20.0F * static_cast<float>(i) + 15, 50});
+    Sprite* walker = add(solidSprite(30, 30, kRed), {100, 20});
+    EXPECT_TRUE(showsAFrame());
+    int drawn = 0;
+    constexpr int kFrames = 60;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        crosser->setPosition({5 + 3 * static_cast<float>(frame), 50});
+        walker->setRotation(static_cast<float>(frame) * 9);
+        EXPECT_TRUE(showsAFrame());
+        drawn += view().getRenderer()->getStats().drewStillPicture;
+    }
+    EXPECT_LE(drawn, kFrames / 8);
+}
+
 /// A back buffer as a driver would report it that keeps several buffers and shows them in turn.
 TEST_F(DrawingTest, AnOlderBackBufferIsDrawnWithAllThatChangedSinceIt) {
     Sprite* walker = add(solidSprite(10, 10, kWhite), {20, 50});
