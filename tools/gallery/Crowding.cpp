@@ -1,6 +1,8 @@
 #include "gallery/Crowding.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "app/MainTypes.h"
@@ -25,6 +27,11 @@ namespace {
 constexpr float kSlack = 2;
 /// Two texts this close are one text drawn twice, as a shadow or a glow.
 constexpr float kSamePlace = 4;
+/// An ordinal's suffix is one word with its digits, "21st".
+constexpr float kWidestOrdinalGap = 4;
+constexpr char kOrdinalSuffix[] = "RankingAfter";
+constexpr char kMedal[] = "RankingNo";
+constexpr const char* kRankDigits[] = {"RankingLogo1", "RankingLogo2", "RankingLogo3"};
 
 /// A card's face carries its rank and suit as a text does. A figure is a button of the shape of its picture.
 enum class Kind { kText, kCard, kFigure, kButton, kTip };
@@ -171,7 +178,8 @@ std::vector<std::string> TextsOutOfPlace(support::Scenario& game) {
             faults.push_back(Describe(text) + " leaves " + text.groundName + " at " + Describe(ground));
         }
         for (const Item& other : items) {
-            if (&other == &text || other.root != text.root || (other.kind != Kind::kText && other.kind != Kind::kButton)) {
+            if (&other == &text || other.root != text.root ||
+                (other.kind != Kind::kText && other.kind != Kind::kButton)) {
                 continue;
             }
             if (IsAncestor(other.node, text.node) || IsAncestor(text.node, other.node)) continue;
@@ -183,6 +191,23 @@ std::vector<std::string> TextsOutOfPlace(support::Scenario& game) {
                 if (std::abs(apart.x) < kSamePlace && std::abs(apart.y) < kSamePlace) continue;
             }
             faults.push_back(Describe(text) + " overlaps " + Describe(other));
+        }
+    }
+
+    for (const Item& suffix : items) {
+        if (suffix.kind != Kind::kText || suffix.node->getName() != kOrdinalSuffix) continue;
+        // On the podium the suffix stands beside the medal.
+        if (const engine::Node* medal = suffix.node->getParent()->getChildByName(kMedal); medal && medal->isVisible()) {
+            continue;
+        }
+        float digitsEnd = -std::numeric_limits<float>::infinity();
+        for (const char* name : kRankDigits) {
+            const engine::Node* digit = suffix.node->getParent()->getChildByName(name);
+            if (digit && digit->isVisible()) digitsEnd = std::max(digitsEnd, digit->getWorldBoundingBox().maxX());
+        }
+        if (suffix.box.minX() - digitsEnd > kWidestOrdinalGap) {
+            faults.push_back(Describe(suffix) + " stands " + std::to_string(int(suffix.box.minX() - digitsEnd)) +
+                             " apart from its digits");
         }
     }
 

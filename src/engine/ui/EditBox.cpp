@@ -29,6 +29,7 @@ Color3 placeholderFor(Color3 text) {
     return {fade(text.r), fade(text.g), fade(text.b)};
 }
 constexpr char32_t kMask = U'●';
+constexpr char kEllipsis[] = "…";
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
@@ -117,6 +118,14 @@ void EditBox::updateParts() {
     const std::string beforeCaret = encodeUtf8(masked(m_text.substr(0, m_caretPosition) + m_composition));
     m_label->setString(beforeCaret + encodeUtf8(masked(m_text.substr(m_caretPosition))));
     m_placeholder->setVisible(m_label->getString().empty());
+    // Out of editing, a text too long for the box ends in an ellipsis where the box cuts it, not in half a letter.
+    if (!m_editing && m_label->getContentSize().width > window.width) {
+        std::u32string shown = masked(m_text);
+        while (!shown.empty() && m_label->getFont().measure(encodeUtf8(shown) + kEllipsis) > window.width) {
+            shown.pop_back();
+        }
+        m_label->setString(encodeUtf8(shown) + kEllipsis);
+    }
 
     // The line slides as little as it must to keep the caret in the window.
     const float room = std::max(0.0F, window.width - kCaretWidth);
