@@ -199,7 +199,10 @@ engine::Vec2 CLandVantaPlayer::ClearOfTheCards() {
     m_cardPanel->ClearUserOutCard();
     float handTop = -std::numeric_limits<float>::infinity();
     for (const CardSprite* card : m_cardPanel->m_handCards) {
-        if (card->isVisible() && card->getParent()) handTop = std::max(handTop, card->getWorldBoundingBox().maxY());
+        // A card's own box is its front's, drawn by its parts.
+        if (card->isVisible() && card->getParent()) {
+            handTop = std::max(handTop, card->getNodeToWorldTransform().apply(card->getBoundingBox()).maxY());
+        }
     }
     float buttonsBottom = std::numeric_limits<float>::infinity();
     for (const auto& [button, place] : {std::pair{m_readyBtn, m_readyBtnPos}, std::pair{m_changeBtn, m_changeBtnPos}}) {

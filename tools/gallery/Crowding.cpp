@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "foundation/IrregularButton.h"
+#include "foundation/PopuLayer.h"
 #include "foundation/ProcessHUD.h"
 #include "room/CardSprite.h"
 #include "room/LandlordGameRoom.h"
@@ -33,8 +34,13 @@ constexpr char kOrdinalSuffix[] = "RankingAfter";
 constexpr char kMedal[] = "RankingNo";
 constexpr const char* kRankDigits[] = {"RankingLogo1", "RankingLogo2", "RankingLogo3"};
 
-/// A card's face carries its rank and suit as a text does. A figure is a button of the shape of its picture.
+/// A card's corner carries its rank and suit as a text does. A figure is a button of the shape of its picture.
 enum class Kind { kText, kCard, kFigure, kButton, kTip };
+/// The share of a card's front that its index takes at the top left.
+constexpr engine::Size kIndexShare{0.35F, 0.3F};
+/// The least margin between a tip's text and its box's edge, and how much taller than its text a plain tip may be.
+constexpr float kTipMargin = 12;
+constexpr float kTallestTipSpare = 80;
 /// How finely a figure's shape is sampled where it meets a button.
 constexpr float kShapeStep = 3;
 
@@ -42,8 +48,11 @@ struct Item {
     Kind kind;
     engine::Node* node;
     engine::Rect box;
-    /// The child of the scene that holds it: a screen, a popup, a tip. Only what one holds can crowd one another.
+    /// The popup that holds it, or else the child of the scene: a screen, a tip. Only what one holds can crowd one
+    /// another; a popup hides what lies under it.
     engine::Node* root;
+    /// Its place in the drawing order.
+    int order = 0;
     /// The box a text is written on, if any; empty when the text may stand anywhere.
     engine::Rect ground;
     std::string groundName;
@@ -86,6 +95,13 @@ bool Touches(const Item& figure, const Item& button) {
     return false;
 }
 
+/// Whether the box holds the other whole, up to rounding.
+bool Holds(const engine::Rect& box, const engine::Rect& other) {
+    constexpr float kRounding = 0.5F;
+    return other.minX() >= box.minX() - kRounding && other.maxX() <= box.maxX() + kRounding &&
+           other.minY() >= box.minY() - kRounding && other.maxY() <= box.maxY() + kRounding;
+}
+
 bool Blank(const std::string& text) {
     return text.find_first_not_of(" \t\n") == std::string::npos;
 }
@@ -94,8 +110,14 @@ bool Blank(const std::string& text) {
 /// be told what shows.
 bool Place(Item& item, engine::Node* scene) {
     for (engine::Node* up = item.node; up && up != scene; up = up->getParent()) {
-        if (up->getOpacity() == 0 || dynamic_cast<engine::ClippingNode*>(up)) return false;
-        if (up->getParent() == scene) item.root = up;
+        // Opacity passes down only where a node asks it to. A figure's own shape is an unseen button over its
+        // picture.
+        const bool self = up == item.node;
+        const bool unseen =
+            up->getOpacity() == 0 && (self ? item.kind != Kind::kFigure : up->isCascadeOpacityEnabled());
+        if (unseen || dynamic_cast<engine::ClippingNode*>(up)) return false;
+        if (!item.root && up != item.node && dynamic_cast<CPopuLayer*>(up)) item.root = up;
+        if (up->getParent() == scene && !item.root) item.root = up;
         if (up == item.node) continue;
         if (const auto* panel = dynamic_cast<const engine::Panel*>(up); panel && panel->isClippingEnabled()) {
             const engine::Rect window = panel->getWorldBoundingBox();
@@ -125,9 +147,12 @@ std::map<engine::Node*, Item> Collect() {
             item.kind = Kind::kTip;
             const engine::Size size = tip->GetBoxSize();
             item.box = engine::Rect(tip->getParent()->convertToWorldSpace(tip->getPosition()) - size.center(), size);
-        } else if (dynamic_cast<CardSprite*>(&node)) {
+        } else if (auto* card = dynamic_cast<CardSprite*>(&node)) {
+            // Its own box is the front's, drawn by its parts; of that, what must show is the corner with the index.
             item.kind = Kind::kCard;
-            item.box = node.getWorldBoundingBox();
+            const engine::Rect front = card->getNodeToWorldTransform().apply(card->getBoundingBox());
+            const engine::Size corner(front.size.width * kIndexShare.width, front.size.height * kIndexShare.height);
+            item.box = engine::Rect(front.minX(), front.maxY() - corner.height, corner.width, corner.height);
         } else if (dynamic_cast<IrregularButton*>(&node)) {
             item.kind = Kind::kFigure;
             item.box = node.getWorldBoundingBox();
@@ -136,6 +161,7 @@ std::map<engine::Node*, Item> Collect() {
         } else {
             return;
         }
+        item.order = static_cast<int>(items.size());
         if (Place(item, scene)) items.emplace(&node, item);
     });
     return items;
@@ -151,6 +177,15 @@ std::vector<std::string> TextsOutOfPlace(support::Scenario& game) {
         const auto earlier = before.find(node);
         if (earlier != before.end() && earlier->second.box == item.box) items.push_back(item);
     }
+
+    // A button under another that covers it whole is out of use, and whatever stands on it is the cover's.
+    std::erase_if(items, [&items](const Item& button) {
+        if (button.kind != Kind::kButton) return false;
+        return std::ranges::any_of(items, [&button](const Item& cover) {
+            return cover.kind == Kind::kButton && cover.root == button.root && cover.order > button.order &&
+                   Holds(cover.box, button.box);
+        });
+    });
 
     std::vector<std::string> faults;
     for (const Item& text : items) {
@@ -184,6 +219,8 @@ std::vector<std::string> TextsOutOfPlace(support::Scenario& game) {
             }
             if (IsAncestor(other.node, text.node) || IsAncestor(text.node, other.node)) continue;
             if (!Overlap(text.box, other.box)) continue;
+            // A text wholly on a button is its caption, wherever the tree hangs it.
+            if (other.kind == Kind::kButton && Holds(other.box, text.box)) continue;
             if (other.kind == Kind::kText) {
                 // Each pair once, and a text drawn twice is one.
                 if (other.node < text.node) continue;
@@ -208,6 +245,20 @@ std::vector<std::string> TextsOutOfPlace(support::Scenario& game) {
         if (suffix.box.minX() - digitsEnd > kWidestOrdinalGap) {
             faults.push_back(Describe(suffix) + " stands " + std::to_string(int(suffix.box.minX() - digitsEnd)) +
                              " apart from its digits");
+        }
+    }
+
+    // A tip's box fits its text: a margin all round, and no taller than one line and its margins need.
+    for (const Item& tip : items) {
+        if (tip.kind != Kind::kTip) continue;
+        for (const Item& text : items) {
+            if (text.kind != Kind::kText || !IsAncestor(tip.node, text.node)) continue;
+            const engine::Rect inner(tip.box.origin + engine::Vec2(kTipMargin, kTipMargin),
+                                     {tip.box.size.width - 2 * kTipMargin, tip.box.size.height - 2 * kTipMargin});
+            const bool busy = tip.node->getName() == kBusyTipName;
+            if (!Holds(inner, text.box) || (!busy && tip.box.size.height > text.box.size.height + kTallestTipSpare)) {
+                faults.push_back("the tip at " + Describe(tip.box) + " does not fit " + Describe(text));
+            }
         }
     }
 
