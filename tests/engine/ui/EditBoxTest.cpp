@@ -120,6 +120,17 @@ TEST_F(Editing, ALongTextOutOfEditingEndsInAnEllipsisWithinTheBox) {
     EXPECT_EQ(box->getText(), name);
     input().tap({100, 100});
     EXPECT_EQ(box->getShownText(), name);
+
+    // A hint as long is cut the same way, and kept whole.
+    auto* other = addBox({100, 200});
+    other->setPlaceholder(name);
+    EXPECT_EQ(other->getPlaceholder(), name);
+    std::vector<std::string> shownHints;
+    other->forEachVisible([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !label->getString().empty()) shownHints.push_back(label->getString());
+    });
+    EXPECT_THAT(shownHints, ElementsAre(shown));
 }
 
 TEST_F(Editing, ATapInsidePlacesTheCaret) {
