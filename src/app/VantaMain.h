@@ -28,6 +28,7 @@ struct HttpResponse;
 class CLandBiSai;
 class CLandGameHall;
 class CLandlordGameRoom;
+class VantaProcessHUD;
 class CLandSceneBase;
 class CLandSumHall;
 
@@ -303,6 +304,8 @@ private:
     void SendLogin(LoginType type);
     void LoadStartupLayouts();
     void PreLoadScreen(SceneType type);
+    /// At the table, moves the tip off the buttons.
+    VantaProcessHUD* PlaceTip(VantaProcessHUD* hud);
 
     std::map<std::string, LayoutNodeMap> m_layoutMaps;
     LayoutNodeMap m_emptyLayoutMap;

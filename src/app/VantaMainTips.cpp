@@ -11,6 +11,7 @@
 #include "foundation/ProcessHUD.h"
 #include "foundation/UserDefault.h"
 #include "login/PhoneLogin.h"
+#include "room/LandlordGameRoom.h"
 
 namespace {
 
@@ -35,25 +36,31 @@ std::string LoginSuccessText(LoginType type) {
 
 }  // namespace
 
+VantaProcessHUD* CLandVantaMain::PlaceTip(VantaProcessHUD* hud) {
+    CLandlordGameRoom* room = m_sceneType == SceneType::kGameRoom ? GetRoomScene() : nullptr;
+    if (room && room->isVisible()) hud->setPosition(room->PlaceForTip(hud->GetBoxSize()));
+    return hud;
+}
+
 void CLandVantaMain::AddTipMsg(const std::string& text, float seconds) {
     DeleteTipMsg(kBusyTipName);
-    ShowTipStatus(text, seconds, Root(), kStatusTipName);
+    PlaceTip(ShowTipStatus(text, seconds, Root(), kStatusTipName));
 }
 
 void CLandVantaMain::AddTipMsgParent(const std::string& text, float seconds) {
-    ShowTipStatus(text, seconds, m_curScene, kStatusTipName);
+    PlaceTip(ShowTipStatus(text, seconds, m_curScene, kStatusTipName));
 }
 
 void CLandVantaMain::AddTipMsgInprocess(const std::string& text, float seconds) {
-    ShowTipInProcess(text, seconds, Root(), kBusyTipName);
+    PlaceTip(ShowTipInProcess(text, seconds, Root(), kBusyTipName));
 }
 
 void CLandVantaMain::AddNetConnectError(const std::string& text, float seconds) {
-    if (m_sceneType != SceneType::kLogin) ShowTipStatus(text, seconds, Root(), kLoginErrorTipName);
+    if (m_sceneType != SceneType::kLogin) PlaceTip(ShowTipStatus(text, seconds, Root(), kLoginErrorTipName));
 }
 
 void CLandVantaMain::ShowLoginRefusal(const std::string& text) {
-    ShowTipStatus(text, kShortTipSeconds, Root(), kLoginErrorTipName);
+    PlaceTip(ShowTipStatus(text, kShortTipSeconds, Root(), kLoginErrorTipName));
 }
 
 void CLandVantaMain::AddTopTipMsg(const std::string& text, float seconds) {

@@ -145,6 +145,17 @@ void Label::layOut() {
     setContentSize(box);
 }
 
+Rect Label::getTextBounds() const {
+    Rect bounds;
+    for (const Line& line : m_lines) {
+        if (line.width <= 0) continue;
+        const float middle = line.baseline.y + m_font.size * kMiddleAboveBaseline;
+        const Rect ink(line.baseline.x, middle - m_font.size / 2, line.width, m_font.size);
+        bounds = bounds.isEmpty() ? ink : bounds.united(ink);
+    }
+    return bounds;
+}
+
 std::vector<Label::Mesh> Label::buildMeshes(GlyphAtlas& atlas, float density, float outline) const {
     Font font = m_font;
     font.size *= density;

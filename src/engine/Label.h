@@ -44,6 +44,9 @@ public:
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
     /// The text of each line, as it wraps.
     std::vector<std::string> getLines() const;
+    /// Where the lines' characters stand, one em high each, in the node's space: what is drawn, whatever the box.
+    /// Empty without text.
+    Rect getTextBounds() const;
 
     /// The node's colour multiplies the text colour, and leaves outline and shadow alone.
     void setTextColor(Color4 color) { m_textColor = color; }

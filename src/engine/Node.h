@@ -151,6 +151,7 @@ public:
     virtual void setColor(Color3 color);
     Color3 getColor() const { return m_color.rgb(); }
     void setCascadeOpacityEnabled(bool enabled) { m_cascadesOpacity = enabled; }
+    bool isCascadeOpacityEnabled() const { return m_cascadesOpacity; }
     void setCascadeColorEnabled(bool enabled) { m_cascadesColor = enabled; }
 
     // Actions (engine/Actions.h) and timers (see `Timers`). Both run only while the node is in the running scene.

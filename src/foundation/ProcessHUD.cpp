@@ -17,7 +17,12 @@ using namespace engine::act;
 
 namespace {
 
-constexpr float kBoxOverText = 1.1F;
+/// Around the text, and between the spinner and the text. The picture's rounded corners take 40 of the box's sides.
+constexpr float kMarginX = 36;
+constexpr float kMarginY = 20;
+constexpr float kLeastBoxSide = 80;
+/// A text wider than this share of the screen wraps.
+constexpr float kWidestShare = 0.8F;
 /// Lacquer in a gold rim, which reads over anything: the table, a board, the fields of a form.
 constexpr char kBoxPicture[] = "Common/tip.png";
 constexpr engine::Color3 kTextColor{255, 252, 219};
@@ -34,7 +39,6 @@ constexpr float kSpokeFrom = 20;
 constexpr float kSpokeTo = 35;
 constexpr float kSpokeRadius = 4;
 constexpr float kSpokeAlphaStep = 0.1F;
-constexpr float kSpinnerDrop = 15;
 
 Vec2 Direction(float degrees) {
     return {std::cos(engine::toRadians(degrees)), std::sin(engine::toRadians(degrees))};
@@ -68,15 +72,24 @@ bool VantaProcessHUD::init() {
 }
 
 void VantaProcessHUD::AddProcessHUD(const std::string& text, float seconds) {
-    AddBoxWithText(text, 0);
+    engine::Label* label = GetLabel(text);
+    const engine::Size textSize = label->getContentSize();
+    m_size = {textSize.width + 2 * kMarginX, textSize.height + 2 * kMarginY};
+    AddRectBG();
+    AddText(label, 0);
     if (seconds == 0) return;
     const float wait = std::max(seconds - kStatusFadeSeconds, kStatusLeastSeconds);
     runAction(sequence(delay(wait), fadeOut(kStatusFadeSeconds), [this] { DisAppear(); }));
 }
 
 void VantaProcessHUD::AddIndorProcessHUD(const std::string& text, float seconds) {
-    AddBoxWithText(text, std::trunc(-m_size.height / 4));
-    AddChrMum();
+    engine::Label* label = GetLabel(text);
+    const engine::Size textSize = label->getContentSize();
+    const float spinner = 2 * kSpokeTo + 2 * kSpokeRadius;
+    m_size = {std::max(textSize.width, spinner) + 2 * kMarginX, spinner + textSize.height + 3 * kMarginY};
+    AddRectBG();
+    AddText(label, std::trunc(-m_size.height / 2 + kMarginY + textSize.height / 2));
+    AddChrMum(std::trunc(m_size.height / 2 - kMarginY - spinner / 2));
     if (seconds == 0) return;
     const float wait = seconds < kBusyFadeSeconds ? kBusyLeastSeconds : seconds - kBusyFadeSeconds;
     runAction(sequence(after(wait, [this] { StopMum(); }), fadeOut(kBusyFadeSeconds), [this] { DisAppear(); }));
@@ -91,14 +104,14 @@ void VantaProcessHUD::DisAppear() {
 }
 
 engine::Label* VantaProcessHUD::GetLabel(const std::string& text) const {
-    return engine::Label::create(text, m_fontSize);
+    auto* label = engine::Label::create(text, m_fontSize);
+    // One line where it fits; a longer text wraps rather than leaves the screen.
+    const float widest = std::trunc(engine::visibleSize().width * kWidestShare - 2 * kMarginX);
+    if (label->getContentSize().width > widest) label->setDimensions({widest, 0});
+    return label;
 }
 
-void VantaProcessHUD::AddBoxWithText(const std::string& text, float textY) {
-    engine::Label* label = GetLabel(text);
-    m_size = label->getContentSize() * kBoxOverText;
-    AddRectBG();
-
+void VantaProcessHUD::AddText(engine::Label* label, float textY) {
     label->setPosition(0, textY);
     label->setColor(kTextColor);
     label->setAlignment(engine::HAlign::kCenter, engine::VAlign::kCenter);
@@ -106,7 +119,7 @@ void VantaProcessHUD::AddBoxWithText(const std::string& text, float textY) {
 }
 
 void VantaProcessHUD::AddRectBG() {
-    m_size = {std::max(m_size.width, hudDefaultSize.width), std::max(m_size.height, hudDefaultSize.height)};
+    m_size = {std::ceil(std::max(m_size.width, kLeastBoxSide)), std::ceil(std::max(m_size.height, kLeastBoxSide))};
     if (auto* box = engine::NinePatch::create(kBoxPicture)) {
         box->setContentSize({std::trunc(m_size.width), std::trunc(m_size.height)});
         addChild(box);
@@ -137,7 +150,7 @@ void VantaProcessHUD::DrawRoundedRect(float x, float y, float width, float heigh
     addChild(box);
 }
 
-void VantaProcessHUD::AddChrMum() {
+void VantaProcessHUD::AddChrMum(float y) {
     if (m_spinner) m_spinner->removeFromParent();
     m_spinner = engine::Node::create();
     for (int i = 0; i < kSpokes; ++i) {
@@ -145,7 +158,7 @@ void VantaProcessHUD::AddChrMum() {
         const Vec2 to = Direction(i * kSpokeDegrees) * kSpokeTo;
         AddMum(from.x, from.y, to.x, to.y, kSpokeRadius, i * kSpokeAlphaStep);
     }
-    m_spinner->setPosition(0, std::trunc(m_size.height / 4 - kSpinnerDrop));
+    m_spinner->setPosition(0, y);
     m_spinner->setAnchorPoint(engine::anchor::kCenter);
     m_spinner->runAction(forever(rotateBy(kSecondsPerSpoke, kSpokeDegrees)));
     addChild(m_spinner);

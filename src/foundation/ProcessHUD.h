@@ -14,7 +14,8 @@ inline constexpr engine::Size hudDefaultSize{200, 200};
 inline constexpr float hudDefRectR = 20;
 inline constexpr float hudDefaultFontSize = 28;
 
-/// Filled once, by one of the `Add...ProcessHUD` calls. After `seconds` it removes itself; with 0 it stays.
+/// Filled once, by one of the `Add...ProcessHUD` calls, in a box that fits its text. After `seconds` it removes itself;
+/// with 0 it stays.
 class VantaProcessHUD : public engine::Node {
 public:
     static VantaProcessHUD* create();
@@ -32,11 +33,11 @@ public:
 
 private:
     engine::Label* GetLabel(const std::string& text) const;
-    void AddBoxWithText(const std::string& text, float textY);
+    void AddText(engine::Label* label, float textY);
     void AddRectBG();
     void DrawRoundedRect(float x, float y, float width, float height, float radius, engine::ColorF color);
-    /// The spinner, and one of its spokes.
-    void AddChrMum();
+    /// The spinner, with its middle at that height, and one of its spokes.
+    void AddChrMum(float y);
     void AddMum(float x1, float y1, float x2, float y2, float radius, float alpha);
 
     float m_fontSize = hudDefaultFontSize;

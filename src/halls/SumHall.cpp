@@ -1,6 +1,8 @@
 // The lobby's life cycle, its widget tree and its header.
 #include "halls/SumHall.h"
 
+#include <algorithm>
+
 #include <functional>
 #include <utility>
 
@@ -92,11 +94,14 @@ engine::Vec2 GateInTheLayout() {
 
 /// The foot of the moon gate, on the background's floor. The background covers the screen from its middle, so its
 /// floor moves away from the middle with the larger of the screen's two stretches. Along the floor the wall is the
-/// same everywhere, so the gate stays where the layout puts it, beside the lobby's other parts.
+/// same everywhere, so the gate stays where the layout puts it, beside the lobby's other parts. On a screen wider
+/// than the design the floor falls below the layout's place while the bottom bar keeps its own: there the gate
+/// stands no lower than the layout puts it, so that the mascot's feet keep clear of the bar's icons.
 engine::Vec2 GateOnTheFloor() {
     const float floor = LayoutPosition("HallGate").y;
     const float middle = g_display.visibleSize.height / 2;
-    return {GateInTheLayout().x, middle + (floor - kDesignSize.height / 2) * g_display.scaleMax};
+    const float onTheFloor = middle + (floor - kDesignSize.height / 2) * g_display.scaleMax;
+    return {GateInTheLayout().x, std::max(onTheFloor, GateInTheLayout().y)};
 }
 
 CLandSumHall* AddLobby(engine::Scene* scene, bool& storyOffered) {

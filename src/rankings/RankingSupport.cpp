@@ -21,9 +21,9 @@ constexpr int kLastPodiumPlace = 3;
 
 /// A one takes less room than the other digits.
 constexpr float kNarrowDigit = 6;
-/// The suffix's move from its place in the layout.
+/// The suffix's move from its place in the layout beside a medal, and its distance from the last digit.
 constexpr float kSuffixAfterOne = -28;
-constexpr float kSuffixAfterTwo = 2;
+constexpr float kSuffixGap = 1;
 
 constexpr char kEllipsis[] = "…";
 
@@ -94,9 +94,13 @@ std::vector<engine::Sprite*> DrawRankPlace(const RankPlaces& places, int rank) {
 
     if (engine::Label* suffix = AddLabelCom(file, "RankingAfter", places.row)) {
         suffix->setString(GetShortRankingString(rank));
-        const auto further = static_cast<float>(std::max<int>(0, static_cast<int>(std::to_string(rank).size()) - 2));
-        const float shift = rank > 9 ? kSuffixAfterTwo + further * places.step : kSuffixAfterOne;
-        suffix->setPositionX(suffix->getPositionX() + shift);
+        // Written as one word with the digits, "21st"; on the podium, beside the medal that stands over the digit.
+        const engine::Sprite* last = digits.empty() ? nullptr : digits.back();
+        if (last && rank > kLastPodiumPlace) {
+            suffix->setPositionX(last->getBoundingBox().maxX() + kSuffixGap);
+        } else {
+            suffix->setPositionX(suffix->getPositionX() + kSuffixAfterOne);
+        }
     }
     return digits;
 }

@@ -118,7 +118,8 @@ int CLandlordGameRoom::OnUserActionOnCard(int action) {
 
 bool CLandlordGameRoom::ReachesServer() {
     if (CNetSystem::instance()->IsRoomLoggedIn()) return true;
-    ShowTipStatus(LocalizedIt("str_net_have_problem"), 0, this, kStatusTipName);
+    VantaProcessHUD* tip = ShowTipStatus(LocalizedIt("str_net_have_problem"), 0, this, kStatusTipName);
+    tip->setPosition(convertToNodeSpace(PlaceForTip(tip->GetBoxSize())));
     return false;
 }
 

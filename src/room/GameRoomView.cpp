@@ -2,11 +2,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Popups.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "engine/View.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/Display.h"
@@ -27,6 +29,9 @@
 using namespace room;
 
 namespace {
+
+/// A tip's top stays below this share of the screen's height, clear of the panel at the top.
+constexpr float kHighestTipShare = 0.85F;
 
 constexpr float kTabletDeskScale = 0.625F;
 constexpr float kTabletLogoScale = 0.5693848F;
@@ -175,6 +180,29 @@ void CLandlordGameRoom::UpdateRoomBaseTime() {
 
 void CLandlordGameRoom::EnableTouchOnce() {
     listenToTouches();
+}
+
+engine::Vec2 CLandlordGameRoom::PlaceForTip(engine::Size box) {
+    // Clear of the buttons, so that the one the player wants is never hidden: the tip rises above each button in its
+    // way, and stays below the top panel.
+    constexpr float kGap = 10;
+    std::vector<engine::Rect> buttons;
+    forEachVisible([&buttons](engine::Node& node) {
+        if (dynamic_cast<engine::Button*>(&node)) buttons.push_back(node.getWorldBoundingBox());
+    });
+    const engine::Size screen = engine::visibleSize();
+    engine::Rect tip(screen.center() - box.center(), box);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const engine::Rect& button : buttons) {
+            if (!tip.intersects(button) || button.maxY() + kGap + box.height > screen.height * kHighestTipShare) {
+                continue;
+            }
+            tip.origin.y = button.maxY() + kGap;
+            moved = true;
+        }
+    }
+    return tip.center();
 }
 
 bool CLandlordGameRoom::onTouchBegan(const engine::Touch& touch) {

@@ -93,6 +93,8 @@ public:
     void UpdateRoomBaseChip();
     /// Shows the multiplier.
     void UpdateRoomBaseTime();
+    /// Where a tip of that size shows: the middle of the screen, or above the buttons that lie there.
+    engine::Vec2 PlaceForTip(engine::Size box);
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -1,8 +1,12 @@
 #include "room/VantaPlayer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "app/LayoutBuilders.h"
 #include "engine/Label.h"
@@ -13,6 +17,7 @@
 #include "foundation/SpriteHelpers.h"
 #include "protocol/NetSystem.h"
 #include "room/CardManager.h"
+#include "room/CardSprite.h"
 #include "room/LandlordGameRoom.h"
 #include "room/RoomCoord.h"
 #include "room/SeatLayout.h"
@@ -177,13 +182,40 @@ void CLandVantaPlayer::showReadyView(bool ready) {
     SetShown(m_readyIcon, ready);
     if (!IsOwnSeat(m_localSeat)) return;
 
-    OfferButton(m_readyBtn, m_readyBtnPos, !ready);
-    OfferButton(m_changeBtn, m_changeBtnPos, !ready);
+    const engine::Vec2 rise = ready ? engine::Vec2() : ClearOfTheCards();
+    OfferButton(m_readyBtn, m_readyBtnPos + rise, !ready);
+    OfferButton(m_changeBtn, m_changeBtnPos + rise, !ready);
     CLandlordGameRoom* room = getRoom();
     if (m_changeBtn && !ready && room && !room->m_changeTableAllowed) {
         room->m_changeTableCountdown = CLandlordGameRoom::kChangeTableSeconds;
         room->NextChangeTableTimer();
     }
+}
+
+engine::Vec2 CLandVantaPlayer::ClearOfTheCards() {
+    // After a hand the own last play lies where the buttons come, and what was left in the hand stands raised below
+    // them: the play has been told by the result and goes, and the buttons rise above the hand.
+    if (!m_cardPanel || !m_tableNode) return {};
+    m_cardPanel->ClearUserOutCard();
+    float handTop = -std::numeric_limits<float>::infinity();
+    for (const CardSprite* card : m_cardPanel->m_handCards) {
+        // A card's own box is its front's, drawn by its parts.
+        if (card->isVisible() && card->getParent()) {
+            handTop = std::max(handTop, card->getNodeToWorldTransform().apply(card->getBoundingBox()).maxY());
+        }
+    }
+    float buttonsBottom = std::numeric_limits<float>::infinity();
+    for (const auto& [button, place] : {std::pair{m_readyBtn, m_readyBtnPos}, std::pair{m_changeBtn, m_changeBtnPos}}) {
+        if (!button) continue;
+        const engine::Rect box = button->getBoundingBox();
+        const float bottom = place.y - (button->getPositionY() - box.minY());
+        buttonsBottom = std::min(buttonsBottom, m_tableNode->convertToWorldSpace({place.x, bottom}).y);
+    }
+    constexpr float kGap = 8;
+    const float rise = handTop + kGap - buttonsBottom;
+    if (!std::isfinite(rise) || rise <= 0) return {};
+    const engine::Vec2 origin = m_tableNode->convertToNodeSpace({0, 0});
+    return {0, m_tableNode->convertToNodeSpace({0, rise}).y - origin.y};
 }
 
 void CLandVantaPlayer::hideReadyIcon() {

@@ -89,6 +89,8 @@ public:
     bool GetLocalOutCard() const { return m_localOutCard; }
 
 private:
+    /// How far the ready buttons rise to keep clear of the cards left in the hand.
+    engine::Vec2 ClearOfTheCards();
     void InitCardPanel();
     void _initReadyPannel();
     void InitButtons();

@@ -2,6 +2,8 @@
 
 #include "engine/Actions.h"
 #include "engine/Input.h"
+#include "engine/Label.h"
+#include "engine/View.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
@@ -88,13 +90,32 @@ TEST_F(Popup, ClosesAfterItsDimmingHasGoneAnotherWay) {
 
 using Tip = FoundationTest;
 
-TEST_F(Tip, ReplacesTheOneOfItsNameAndGrowsWithItsText) {
-    EXPECT_EQ(ShowTipStatus("好", 0, scene(), "Tip")->GetBoxSize(), Size(200, 200));
+TEST_F(Tip, ReplacesTheOneOfItsNameAndFitsItsText) {
+    ShowTipStatus("好", 0, scene(), "Tip");
+    // Ten characters of 28 points on one line, between margins, in a box no taller than the line needs.
     const VantaProcessHUD* tip = ShowTipStatus("一二三四五六七八九十", 0, scene(), "Tip");
-    EXPECT_NEAR(tip->GetBoxSize().width, 10 * 28 * 1.1, 2);
+    EXPECT_NEAR(tip->GetBoxSize().width, 10 * 28 + 2 * 36, 2);
+    EXPECT_LT(tip->GetBoxSize().height, 100);
     EXPECT_THAT(scene()->getChildren(), testing::ElementsAre(tip));
     Wait(60);
     EXPECT_NE(scene()->getChildByName("Tip"), nullptr);
+}
+
+TEST_F(Tip, KeepsAnyTextInsideItsBoxAndTheBoxOnTheScreen) {
+    const std::string longest(60, 'W');
+    for (const std::string& text : {std::string("请选择要出的牌"), longest}) {
+        for (auto* show : {ShowTipStatus, ShowTipInProcess}) {
+            const VantaProcessHUD* tip = show(text, 0, scene(), "Tip");
+            const engine::Size box = tip->GetBoxSize();
+            EXPECT_LE(box.width, engine::visibleSize().width) << text;
+            const auto* label = dynamic_cast<const engine::Label*>(tip->getChildren().at(1));
+            ASSERT_NE(label, nullptr);
+            const engine::Rect area = label->getBoundingBox();
+            const engine::Rect inside(-box.width / 2, -box.height / 2, box.width, box.height);
+            EXPECT_TRUE(inside.contains(area.origin) && inside.contains({area.maxX(), area.maxY()})) << text;
+            EXPECT_EQ(label->getLineCount(), text == longest ? 2 : 1) << text;
+        }
+    }
 }
 
 TEST_F(Tip, LeavesOnTime) {

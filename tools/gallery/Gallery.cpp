@@ -8,6 +8,9 @@
 #include "foundation/ComponentBuilders.h"
 #include "foundation/GameEngine.h"
 #include "foundation/PopuLayer.h"
+#include "foundation/UserData.h"
+#include "halls/SumHall.h"
+#include "rules/LandlordMain.h"
 
 namespace gallery {
 namespace {
@@ -54,6 +57,14 @@ void VisitHall(Scenario& game, NextScene hall) {
     game.LogIn();
     CLandVantaMain::instance()->DirectNextScene(hall);
     game.Wait(4s);
+}
+
+void RenameHost(Scenario& game, const std::string& nickName) {
+    game.AllowOutOfScript(nickName);
+    game.Server().Player()->nickname = nickName;
+    CLandlordMain::instance()->GetHostPlayer()->m_nickName = nickName;
+    g_MyUserData->setNickName(nickName);
+    if (CLandSumHall* lobby = CLandVantaMain::instance()->GetSumHallScene()) lobby->OnUpdateUserInfo();
 }
 
 std::vector<std::string> PartsLostToTheShape() {

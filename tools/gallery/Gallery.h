@@ -43,6 +43,12 @@ engine::Node* OpenStage(Scenario& game);
 /// Logs in and goes straight to that hall, leaving it time to load and settle.
 void VisitHall(Scenario& game, NextScene hall);
 
+/// The longest nickname the client takes, in the widest letter.
+inline const std::string kLongestNickName(40, 'W');
+
+/// Gives the logged-in player that name, on the server and on every screen that shows it.
+void RenameHost(Scenario& game, const std::string& nickName);
+
 /// The parts of the screen shown that a screen of another shape than the design's has cut or pushed out of sight,
 /// each with how: the desk grown past the bottom bar, the table's background grown above its lanterns, the lobby's
 /// moon gate cut by the screen's edge.

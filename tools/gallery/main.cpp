@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/View.h"
 #include "gallery/BackKeys.h"
+#include "gallery/Crowding.h"
 #include "gallery/DoubleTaps.h"
 #include "gallery/Gallery.h"
 
@@ -67,6 +68,10 @@ bool Play(const std::string& name, const Device& device, const std::function<voi
     }
     for (const std::string& part : PartsLostToTheShape()) {
         std::cerr << name << ": lost to the screen's shape: " << part << '\n';
+        succeeded = false;
+    }
+    for (const std::string& fault : TextsOutOfPlace(game)) {
+        std::cerr << name << ": " << fault << '\n';
         succeeded = false;
     }
     for (const std::string& text : game.TextsOutOfScript()) {

@@ -29,6 +29,7 @@ Color3 placeholderFor(Color3 text) {
     return {fade(text.r), fade(text.g), fade(text.b)};
 }
 constexpr char32_t kMask = U'●';
+constexpr char kEllipsis[] = "…";
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
@@ -76,7 +77,8 @@ std::string EditBox::getText() const {
 }
 
 void EditBox::setPlaceholder(std::string text) {
-    m_placeholder->setString(std::move(text));
+    m_placeholderText = std::move(text);
+    updateParts();
 }
 
 void EditBox::setFontSize(float size) {
@@ -117,6 +119,18 @@ void EditBox::updateParts() {
     const std::string beforeCaret = encodeUtf8(masked(m_text.substr(0, m_caretPosition) + m_composition));
     m_label->setString(beforeCaret + encodeUtf8(masked(m_text.substr(m_caretPosition))));
     m_placeholder->setVisible(m_label->getString().empty());
+    // Out of editing, a text or hint too long for the box ends in an ellipsis where the box cuts it, not in half a
+    // letter.
+    const auto fit = [&](Label* label, std::u32string shown) {
+        label->setString(encodeUtf8(shown));
+        if (m_editing || label->getContentSize().width <= window.width) return;
+        while (!shown.empty() && label->getFont().measure(encodeUtf8(shown) + kEllipsis) > window.width) {
+            shown.pop_back();
+        }
+        label->setString(encodeUtf8(shown) + kEllipsis);
+    };
+    if (!m_editing) fit(m_label, masked(m_text));
+    fit(m_placeholder, decodeUtf8(m_placeholderText));
 
     // The line slides as little as it must to keep the caret in the window.
     const float room = std::max(0.0F, window.width - kCaretWidth);

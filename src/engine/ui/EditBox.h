@@ -45,7 +45,7 @@ public:
     void setText(std::string_view text);
     std::string getText() const;
     void setPlaceholder(std::string text);
-    const std::string& getPlaceholder() const { return m_placeholder->getString(); }
+    const std::string& getPlaceholder() const { return m_placeholderText; }
     /// In characters; 0 or less is no limit. It limits typing, not `setText`.
     void setMaxLength(int length) { m_maxLength = length; }
     int getMaxLength() const { return m_maxLength; }
@@ -97,6 +97,7 @@ private:
     Panel* m_window;
     Label* m_label;
     Label* m_placeholder;
+    std::string m_placeholderText;
     bool m_placeholderColorChosen = false;
     Panel* m_caret;
     EditBoxDelegate* m_delegate = nullptr;

@@ -17,6 +17,7 @@ public:
 
     /// What lies outside the panel is then neither drawn nor touched.
     void setClippingEnabled(bool enabled) { m_clips = enabled; }
+    bool isClippingEnabled() const { return m_clips; }
 
 protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;

@@ -105,6 +105,34 @@ TEST_F(Editing, APasswordIsNeverShown) {
     EXPECT_EQ(box->getText(), "密1");
 }
 
+TEST_F(Editing, ALongTextOutOfEditingEndsInAnEllipsisWithinTheBox) {
+    auto* box = editBox();
+    const std::string name(40, 'W');
+    input().typeText(name);
+    EXPECT_EQ(box->getShownText(), name);
+    input().pressKey(Key::kEnter);
+    const std::string shown = box->getShownText();
+    ASSERT_TRUE(shown.ends_with("…")) << shown;
+    const std::string kept = shown.substr(0, shown.size() - std::string("…").size());
+    EXPECT_TRUE(name.starts_with(kept));
+    EXPECT_GT(kept.size(), 5U);
+    EXPECT_LE(Label::create(shown, Font().size)->getContentSize().width, box->getContentSize().width);
+    EXPECT_EQ(box->getText(), name);
+    input().tap({100, 100});
+    EXPECT_EQ(box->getShownText(), name);
+
+    // A hint as long is cut the same way, and kept whole.
+    auto* other = addBox({100, 200});
+    other->setPlaceholder(name);
+    EXPECT_EQ(other->getPlaceholder(), name);
+    std::vector<std::string> shownHints;
+    other->forEachVisible([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !label->getString().empty()) shownHints.push_back(label->getString());
+    });
+    EXPECT_THAT(shownHints, ElementsAre(shown));
+}
+
 TEST_F(Editing, ATapInsidePlacesTheCaret) {
     auto* box = editBox();
     input().typeText("一二三");

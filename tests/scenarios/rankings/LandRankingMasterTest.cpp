@@ -1,4 +1,6 @@
 // The master ranking: its rows, the tables it leads to, and how it closes.
+#include <utility>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
@@ -93,12 +95,16 @@ TEST_F(MasterRanking, DrawsEveryDigitOfAPlaceAndRefreshesWhileOpen) {
         EXPECT_EQ(FrameOf(row, "RankingNo"), expected.medal);
     }
 
-    // Each digit stands right of the one before, a one taking less room, and the suffix after the last.
+    // Each digit stands right of the one before, a one taking less room, and the suffix right after the last, as
+    // one word: "7th", "23rd", "123rd".
     const auto x = [&](const char* name) { return rows[3]->getChildByName(name)->getPositionX(); };
     EXPECT_EQ(x("RankingLogo2") - x("RankingLogo1"), x("RankingLogo3") - x("RankingLogo2") - 6);
-    EXPECT_GT(x("RankingAfter"), x("RankingLogo3"));
-    EXPECT_EQ(x("RankingAfter") - rows[2]->getChildByName("RankingAfter")->getPositionX(),
-              x("RankingLogo2") - x("RankingLogo1") + 6);
+    const std::pair<int, const char*> lastDigits[] = {{0, "RankingLogo1"}, {2, "RankingLogo2"}, {3, "RankingLogo3"}};
+    for (const auto& [row, last] : lastDigits) {
+        SCOPED_TRACE(row);
+        const engine::Rect digit = rows[row]->getChildByName(last)->getBoundingBox();
+        EXPECT_NEAR(rows[row]->getChildByName("RankingAfter")->getPositionX(), digit.maxX(), 2);
+    }
 
     // A page that asks for no refresh is only stored.
     Push(MasterPage({{.id = 1, .rank = 1}}, false));

@@ -24,6 +24,13 @@ using testing::EndsWith;
 using testing::IsEmpty;
 
 constexpr const char* kBoard = CLandlordUserInfo::kName;
+
+std::string InBoard(std::string_view node) {
+    std::string path = kBoard;
+    path += '/';
+    path += node;
+    return path;
+}
 constexpr char kLazy[] = "这家伙很懒!";
 constexpr char kGuestName[] = "游客";
 
@@ -50,12 +57,12 @@ protected:
 
     void Open() {
         Tap("HeaderBtn");
-        WaitFor(std::string(kBoard) + "/MomoTextField");
+        WaitFor(InBoard("MomoTextField"));
         Wait(0.5s);  // Until the panels have slid in.
     }
 
     void Close() {
-        Tap(std::string(kBoard) + "/ReturnBtn");
+        Tap(InBoard("ReturnBtn"));
         WaitUntilGone(kBoard);
         Settle();
     }

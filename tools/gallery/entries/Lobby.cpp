@@ -24,6 +24,12 @@ GALLERY(lobby, lobby_rich_in_match) {
     game.Wait(6s);
 }
 
+GALLERY(lobby, lobby_longest_name) {
+    game.LogIn();
+    RenameHost(game, kLongestNickName);
+    game.Wait(6s);
+}
+
 GALLERY(lobby, mascot_talks) {
     game.LogIn();
     game.Wait(6s);

@@ -67,6 +67,13 @@ GALLERY(login, guest) {
     game.Wait(0.5s);
 }
 
+/// The longest name the box takes, which must keep clear of the die.
+GALLERY(login, guest_longest_name) {
+    OpenGuestBoard(game);
+    game.Type("NickNameInput", kLongestNickName);
+    game.Wait(0.5s);
+}
+
 GALLERY(login, avatars) {
     OpenChooser(game);
 }
@@ -83,6 +90,24 @@ GALLERY(login, phone) {
     OpenPhoneLogin(game);
     game.Type("AccountField", standin::kSamplePhone);
     game.Type("PasswordField", standin::kSamplePassword);
+}
+
+GALLERY(login, phone_without_number) {
+    OpenPhoneLogin(game);
+    game.Tap("Login");
+    game.WaitFor(kStatusTipName);
+    game.Wait(0.3s);
+}
+
+GALLERY(login, phone_refused) {
+    // The server's own words, which it gives in one script.
+    game.AllowOutOfScript("账号或密码错误");
+    OpenPhoneLogin(game);
+    game.Type("AccountField", standin::kSamplePhone);
+    game.Type("PasswordField", "wrong-password");
+    game.Tap("Login");
+    game.WaitForText("账号或密码错误");
+    game.Wait(0.3s);
 }
 
 GALLERY(login, registration) {
@@ -105,6 +130,13 @@ GALLERY(login, bind_phone) {
 
 GALLERY(login, agent) {
     OpenAgentBinding(game, 0);
+}
+
+GALLERY(login, agent_without_number) {
+    OpenAgentBinding(game, 0);
+    game.Tap("BindAgenBtn");
+    game.WaitFor(kStatusTipName);
+    game.Wait(0.3s);
 }
 
 GALLERY(login, agent_bound) {

@@ -28,7 +28,7 @@ void OpenMasters(Scenario& game) {
 /// The widest names that the rows and the card cut, and figures as large as the wire carries.
 void StockLongest(Scenario& game) {
     auto& people = game.Server().GetLobby().people;
-    people[0].nickname = "WWWWWWWWWWWWWWWW";
+    people[0].nickname = kLongestNickName;
     people[1].nickname = "司马长风万里独行客";
     people[2].nickname = "MMMMMMMM";
     for (auto& who : people) {
@@ -42,7 +42,7 @@ void StockLongest(Scenario& game) {
 
 landlordMasterUser_t LongestRecord() {
     return {.userID = kLargest,
-            .nickName = "WWWWWWWWWWWWWWWW",
+            .nickName = kLongestNickName,
             .level = 23,
             .ranking = 1'001,
             .age = 99,

@@ -17,15 +17,6 @@ constexpr int kLargest = std::numeric_limits<int>::max();
 /// The backdrop takes this long to fade in.
 constexpr Seconds kFadeIn = 3.2s;
 
-/// A guest picks no name, so the one that the board shows is given once the player is in.
-void Rename(Scenario& game, const std::string& nickName) {
-    game.AllowOutOfScript(nickName);
-    game.Server().Player()->nickname = nickName;
-    CLandlordMain::instance()->GetHostPlayer()->m_nickName = nickName;
-    g_MyUserData->setNickName(nickName);
-    if (CLandSumHall* lobby = CLandVantaMain::instance()->GetSumHallScene()) lobby->OnUpdateUserInfo();
-}
-
 void Open(Scenario& game) {
     game.Tap("HeaderBtn");
     game.Wait(kFadeIn);
@@ -50,7 +41,7 @@ GALLERY(profile, own) {
     account.momo = "牌品如人品";
     account.mustBind = true;
     game.LogIn();
-    Rename(game, "林美玉");
+    RenameHost(game, "林美玉");
     Open(game);
 }
 
@@ -74,7 +65,13 @@ GALLERY(profile, own_longest) {
     account.momo = "人生如牌局，起手无好坏，全凭打得精";
     game.LogIn();
     game.SetSetting(setting::kLoginType, static_cast<int>(LoginType::kFacebook));
-    Rename(game, "欧阳诸葛司马上官慕容东方");
+    RenameHost(game, "欧阳诸葛司马上官慕容东方");
+    Open(game);
+}
+
+GALLERY(profile, own_longest_name) {
+    game.LogIn();
+    RenameHost(game, kLongestNickName);
     Open(game);
 }
 

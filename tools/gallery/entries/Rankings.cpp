@@ -36,7 +36,7 @@ void CrowdTheRankings(Scenario& game) {
     auto& people = game.Server().GetLobby().people;
     people[0].nickname = "欧阳诸葛司马上官";
     people[0].coins = kLargest;
-    people[1].nickname = "WWWWWWWWWW";
+    people[1].nickname = kLongestNickName;
     people[1].coins = kLargest - 1;
     const standin::Profile model = people.back();
     for (int i = static_cast<int>(people.size()); i < kCrowd; ++i) {

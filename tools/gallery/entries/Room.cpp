@@ -104,6 +104,14 @@ GALLERY(room, invalid_play) {
     game.Wait(0.7s);
 }
 
+/// The tip of a play with no card raised, which must leave the buttons free.
+GALLERY(room, play_nothing_chosen) {
+    TablePlayer(game).BecomeLandlord(OrdinaryHand());
+    game.Tap("OutCardBtn1");
+    game.WaitFor(kStatusTipName);
+    game.Wait(0.3s);
+}
+
 GALLERY(room, auto_play) {
     TablePlayer(game).BecomeLandlord(OrdinaryHand());
     game.Tap("MenuBtn");
@@ -159,6 +167,20 @@ GALLERY(room, cards_left) {
     player.Pass();
     game.WaitFor("MoneyChange1");
     game.Wait(1.4s);
+}
+
+/// The result put away, while the last hand's cards still lie on the table: they keep clear of the ready button.
+GALLERY(room, cards_left_and_ready) {
+    TablePlayer player(game);
+    player.BecomeFarmer({.hands = {{{}, Cards("333444555666 789TJ")}},
+                         .bottom = Cards("QKA"),
+                         .robotPlays = {Cards("333444555666"), {}, Cards("789TJQKA")}});
+    player.Pass();
+    game.WaitFor("UserResultBoard");
+    game.Wait(1.5s);
+    game.Tap("CloseBtn");
+    game.WaitFor("ReadyBtn1");
+    game.Wait(1s);
 }
 
 GALLERY(room, result) {

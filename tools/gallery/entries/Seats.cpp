@@ -29,6 +29,19 @@ CardList SomeCards(std::size_t count) {
 
 }  // namespace
 
+GALLERY(seats, longest_names_between_hands) {
+    game.LogIn();
+    RenameHost(game, kLongestNickName);
+    game.SitDown();
+    game.Wait(3s);
+}
+
+GALLERY(seats, longest_names_in_a_hand) {
+    game.LogIn();
+    RenameHost(game, kLongestNickName);
+    BecomeLandlord(game);
+}
+
 GALLERY(seats, deck) {
     game.SitDown();
     engine::Node* felt = engine::ColorLayer::create({24, 110, 82, 255});

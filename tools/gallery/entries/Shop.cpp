@@ -135,6 +135,12 @@ GALLERY(shop, exchange_confirmation) {
     Choose(game, "50000", "BtnSure");
 }
 
+/// The cheapest good: a short cost, which must stay on one line with its unit.
+GALLERY(shop, exchange_confirmation_cheapest) {
+    OpenExchange(game, 1'860);
+    Choose(game, "2000金", "BtnSure");
+}
+
 GALLERY(shop, exchange_confirmation_longest) {
     StockLongestNames(game);
     OpenExchange(game, kLargest);
