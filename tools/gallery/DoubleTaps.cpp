@@ -75,12 +75,12 @@ const Node* TopmostPopup() {
     return topmost;
 }
 
-/// Watches every node beneath the popup.
+/// Watches every node beneath the popup but the shields, which take touches only to keep them from everything.
 void WatchBeneath(TouchWatch& watch, const Node* popup) {
     if (!popup) return;
     const void* dimming = popup->getUserData();
     engine::director().getRunningScene()->forEachVisible([&](Node& node) {
-        if (!IsUnder(&node, popup) && &node != dimming) watch.Watch(node);
+        if (!IsUnder(&node, popup) && &node != dimming && !IsTouchShield(&node)) watch.Watch(node);
     });
 }
 
