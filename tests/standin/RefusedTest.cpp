@@ -1,15 +1,12 @@
 // What a request leaves behind when the store cannot write its change: nothing, on any connection; and its next try
 // is kept.
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 #include "net/StringUtil.h"
 #include "standin/Json.h"
 #include "standin/Password.h"
 #include "standin/StandInTest.h"
-#include "support/TempFolder.h"
+#include "support/FullStore.h"
 
 namespace standin {
 namespace {
@@ -24,33 +21,18 @@ class Silence : public Transport {
 /// Lets this process write no file beyond its first page, as files that turn read-only; puts the limit back when it
 /// goes. What the server says on its output is caught meanwhile, a file too.
 class StoreCannotWrite {
-public:
-    StoreCannotWrite() : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
-        testing::internal::CaptureStderr();
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit lowered = m_before;
-        lowered.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~StoreCannotWrite() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-        testing::internal::GetCapturedStderr();
-    }
-    StoreCannotWrite(const StoreCannotWrite&) = delete;
-    StoreCannotWrite& operator=(const StoreCannotWrite&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int);
+    struct CaughtOutput {
+        CaughtOutput() { testing::internal::CaptureStderr(); }
+        ~CaughtOutput() { testing::internal::GetCapturedStderr(); }
+        CaughtOutput(const CaughtOutput&) = delete;
+        CaughtOutput& operator=(const CaughtOutput&) = delete;
+    };
+    // Caught first and let go last, so that the file that takes the output is not held to the limit.
+    CaughtOutput m_output;
+    support::FileSizeLimit m_limit{4096};
 };
 
-struct StoreFolder {
-    TempFolder folder;
-    std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
-};
-
-class Refusing : public StoreFolder, public StandInTest {
+class Refusing : public support::StoreFolder, public StandInTest {
 protected:
     Refusing() : StandInTest({.store = Store::Open(file)}) {}
 

@@ -2,7 +2,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -10,6 +9,7 @@
 #include "net/StringUtil.h"
 #include "standin/Json.h"
 #include "standin/StandInTest.h"
+#include "support/FullStore.h"
 #include "support/GuestLogin.h"
 #include "support/TempFolder.h"
 
@@ -59,36 +59,9 @@ int VersionOf(const std::filesystem::path& file) {
     return version;
 }
 
-/// Lets this process write no file beyond so many bytes, as a disk that fills does, or a file that turns read-only;
-/// puts the limit back when it goes.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_signal(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        rlimit lowered = m_before;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_before{};
-    void (*m_signal)(int);
-};
-
 using Remembering = StandInTest;
 
-struct StoreFolder {
-    TempFolder folder;
-    std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
-};
-
-class OnAFile : public StoreFolder, public StandInTest {
+class OnAFile : public support::StoreFolder, public StandInTest {
 protected:
     OnAFile() : StandInTest({.store = Store::Open(file)}) {}
 };
@@ -121,7 +94,7 @@ TEST_F(OnAFile, AChangeThatCannotBeWrittenIsUndoneAndRefusedAndTheNextRequestTri
         testing::internal::CaptureStderr();
         HttpResponse payment;
         {
-            const FileSizeLimit full(each.limit());
+            const support::FileSizeLimit full(each.limit());
             AskHall(Message(Request::kChangeUserInfo).Int(5).Int(Profile::kFemale).Text("老茶客"));
             AskHall(Message(Request::kPurchaseReport).Text(R"({"pid":"com.q7rd.landlord.production1"})"));
             AskHall(Message(Request::kAnniversaryReward));
