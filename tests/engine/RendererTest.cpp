@@ -256,6 +256,18 @@ TEST_F(DrawingTest, AFrameIsDrawnAndShownOnlyWhenItsPictureWouldChange) {
 /// A scene of what a frame by parts can get wrong: a moving and turning sprite, text that changes, a clipped sprite
 /// whose mask changes, pictures that blend through the alpha that others left, and a sprite that moves into and out
 /// of one frame.
+/// For the scenes below, which are built outside a test's fixture.
+Sprite* solidSprite(int width, int height, Color4 color) {
+    return Sprite::createFromTexture(Texture::create(Image(width, height, color)));
+}
+
+template <typename T>
+T* put(T* node, Vec2 position = {}, Node* parent = director().getRunningScene()) {
+    node->setPosition(position);
+    parent->addChild(node);
+    return node;
+}
+
 class ChangingScene {
 public:
     ChangingScene() {
@@ -286,17 +298,6 @@ public:
     }
 
 private:
-    static Sprite* solidSprite(int width, int height, Color4 color) {
-        return Sprite::createFromTexture(Texture::create(Image(width, height, color)));
-    }
-
-    template <typename T>
-    static T* put(T* node, Vec2 position = {}, Node* parent = director().getRunningScene()) {
-        node->setPosition(position);
-        parent->addChild(node);
-        return node;
-    }
-
     Sprite* m_walker;
     Label* m_counter;
     DrawNode* m_stencil;
@@ -401,17 +402,6 @@ public:
     }
 
 private:
-    static Sprite* solidSprite(int width, int height, Color4 color) {
-        return Sprite::createFromTexture(Texture::create(Image(width, height, color)));
-    }
-
-    template <typename T>
-    static T* put(T* node, Vec2 position = {}, Node* parent = director().getRunningScene()) {
-        node->setPosition(position);
-        parent->addChild(node);
-        return node;
-    }
-
     Texture* m_picture;
     Sprite* m_panel;
     Node* m_figure;
