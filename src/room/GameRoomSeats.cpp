@@ -187,8 +187,9 @@ void CLandlordGameRoom::onUserExit(kfSVar& event) {
 void CLandlordGameRoom::requestReady() {
     resetGameTableAll();
     if (Controller().m_kickedFromRoom && Controller().m_directPlayMode == 1) {
-        CNetSystem::instance()->RequireLandlordQuickStart();
+        // Set first: a request refused on the spot clears it again.
         g_RoomConfig.setQuickStart(true);
+        CNetSystem::instance()->RequireLandlordQuickStart();
     } else {
         CNetSystem::instance()->UserReady();
     }

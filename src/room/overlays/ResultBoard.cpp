@@ -185,8 +185,9 @@ void CResultBoard::OnContinueGame(engine::Widget* sender, engine::TouchPhase pha
 
     auto* controller = CLandVantaMain::instance();
     if (std::exchange(controller->m_kickedFromRoom, false) && controller->m_directPlayMode == 1) {
-        CNetSystem::instance()->RequireLandlordQuickStart();
+        // Set first: a request refused on the spot clears it again.
         g_RoomConfig.setQuickStart(true);
+        CNetSystem::instance()->RequireLandlordQuickStart();
     } else {
         CNetSystem::instance()->UserReady();
     }

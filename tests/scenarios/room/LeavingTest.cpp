@@ -42,6 +42,21 @@ TEST_F(Leaving, AReadyThatTheRoomRefusedCanBeTappedAgainAtOnce) {
     EXPECT_FALSE(g_RoomConfig.m_roomAddress.empty());
 }
 
+// A player sent on from a table of direct play asks for a new table instead of getting ready. Asked for while the hall
+// is away, that is refused, and the next table offers its ready button again.
+TEST_F(Leaving, AQuickStartFromTheTableWhileTheHallIsAwayLeavesNoQuickStartBehind) {
+    SitDown();
+    Controller().m_kickedFromRoom = true;
+    Controller().m_directPlayMode = 1;
+    StopServer();
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    ForgetHistory();
+    Tap("ReadyBtn1");
+    Step();
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_net_have_problem")));
+    EXPECT_FALSE(g_RoomConfig.getQuickStart());
+}
+
 TEST_F(Leaving, ATableWhoseServerIsAwayCanBeLeftAndIsToldOfWhenItComesBack) {
     // Escape, then the menu's way out; a server that comes back without the hand, then one that kept it.
     for (const bool byMenu : {false, true}) {
