@@ -141,6 +141,7 @@ void ClearLadderQueue() {
     queue.waiting.clear();
     queue.open.reset();
     g_screen = 0;
+    g_closedByBackKey = false;
 }
 
 void DeclareOnLadder(std::span<const Stacking* const> declarations) {

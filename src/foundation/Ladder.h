@@ -91,7 +91,7 @@ void OpenOnLadderUnder(engine::Node* popup, const Stacking& how, engine::Node* p
 void QueueOnLadder(std::function<engine::Node*()> open);
 /// Opens the next of the queue once the one before has gone. The controller calls it every frame.
 void PumpLadderQueue();
-/// Forgets what waits, what was open and the screen; for a new start.
+/// Forgets what waits, what was open, the screen and the back key's last close; for a new start.
 void ClearLadderQueue();
 
 // Finding and closing.
