@@ -268,6 +268,20 @@ T* put(T* node, Vec2 position = {}, Node* parent = director().getRunningScene())
     return node;
 }
 
+/// Builds the scene anew and draws each of its frames whole: each must be the frame that was drawn by parts.
+template <typename Scene>
+void expectDrawnWhole(const std::vector<Image>& byParts) {
+    director().getRunningScene()->removeAllChildren();
+    Scene scene;
+    for (int frame = 1; frame <= static_cast<int>(byParts.size()); ++frame) {
+        scene.change(frame);
+        const Image whole = director().capture();
+        const Image& drawn = byParts[frame - 1];
+        ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
+        EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
+    }
+}
+
 class ChangingScene {
 public:
     ChangingScene() {
@@ -324,15 +338,7 @@ void expectFramesByPartsToLookWhole() {
             view().present();
         }
     }
-    director().getRunningScene()->removeAllChildren();
-    ChangingScene scene;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        scene.change(frame);
-        const Image whole = director().capture();
-        const Image& drawn = byParts[frame - 1];
-        ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
-        EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
-    }
+    expectDrawnWhole<ChangingScene>(byParts);
     EXPECT_GE(partial, kFrames - 2);
 }
 
@@ -432,15 +438,7 @@ void expectStillLayersToLookRedrawn() {
             view().present();
         }
     }
-    director().getRunningScene()->removeAllChildren();
-    FigureOverLayers scene;
-    for (int frame = 1; frame <= kFrames; ++frame) {
-        scene.change(frame);
-        const Image whole = director().capture();
-        const Image& drawn = byParts[frame - 1];
-        ASSERT_EQ(drawn.getPixels().size(), whole.getPixels().size());
-        EXPECT_TRUE(std::ranges::equal(drawn.getPixels(), whole.getPixels())) << "frame " << frame;
-    }
+    expectDrawnWhole<FigureOverLayers>(byParts);
     EXPECT_GE(reused.size(), kFrames / 3) << "frames that took what stays from the still picture";
     // Drawn once everything has stayed for a while, again when the layer under the figure has changed, and again a
     // while after the picture under everything has.
