@@ -23,11 +23,12 @@ namespace {
 
 constexpr std::string_view kBoundary = "----------------VqlrfuHeowgcxlVl9ASi1bVfOBZjhq";
 
-// The endpoint expects two parts named "avatar", and calls every picture a JPEG.
+// The endpoint expects two parts named "avatar", and calls every picture a JPEG. It takes the picture only for the
+// account whose session the form names.
 std::string UploadForm(const std::string& userId, const std::string& fileName, const engine::Bytes& picture) {
     const std::string digest = net::StringUtil::md5FromPHP32Bit(userId + GetOperatorValues().uploadSalt);
     const std::pair<std::string_view, std::string_view> textParts[] = {
-        {"avatar", "aaaccc.jpg"}, {"uid", userId}, {"md5", digest}};
+        {"avatar", "aaaccc.jpg"}, {"uid", userId}, {"session", CNetSystem::instance()->Session()}, {"md5", digest}};
     std::ostringstream form;
     for (const auto& [name, text] : textParts) {
         form << "--" << kBoundary << "\r\n"

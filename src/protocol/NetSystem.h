@@ -60,6 +60,8 @@ public:
     /// Remembers a login until its result arrives. It goes out whenever the hall connects, in any scene and in place
     /// of the stored login type.
     void DeferLogin(LoginType type) { m_deferredLoginType = type; }
+    /// The session of the last login, which the room login and the avatar upload name.
+    const std::string& Session() const { return m_session; }
 
     void OnConnect();
     void OnDisconnect(int reason);

@@ -198,18 +198,36 @@ TEST_F(Hall, ServesEveryPictureThatItNamesAndNothingElse) {
     EXPECT_EQ(server.ServeHttp("/").status, 404);
 }
 
-TEST_F(Hall, StoresASignedAvatar) {
+TEST_F(Hall, TakesAnUploadOnlyUnderTheSessionOfItsAccountAndWithinItsSize) {
+    LogIn("theirs");
+    const Account other = Me();
+    LogIn("mine");
+    const Account me = Me();
     const std::string picture("\xFF\xD8\0\r\n\r\n--", 9);
-    const auto upload = [&](const std::string& digest) {
-        const auto part = [](const std::string& name, const std::string& content) {
-            return "--B\r\nContent-Disposition: form-data; name=" + name + "\r\n\r\n" + content + "\r\n";
-        };
-        const std::string form = part("\"avatar\"", "aaaccc.jpg") + part("\"uid\"", "7") + part("\"md5\"", digest) +
-                                 part("\"avatar\"; filename=\"head\"", picture) + "--B--\r\n";
-        return ParseObject(server.ServeHttp("/upload", form).body);
+    const auto upload = [&](const std::string& form) { return ParseObject(server.ServeHttp("/upload", form).body); };
+    std::string wronglySigned = UploadForm(me.id, me.session, picture);
+    const std::string digest = net::StringUtil::md5FromPHP32Bit(std::to_string(me.id) + Options{}.uploadSalt);
+    wronglySigned.replace(wronglySigned.find(digest), digest.size(), "wrong");
+    struct Case {
+        const char* what;
+        std::string form;
     };
-    EXPECT_EQ(upload("wrong")["ret"], 1);
-    const Json::Value answer = upload(net::StringUtil::md5FromPHP32Bit("7" + Options{}.uploadSalt));
+    const Case refused[] = {
+        {"without a session", UploadForm(me.id, "", picture)},
+        {"under another account's session", UploadForm(me.id, other.session, picture)},
+        {"for an id that no account has", UploadForm(me.id + 100, me.session, picture)},
+        {"with a wrong signature", wronglySigned},
+        {"without a picture", UploadForm(me.id, me.session, "")},
+        {"larger than a photo", UploadForm(me.id, me.session, std::string((10 << 20) + 1, '\xFF'))},
+    };
+    for (const Case& each : refused) {
+        const Json::Value answer = upload(each.form);
+        EXPECT_EQ(answer["ret"], 1) << each.what;
+        EXPECT_FALSE(answer.isMember("data")) << each.what;
+    }
+    EXPECT_THAT(server.GetStore()->AvatarsOf(me.id), testing::IsEmpty());
+
+    const Json::Value answer = upload(UploadForm(me.id, me.session, picture));
     EXPECT_EQ(answer["ret"], 0);
     EXPECT_EQ(Get(answer["data"].asString()).body, picture);
 }

@@ -2,7 +2,6 @@
 // is kept.
 #include <functional>
 
-#include "net/StringUtil.h"
 #include "standin/Json.h"
 #include "standin/Password.h"
 #include "standin/StandInTest.h"
@@ -389,13 +388,7 @@ const Writing kWritings[] = {
      }},
     {"an upload", [](auto& t) { t.LogIn(); },
      [](auto& t) {
-         const std::string id = std::to_string(t.Me().id);
-         const auto part = [](const std::string& name, const std::string& content) {
-             return "--B\r\nContent-Disposition: form-data; name=" + name + "\r\n\r\n" + content + "\r\n";
-         };
-         const std::string form = part("\"uid\"", id) +
-                                  part("\"md5\"", net::StringUtil::md5FromPHP32Bit(id + Options{}.uploadSalt)) +
-                                  part("\"avatar\"; filename=\"head\"", "\xFF\xD8 head") + "--B--\r\n";
+         const std::string form = UploadForm(t.Me().id, t.Me().session, "\xFF\xD8 head");
          const std::string url = ParseObject(t.server.ServeHttp("/upload", form).body)["data"].asString();
          t.page = url.empty() ? "" : url.substr(url.find("/avatars/"));
          return kNoConnection;

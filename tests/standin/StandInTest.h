@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "base/Clock.h"
+#include "net/StringUtil.h"
 #include "rules/CardText.h"
 #include "standin/Server.h"
 
@@ -18,6 +20,18 @@ inline CardList ReadCards(kfBnetPacket& body, std::size_t count) {
     CardList cards(count);
     for (Card& card : cards) card = body.ReadByte();
     return cards;
+}
+
+/// The avatar upload's form, as the client sends it for the account, under the session that it names.
+inline std::string UploadForm(int userId, std::string_view session, std::string_view picture) {
+    const auto part = [](std::string_view name, std::string_view content) {
+        return "--B\r\nContent-Disposition: form-data; name=" + std::string(name) + "\r\n\r\n" + std::string(content) +
+               "\r\n";
+    };
+    const std::string id = std::to_string(userId);
+    return part("\"avatar\"", "aaaccc.jpg") + part("\"uid\"", id) + part("\"session\"", session) +
+           part("\"md5\"", net::StringUtil::md5FromPHP32Bit(id + Options{}.uploadSalt)) +
+           part("\"avatar\"; filename=\"head\"", picture) + "--B--\r\n";
 }
 
 class StandInTest : public testing::Test, private Transport {

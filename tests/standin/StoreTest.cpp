@@ -6,7 +6,6 @@
 #include <functional>
 #include <iterator>
 
-#include "net/StringUtil.h"
 #include "standin/Json.h"
 #include "standin/StandInTest.h"
 #include "support/FullStore.h"
@@ -299,14 +298,8 @@ TEST_F(Remembering, AGuestComesBackToTheNameTheCoinsAndTheSignUpOfLastTime) {
 
 TEST_F(Remembering, AnUploadedPictureOutlivesItsServerAndMovesToTheAddressOfTheNext) {
     LogIn();
-    const std::string id = std::to_string(Me().id);
     const std::string picture("\xFF\xD8 head", 7);
-    const auto part = [](const std::string& name, const std::string& content) {
-        return "--B\r\nContent-Disposition: form-data; name=" + name + "\r\n\r\n" + content + "\r\n";
-    };
-    const std::string form = part("\"uid\"", id) +
-                             part("\"md5\"", net::StringUtil::md5FromPHP32Bit(id + Options{}.uploadSalt)) +
-                             part("\"avatar\"; filename=\"head\"", picture) + "--B--\r\n";
+    const std::string form = UploadForm(Me().id, Me().session, picture);
     const std::string url = ParseObject(server.ServeHttp("/upload", form).body)["data"].asString();
     AskHall(Message(Request::kReportAvatar).Byte(0).Text(url));
     const std::string path = url.substr(url.find("/avatars/"));
@@ -317,6 +310,30 @@ TEST_F(Remembering, AnUploadedPictureOutlivesItsServerAndMovesToTheAddressOfTheN
     EXPECT_EQ(next.FindAccount(Me().id)->avatarUrl, next.Url(path));
     EXPECT_NE(next.Url(path), url);
     EXPECT_EQ(next.ServeHttp(path).body, picture);
+}
+
+TEST_F(Remembering, AnAccountKeepsOnlyTheUploadedPicturesThatItShowsOrIsAboutToShow) {
+    LogIn();
+    const int id = Me().id;
+    const auto upload = [&](const std::string& picture) {
+        const std::string url =
+            ParseObject(server.ServeHttp("/upload", UploadForm(id, Me().session, picture)).body)["data"].asString();
+        return url.substr(url.find("/avatars/"));
+    };
+    const auto kept = [&] { return server.GetStore()->AvatarsOf(id); };
+    const std::string shown = upload("first");
+    AskHall(Message(Request::kReportAvatar).Byte(0).Text(server.Url(shown)));
+    // Uploads that are never shown replace one another, and leave the picture shown as it is.
+    std::string latest;
+    for (const char* picture : {"second", "third", "fourth"}) latest = upload(picture);
+    EXPECT_THAT(kept(), testing::UnorderedElementsAre(shown, latest));
+    EXPECT_EQ(server.ServeHttp(latest).body, "fourth");
+
+    AskHall(Message(Request::kReportAvatar).Byte(0).Text(server.Url(latest)));
+    EXPECT_THAT(kept(), ElementsAre(latest));
+    EXPECT_EQ(server.ServeHttp(shown).status, 404);
+    Silence elsewhere;
+    EXPECT_EQ(Server({.store = server.GetStore()}, elsewhere).ServeHttp(latest).body, "fourth");
 }
 
 TEST_F(Remembering, AGuestWhoNeverChoseANameIsGivenOneForEveryScreen) {
@@ -387,10 +404,12 @@ TEST(StoreFile, OfAnEarlierVersionHashesEveryPasswordAndItsAccountsLogInAsBefore
     TempFolder folder;
     const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
     Silence nowhere;
+    constexpr int kMore = 18;
     {
         Server first({.store = Store::Open(file)}, nowhere);
         first.CreateAccount().phone = "13900000001";
         first.CreateAccount().phone = "13900000002";
+        for (int i = 0; i < kMore; ++i) first.CreateAccount().phone = "1370000" + std::to_string(1000 + i);
         first.Tick();
     }
     // As version 2 kept them; a row that went lingers in the free space of a file that SQLite did not clear.
@@ -399,6 +418,7 @@ TEST(StoreFile, OfAnEarlierVersionHashesEveryPasswordAndItsAccountsLogInAsBefore
             "UPDATE accounts SET password = 'old-plum-blossom' WHERE phone = '13900000002'; "
             "UPDATE accounts SET password = 'plum-blossom' WHERE phone = '13900000001'; "
             "UPDATE accounts SET password = 'landlord88' WHERE phone = '13800138000'; "
+            "UPDATE accounts SET password = 'tea-' || phone WHERE phone LIKE '137%'; "
             "PRAGMA user_version = 2");
     Execute(file, "PRAGMA secure_delete = OFF; DELETE FROM accounts WHERE phone = '13900000002'");
     ASSERT_TRUE(AnyFileHolds(file, "old-plum-blossom"));
@@ -411,15 +431,64 @@ TEST(StoreFile, OfAnEarlierVersionHashesEveryPasswordAndItsAccountsLogInAsBefore
         return false;
     };
     {
-        Server next({.store = Store::Open(file)}, nowhere);
+        std::vector<std::string> lines;
+        Server next({.store = Store::Open(file, [&](const std::string& line) { lines.push_back(line); })}, nowhere);
         EXPECT_FALSE(typedAnywhere()) << "once the file is open";
         EXPECT_EQ(PhoneLoginStatus(next, 1, kSamplePhone, kSamplePassword), 0);
         EXPECT_EQ(PhoneLoginStatus(next, 2, "13900000001", "plum-blossom"), 0);
         EXPECT_NE(PhoneLoginStatus(next, 3, "13900000001", "old-plum-blossom"), 0);
+        EXPECT_EQ(PhoneLoginStatus(next, 4, "13700001017", "tea-13700001017"), 0);
+        // A line as it starts, one at each tenth, and one at the end.
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_THAT(lines.front(), testing::StartsWith("hashing the passwords of 20 accounts"));
+        for (std::size_t tenth = 1; tenth < 10; ++tenth) {
+            EXPECT_THAT(lines[tenth], testing::MatchesRegex("[0-9]+ of 20 hashed"));
+            EXPECT_GE(std::stoi(lines[tenth]), 2 * tenth) << lines[tenth];
+        }
+        EXPECT_EQ(lines.back(), "all 20 hashed");
     }
     EXPECT_FALSE(typedAnywhere());
     Server last({.store = Store::Open(file)}, nowhere);
     EXPECT_EQ(PhoneLoginStatus(last, 1, "13900000001", "plum-blossom"), 0) << "hashed once, not twice";
+}
+
+TEST(StoreFile, OfAnEarlierVersionIsCleanedOfTypedPasswordsAtEveryOpeningUntilItIs) {
+    TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+    Silence nowhere;
+    {
+        Server first({.store = Store::Open(file)}, nowhere);
+        first.CreateAccount().phone = "13900000002";
+        first.Tick();
+    }
+    // Pictures make the file large, so that a disk with room for the hashes has none for the file written afresh.
+    constexpr rlim_t kRoom = 1 << 20;
+    Execute(file,
+            "INSERT INTO avatars (path, picture) VALUES ('/avatars/large.jpg', zeroblob(" + std::to_string(3 * kRoom) +
+                ")); ALTER TABLE accounts RENAME COLUMN password_hash TO password; "
+                "UPDATE accounts SET password = 'old-plum-blossom' WHERE phone = '13900000002'; "
+                "UPDATE accounts SET password = 'landlord88' WHERE phone = '13800138000'; PRAGMA user_version = 2");
+    Execute(file, "PRAGMA secure_delete = OFF; DELETE FROM accounts WHERE phone = '13900000002'");
+    ASSERT_TRUE(AnyFileHolds(file, "old-plum-blossom"));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const support::FileSizeLimit full(kRoom);
+        try {
+            Store::Open(file);
+            ADD_FAILURE() << "opened on a disk without room";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(file.string() + " may still hold passwords as typed"));
+            EXPECT_THAT(error.what(), HasSubstr("the next start tries again"));
+        }
+    }
+    {
+        EXPECT_TRUE(AnyFileHolds(file, "old-plum-blossom"));
+        Server next({.store = Store::Open(file)}, nowhere);
+        EXPECT_EQ(PhoneLoginStatus(next, 1, kSamplePhone, kSamplePassword), 0);
+    }
+    EXPECT_FALSE(AnyFileHolds(file, "old-plum-blossom"));
+    EXPECT_FALSE(AnyFileHolds(file, kSamplePassword));
 }
 
 TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
@@ -450,6 +519,22 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
         std::filesystem::remove(file);
         Execute(file, "PRAGMA user_version = " + std::to_string(version));
     };
+    // The accounts of a stand-in, the sample one first, with a change made behind its back, in either journal mode.
+    const auto writeOursThen = [&](std::string sql, bool rollbackJournal) {
+        return [this_file = file, sql = std::move(sql), rollbackJournal] {
+            {
+                Silence nowhere;
+                Server first({.store = Store::Open(this_file)}, nowhere);
+            }
+            Execute(this_file, (rollbackJournal ? "PRAGMA journal_mode = DELETE; " : "") + sql);
+        };
+    };
+    const auto cutByAByte = [&](bool rollbackJournal) {
+        return [&, rollbackJournal] {
+            writeOursThen("", rollbackJournal)();
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+        };
+    };
     const auto damageAPage = [&] {
         Store::Open(file)->Commit({});
         std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
@@ -468,6 +553,19 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
         {"another program's", writeForeign, "belongs to another program (it holds notes)"},
         {"ours with another program's table", addForeignTable, "holds tables that are not the stand-in's (notes)"},
         {"our version without our tables", writeTableless, "lacks the stand-in's tables (accounts, avatars"},
+        {"cut by a byte", cutByAByte(false), "is damaged (cut short)"},
+        {"cut by a byte, with a rollback journal", cutByAByte(true), "is damaged (cut short)"},
+        {"coins that are not a number", writeOursThen("UPDATE accounts SET coins = 'lots'", false),
+         "cannot be used: its accounts row 100001 column coins holds 'lots'"},
+        {"coins beyond 32 bits, with a rollback journal",
+         writeOursThen("UPDATE accounts SET coins = 99999999999", true),
+         "cannot be used: its accounts row 100001 column coins holds 99999999999"},
+        {"a flag that is neither set nor clear", writeOursThen("UPDATE accounts SET must_bind = 2", false),
+         "accounts row 100001 column must_bind holds 2"},
+        {"a nickname that is a number", writeOursThen("UPDATE accounts SET nickname = x'41'", false),
+         "accounts row 100001 column nickname holds X'41'"},
+        {"a prize of a fraction", writeOursThen("INSERT INTO prizes VALUES (5, 100001, 1, 0, 1.5, '', '', '')", true),
+         "its prizes row 5 column amount holds 1.5"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -482,8 +580,9 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
             EXPECT_THAT(error.what(), HasSubstr(file.string()));
             EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos);
         }
-        EXPECT_EQ(Bytes(file), before);
+        EXPECT_EQ(Bytes(file), before) << "byte for byte";
         EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal"));
     }
 
     std::filesystem::remove(file);

@@ -255,6 +255,10 @@ private:
     void NoteNewTable(int number);
     void NoteOrder(const std::string& path);
     std::string RebasedUrl(const std::string& url) const;
+    /// The path of one of this server's uploaded pictures that the address names; empty for any other address.
+    std::string AvatarPathOf(const std::string& url) const;
+    /// Forgets, with the next commit, every picture that the account uploaded but the one that it shows and `kept`.
+    void KeepOnlyAvatarsInUse(const Account& account, const std::string& kept);
     /// The account, noted as one that the work at hand may change; null for an id that nobody has.
     Account* Lookup(int userId);
     void Touch(const Account& account) { m_touched.insert(account.id); }
@@ -276,6 +280,7 @@ private:
     // ServerHttp.cpp.
     std::string PictureUrl(const std::string& picture) const;
     HttpResponse ServePicture(const std::string& name) const;
+    HttpResponse ServeAvatar(const std::string& path) const;
     HttpResponse ServeUpload(std::string_view form);
     HttpResponse ServePayment(const std::string& path);
 
@@ -300,8 +305,7 @@ private:
     std::int64_t m_lastNoticeMilliseconds;
     std::size_t m_noticesSent = 0;
 
-    std::map<std::string, std::string> m_avatars;  ///< Uploaded pictures, by path.
-    std::map<std::string, WebOrder> m_webOrders;   ///< Unpaid, by path.
+    std::map<std::string, WebOrder> m_webOrders;  ///< Unpaid, by path.
 
     std::shared_ptr<Store> m_store;
     std::map<int, Account> m_saved;  ///< The accounts as the store has them.

@@ -267,6 +267,8 @@ void Server::OnReportAvatar(const Call& call) {
     if (!url.empty()) {
         call.account->avatarId = 0;
         call.account->avatarUrl = url;
+        // The picture shown before, and any uploaded since and not shown, go with the next commit.
+        KeepOnlyAvatarsInUse(*call.account, {});
     }
     Answer(call, Message(Reply::kReportAvatar).Byte(url.empty() ? kFailure : kSuccess));
 }

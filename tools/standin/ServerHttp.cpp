@@ -1,4 +1,5 @@
 // The web side: pictures, the avatar upload and the payment page.
+#include <charconv>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +11,9 @@ namespace standin {
 namespace {
 
 constexpr std::string_view kPicturePath = "/pictures/";
+constexpr std::string_view kAvatarPath = "/avatars/";
+/// As much as the web side of the program takes of a request: a phone's photo as it was taken.
+constexpr std::size_t kLargestPicture = 10 << 20;
 
 const HttpResponse kNotFound{404, "text/plain", "not found\n"};
 constexpr std::string_view kUnpaidPage =
@@ -49,7 +53,7 @@ std::string Server::PictureUrl(const std::string& picture) const {
 HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     const std::string path(target.substr(0, target.find('?')));
     if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
-    if (const auto avatar = m_avatars.find(path); avatar != m_avatars.end()) return {200, "image/jpeg", avatar->second};
+    if (path.starts_with(kAvatarPath)) return ServeAvatar(path);
     Begin(WorkOf::kRequest);
     HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path);
     if (!Conclude()) {
@@ -72,18 +76,37 @@ HttpResponse Server::ServePicture(const std::string& name) const {
     return {200, "image/png", {std::istreambuf_iterator<char>(file), {}}};
 }
 
+HttpResponse Server::ServeAvatar(const std::string& path) const {
+    std::optional<std::string> picture;
+    try {
+        picture = m_store->Avatar(path);
+    } catch (const StoreError&) {
+        return {503, "text/plain", "cannot be read now\n"};
+    }
+    if (!picture) return kNotFound;
+    return {200, "image/jpeg", std::move(*picture)};
+}
+
+/// An upload is for the account of the session that it names. The signature's salt is public, so it tells nothing.
 HttpResponse Server::ServeUpload(std::string_view form) {
     const std::string userId(FormPart(form, "name=\"uid\""));
+    const std::string_view session = FormPart(form, "name=\"session\"");
     const std::string_view picture = FormPart(form, "filename=");
     const bool signedRight =
         FormPart(form, "name=\"md5\"") == net::StringUtil::md5FromPHP32Bit(userId + m_options.uploadSalt);
+    int id = 0;
+    const auto [end, error] = std::from_chars(userId.data(), userId.data() + userId.size(), id);
+    const Account* owner = error == std::errc() && end == userId.data() + userId.size() ? ViewAccount(id) : nullptr;
+    const bool ownSession = owner && !owner->session.empty() && session == owner->session;
 
     Json::Value answer;
-    answer["ret"] = signedRight && !picture.empty() ? kSuccess : kFailure;
+    answer["ret"] =
+        signedRight && ownSession && !picture.empty() && picture.size() <= kLargestPicture ? kSuccess : kFailure;
     if (answer["ret"] == kSuccess) {
         // The client caches pictures by file name, so each upload gets a new one.
-        const std::string path = "/avatars/avatar_" + std::to_string(++m_lastSerial) + ".jpg";
-        m_avatars[path] = m_unsaved.avatars[path] = picture;
+        const std::string path = Store::AvatarPath(id, ++m_lastSerial);
+        KeepOnlyAvatarsInUse(*owner, path);
+        m_unsaved.avatars[path] = picture;
         answer["data"] = Url(path);
     }
     return {200, "application/json", ToText(answer)};

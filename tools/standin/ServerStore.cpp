@@ -21,7 +21,6 @@ constexpr std::int64_t kPlayTimeEveryMs = 60'000;
 /// Takes up the accounts where the last server left them; a new store gets the sample account.
 void Server::Restore() {
     Store::Contents contents = m_store->Load();
-    m_avatars = std::move(contents.avatars);
     m_lastSerial = std::max(m_lastSerial, contents.lastSerial);
     m_savedSerial = contents.lastSerial;
     for (Account& account : contents.accounts) {
@@ -41,11 +40,23 @@ void Server::Restore() {
 
 /// An uploaded picture's address names the port of the server that took it, which this one may not share.
 std::string Server::RebasedUrl(const std::string& url) const {
+    const std::string path = AvatarPathOf(url);
+    return !path.empty() && m_store->HasAvatar(path) ? Url(path) : url;
+}
+
+std::string Server::AvatarPathOf(const std::string& url) const {
     const std::string origin = "http://" + m_options.host + ":";
-    if (!url.starts_with(origin)) return url;
+    if (!url.starts_with(origin)) return {};
     const std::size_t path = url.find('/', origin.size());
-    if (path == std::string::npos || url.compare(path, kAvatarPath.size(), kAvatarPath) != 0) return url;
-    return m_avatars.contains(url.substr(path)) ? Url(url.substr(path)) : url;
+    if (path == std::string::npos || url.compare(path, kAvatarPath.size(), kAvatarPath) != 0) return {};
+    return url.substr(path);
+}
+
+void Server::KeepOnlyAvatarsInUse(const Account& account, const std::string& kept) {
+    const std::string shown = AvatarPathOf(account.avatarUrl);
+    for (std::string& path : m_store->AvatarsOf(account.id)) {
+        if (path != shown && path != kept) m_unsaved.forgottenAvatars.push_back(std::move(path));
+    }
 }
 
 Account* Server::Lookup(int userId) {
@@ -68,8 +79,8 @@ bool Server::Persist(std::string* failure) {
         if (!m_touched.contains(id)) consider(id);
     }
     m_touched.clear();
-    const bool nothing = change.accounts.empty() && change.avatars.empty() && change.exchanges.empty() &&
-                         change.purchases.empty() && m_lastSerial == m_savedSerial;
+    const bool nothing = change.accounts.empty() && change.avatars.empty() && change.forgottenAvatars.empty() &&
+                         change.exchanges.empty() && change.purchases.empty() && m_lastSerial == m_savedSerial;
     if (nothing) return true;
 
     change.lastSerial = m_lastSerial;
@@ -130,7 +141,6 @@ void Server::Undo(const Store::Change& change) {
         m_watched.erase(id);
         if (m_lastUserId == id) m_lastUserId = 0;
     }
-    for (const auto& [path, picture] : change.avatars) m_avatars.erase(path);
     m_lastSerial = m_savedSerial;
 }
 

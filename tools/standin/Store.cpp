@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 #include "standin/Password.h"
@@ -105,6 +110,10 @@ CREATE TABLE counters (name TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
 constexpr const char* kSerial = "last_serial";
+/// Present once no page of the file, nor of its log, can hold a password as typed: in every new file, and in one of
+/// old once it has been written afresh. It is not tied to the version, which the migration raises before the file is
+/// written afresh, and which a disk that fills in between would leave raised.
+constexpr const char* kCleanMark = "clean_of_typed_passwords";
 
 std::string AccountInsert() {
     std::string names;
@@ -200,27 +209,90 @@ bool HasColumn(sqlite3* database, std::string_view table, std::string_view colum
     return false;
 }
 
+using Progress = Store::Progress;
+
 /// Version 1 knew no device names. Some of its files have the column already, from before the version said so.
-void AddDeviceNames(sqlite3* database) {
+void AddDeviceNames(sqlite3* database, const Progress&) {
     if (!HasColumn(database, "accounts", "device_name")) {
         Execute(database, "ALTER TABLE accounts ADD COLUMN device_name TEXT NOT NULL DEFAULT ''");
     }
 }
 
+/// Hashes every password on every core, which turns an hour of one core into minutes, saying how far it has got at
+/// each tenth. Each hash is written over the text that it was made from.
+void HashAll(std::vector<std::string>& passwords, const Progress& progress) {
+    const std::size_t total = passwords.size();
+    const unsigned threads =
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(total, 1));
+    const auto say = [&](const std::string& line) {
+        if (progress) progress(line);
+    };
+    say("hashing the passwords of " + std::to_string(total) + " accounts, kept as typed by an earlier stand-in, on " +
+        std::to_string(threads) + " threads");
+    std::mutex mutex;
+    std::condition_variable advanced;
+    std::size_t next = 0;
+    std::size_t done = 0;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        for (;;) {
+            std::size_t index = 0;
+            {
+                const std::scoped_lock lock(mutex);
+                if (next == total || failure) return;
+                index = next++;
+            }
+            std::string hash;
+            try {
+                hash = HashPassword(passwords[index]);
+            } catch (...) {
+                const std::scoped_lock lock(mutex);
+                failure = std::current_exception();
+                advanced.notify_one();
+                return;
+            }
+            const std::scoped_lock lock(mutex);
+            passwords[index] = std::move(hash);
+            ++done;
+            advanced.notify_one();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 0; i < threads; ++i) workers.emplace_back(work);
+        constexpr std::size_t kTenths = 10;
+        for (std::size_t tenth = 1; tenth < kTenths; ++tenth) {
+            std::unique_lock lock(mutex);
+            advanced.wait(lock, [&] { return failure || done * kTenths >= tenth * total; });
+            if (failure) break;
+            if (total >= kTenths) say(std::to_string(done) + " of " + std::to_string(total) + " hashed");
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    say("all " + std::to_string(total) + " hashed");
+}
+
 /// Version 2 kept passwords as typed; from 3 on only their hashes are kept, and `Open` writes such a file afresh.
-void HashPasswords(sqlite3* database) {
+void HashPasswords(sqlite3* database, const Progress& progress) {
+    Statement unmark(database, "DELETE FROM counters WHERE name = ?");
+    unmark.Bind(kCleanMark).Step();
     Execute(database, "ALTER TABLE accounts RENAME COLUMN password TO password_hash");
-    std::vector<std::pair<std::int64_t, std::string>> typed;
+    std::vector<std::int64_t> ids;
+    std::vector<std::string> passwords;
     Statement select(database, "SELECT id, password_hash FROM accounts WHERE password_hash != ''");
-    while (select.Step()) typed.emplace_back(select.Int64(0), select.Text(1));
+    while (select.Step()) {
+        ids.push_back(select.Int64(0));
+        passwords.push_back(select.Text(1));
+    }
+    if (!ids.empty()) HashAll(passwords, progress);
     Statement hashed(database, "UPDATE accounts SET password_hash = ? WHERE id = ?");
-    for (const auto& [id, password] : typed) {
-        hashed.Bind(HashPassword(password)).Bind(id).Step();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        hashed.Bind(passwords[i]).Bind(ids[i]).Step();
         hashed.Reset();
     }
 }
 
-using Step = void (*)(sqlite3* database);
+using Step = void (*)(sqlite3* database, const Progress& progress);
 constexpr std::array<Step, kSchemaVersion - 1> kSteps = {AddDeviceNames, HashPasswords};
 
 /// The names of whatever the file holds besides SQLite's own: tables, indexes, views and triggers.
@@ -244,6 +316,71 @@ std::string Listed(const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size() && i < kShown; ++i) text += (i == 0 ? "" : ", ") + names[i];
     return names.size() > kShown ? text + ", ..." : text;
+}
+
+/// What a column of the stand-in's may hold: an `INTEGER` one a whole number within the range of what reads it, and
+/// NULL only where it may be missing; a `TEXT` one text; a `BLOB` one bytes.
+struct Range {
+    std::int64_t least;
+    std::int64_t most;
+};
+constexpr Range kIntRange{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr Range kBoolRange{0, 1};
+constexpr Range kInt64Range{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+
+Range RangeOf(std::string_view table, std::string_view column) {
+    if ((table == "exchanges" || table == "purchases") && (column == "at" || column == "id")) return kInt64Range;
+    if (table == "accounts") {
+        for (const Column& each : kAccountColumns) {
+            if (each.name == column && std::holds_alternative<bool Account::*>(each.field)) return kBoolRange;
+        }
+    }
+    return kIntRange;
+}
+
+std::string Quoted(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+/// The first value of the stand-in's tables that its column cannot hold, as "table row N column C holds V"; empty
+/// when there is none. Read as they are, such values would turn into others without a word, and be written back so.
+std::string FirstBadValue(sqlite3* database) {
+    for (const std::string_view table : kTables) {
+        struct Described {
+            std::string name;
+            std::string type;
+            bool nullable;
+        };
+        std::vector<Described> columns;
+        Statement info(database, "SELECT name, upper(type), \"notnull\" FROM pragma_table_info(?)");
+        info.Bind(table);
+        while (info.Step()) columns.push_back({info.Text(0), info.Text(1), info.Int(2) == 0});
+        for (const Described& column : columns) {
+            const std::string name = Quoted(column.name);
+            std::string wrong;
+            if (column.type == "INTEGER") {
+                const Range range = RangeOf(table, column.name);
+                wrong = "NOT (typeof(" + name + ") = 'integer' AND " + name + " BETWEEN " +
+                        std::to_string(range.least) + " AND " + std::to_string(range.most) + ")";
+            } else if (column.type == "TEXT") {
+                wrong = "typeof(" + name + ") != 'text'";
+            } else if (column.type == "BLOB") {
+                wrong = "typeof(" + name + ") != 'blob'";
+            } else {
+                continue;
+            }
+            if (column.nullable) wrong = name + " IS NOT NULL AND " + wrong;
+            Statement find(database, "SELECT rowid, substr(quote(" + name + "), 1, 40) FROM " + Quoted(table) +
+                                         " WHERE " + wrong + " LIMIT 1");
+            if (find.Step()) {
+                return std::string(table) + " row " + std::to_string(find.Int64(0)) + " column " + column.name +
+                       " holds " + find.Text(1);
+            }
+        }
+    }
+    return {};
 }
 
 /// Runs the body in one transaction, which a throw rolls back.
@@ -311,11 +448,11 @@ std::shared_ptr<Store> Store::InMemory() {
     const int status = sqlite3_open(":memory:", &database);
     std::shared_ptr<Store> store(new Store(database, "the database in memory"));
     if (status != SQLITE_OK) throw StoreError(sqlite3_errmsg(database));
-    store->Prepare();
+    store->Prepare(nullptr, {});
     return store;
 }
 
-std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
+std::shared_ptr<Store> Store::Open(const std::filesystem::path& file, const Progress& progress) {
     const auto refuse = [&](const std::string& why) {
         throw StoreError(file.string() + why + "; it is left as it is");
     };
@@ -338,24 +475,40 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file) {
     if (status != SQLITE_OK) throw StoreError(file.string() + " cannot be opened: " + sqlite3_errmsg(database));
     // Two servers writing the same accounts would each undo the other's changes, so the first keeps the file.
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
-    const int found = store->Prepare();
+    store->Prepare(&file, progress);
     // Once the file is checked, each commit goes through a write-ahead log that a killed process leaves whole.
     Execute(database, "PRAGMA journal_mode = WAL");
-    if (found > 0 && found < kFirstHashedVersion) {
-        // The rows of old that held passwords as typed may linger in the free space of the pages, or of the log:
-        // the file is written afresh, and the log emptied.
-        Execute(database, "VACUUM");
-        Execute(database, "PRAGMA wal_checkpoint(TRUNCATE)");
-    }
+    store->CleanOfTypedPasswords();
     Execute(database, "PRAGMA synchronous = FULL");
     // Room for the pages of some ten thousand accounts, so that a commit seldom reads the file again.
     Execute(database, "PRAGMA cache_size = -16384");
     return store;
 }
 
+void Store::CleanOfTypedPasswords() {
+    try {
+        Statement mark(m_database, "SELECT 1 FROM counters WHERE name = ?");
+        mark.Bind(kCleanMark);
+        if (mark.Step()) return;
+        // The rows of old that held passwords as typed may linger in the free space of the pages, or of the log: the
+        // file is written afresh, and the log emptied, before the mark says so.
+        Execute(m_database, "VACUUM");
+        Execute(m_database, "PRAGMA wal_checkpoint(TRUNCATE)");
+        Statement marked(m_database, "INSERT INTO counters (name, value) VALUES (?, 1)");
+        marked.Bind(kCleanMark).Step();
+        Execute(m_database, "PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const StoreError& error) {
+        throw StoreError(m_name +
+                         " may still hold passwords as typed by an earlier stand-in, and cannot be written "
+                         "afresh (" +
+                         error.what() + "); the next start tries again");
+    }
+}
+
 /// Checks the database and, when it is new, gives it the tables, or brings those of an earlier version up to this
-/// one's. Touches nothing of a file that it refuses.
-int Store::Prepare() {
+/// one's. Touches nothing of a file that it refuses: no change, not even of the journal's mode or the header's
+/// counter, comes before every check.
+int Store::Prepare(const std::filesystem::path* file, const Progress& progress) {
     if (sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_BUSY) {
         throw StoreError(m_name + " is in use by another stand-in");
     }
@@ -370,6 +523,16 @@ int Store::Prepare() {
     try {
         Statement check(m_database, "PRAGMA quick_check");
         if (!check.Step() || check.Text(0) != "ok") fault = " is damaged";
+        // SQLite reads the missing end of a file that was cut short as zeros, which may pass for free space.
+        Statement pages(m_database, "SELECT page_size, page_count FROM pragma_page_size, pragma_page_count");
+        pages.Step();
+        std::error_code error;
+        const std::uintmax_t size = file ? std::filesystem::file_size(*file, error) : 0;
+        const bool logBeside = file && std::filesystem::exists(file->string() + "-wal", error);
+        const auto pageSize = static_cast<std::uintmax_t>(pages.Int64(0));
+        if (file && size > 0 && (size % pageSize != 0 || (!logBeside && size < pageSize * pages.Int64(1)))) {
+            fault = " is damaged (cut short)";
+        }
         Statement header(m_database, "PRAGMA user_version");
         header.Step();
         version = header.Int(0);
@@ -392,13 +555,21 @@ int Store::Prepare() {
         }
         if (!foreign.empty()) refuse(" holds tables that are not the stand-in's (" + Listed(foreign) + ")");
         if (!missing.empty()) refuse(" lacks the stand-in's tables (" + Listed(missing) + ")");
+        try {
+            if (const std::string bad = FirstBadValue(m_database); !bad.empty()) fault = " cannot be used: its " + bad;
+        } catch (const StoreError& error) {
+            fault = std::string(" cannot be read (") + error.what() + ")";
+        }
+        if (!fault.empty()) refuse(fault);
     }
 
     try {
         if (version == 0) {
             Execute(m_database, AccountTable() + ";" + std::string(kOtherTables));
+            Statement mark(m_database, "INSERT INTO counters (name, value) VALUES (?, 1)");
+            mark.Bind(kCleanMark).Step();
         } else {
-            for (int step = version; step < kSchemaVersion; ++step) kSteps.at(step - 1)(m_database);
+            for (int step = version; step < kSchemaVersion; ++step) kSteps.at(step - 1)(m_database, progress);
         }
         if (version != kSchemaVersion) {
             Execute(m_database, "PRAGMA user_version = " + std::to_string(kSchemaVersion));
@@ -439,9 +610,6 @@ Store::Contents Store::Read() const {
         contents.accounts[owner->second].prizes.push_back(std::move(prize));
     }
 
-    Statement avatars(m_database, "SELECT path, picture FROM avatars");
-    while (avatars.Step()) contents.avatars[avatars.Text(0)] = avatars.Text(1);
-
     Statement serial(m_database, "SELECT value FROM counters WHERE name = ?");
     serial.Bind(kSerial);
     if (serial.Step()) contents.lastSerial = serial.Int(0);
@@ -470,6 +638,11 @@ void Store::Commit(const Change& change) {
                 }
             }
 
+            Statement gone(m_database, "DELETE FROM avatars WHERE path = ?");
+            for (const std::string& path : change.forgottenAvatars) {
+                gone.Bind(path).Step();
+                gone.Reset();
+            }
             Statement avatar(m_database, "INSERT OR REPLACE INTO avatars (path, picture) VALUES (?, ?)");
             for (const auto& [path, picture] : change.avatars) {
                 avatar.Bind(path).BindBlob(picture).Step();
@@ -499,7 +672,8 @@ void Store::Clear() {
     InTransaction(m_database, [&] {
         Execute(m_database,
                 "DELETE FROM prizes; DELETE FROM avatars; DELETE FROM exchanges; DELETE FROM purchases; "
-                "DELETE FROM counters; DELETE FROM accounts");
+                "DELETE FROM counters WHERE name != '" +
+                    std::string(kCleanMark) + "'; DELETE FROM accounts");
     });
 }
 
@@ -517,6 +691,32 @@ std::vector<Purchase> Store::Purchases(int userId) const {
     select.Bind(userId);
     while (select.Step()) found.push_back({userId, select.Text(0), select.Int(1), select.Int64(2)});
     return found;
+}
+
+std::optional<std::string> Store::Avatar(std::string_view path) const {
+    Statement select(m_database, "SELECT picture FROM avatars WHERE path = ?");
+    select.Bind(path);
+    if (!select.Step()) return std::nullopt;
+    return select.Text(0);
+}
+
+bool Store::HasAvatar(std::string_view path) const {
+    Statement select(m_database, "SELECT 1 FROM avatars WHERE path = ?");
+    select.Bind(path);
+    return select.Step();
+}
+
+std::string Store::AvatarPath(int userId, int serial) {
+    return "/avatars/avatar_" + std::to_string(userId) + "_" + std::to_string(serial) + ".jpg";
+}
+
+std::vector<std::string> Store::AvatarsOf(int userId) const {
+    const std::string prefix = "/avatars/avatar_" + std::to_string(userId) + "_";
+    std::vector<std::string> paths;
+    Statement select(m_database, "SELECT path FROM avatars WHERE substr(path, 1, ?) = ?");
+    select.Bind(std::int64_t{static_cast<std::int64_t>(prefix.size())}).Bind(prefix);
+    while (select.Step()) paths.push_back(select.Text(0));
+    return paths;
 }
 
 }  // namespace standin

@@ -5,10 +5,13 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin/Account.h"
@@ -45,12 +48,18 @@ public:
     /// The file name in the data folder.
     static constexpr const char* kFileName = "standin.sqlite";
 
+    /// Where a long opening reports how far it has gone, a line at a time.
+    using Progress = std::function<void(const std::string& line)>;
+
     /// An empty database that lasts as long as the store.
     static std::shared_ptr<Store> InMemory();
-    /// Opens the file, or creates it, and brings a file of an earlier stand-in up to this one's version. Throws
-    /// `StoreError`, and leaves the file as it was, when it is damaged, was written by a newer stand-in or by another
-    /// program, lacks the stand-in's tables, cannot be written, or is open in another stand-in.
-    static std::shared_ptr<Store> Open(const std::filesystem::path& file);
+    /// Opens the file, or creates it, and brings a file of an earlier stand-in up to this one's version, hashing the
+    /// passwords of old on every core. Throws `StoreError`, and leaves the file byte for byte as it was, when it is
+    /// damaged, was written by a newer stand-in or by another program, lacks the stand-in's tables, holds a value that
+    /// its column cannot (naming table, row and column), cannot be written, or is open in another stand-in. A file
+    /// that may still hold passwords as typed in its free pages is written afresh at every opening until that
+    /// succeeds; when it fails, `StoreError` says so.
+    static std::shared_ptr<Store> Open(const std::filesystem::path& file, const Progress& progress = {});
 
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -59,7 +68,6 @@ public:
     struct Contents {
         std::vector<Account> accounts;  ///< By id.
         int lastSerial = 0;
-        std::map<std::string, std::string> avatars;  ///< Uploaded pictures, by path.
     };
     /// Throws `StoreError` when the file cannot be read after all.
     Contents Load() const;
@@ -68,7 +76,8 @@ public:
     struct Change {
         std::vector<const Account*> accounts;  ///< As they are now, prizes included.
         int lastSerial = 0;
-        std::map<std::string, std::string> avatars;
+        std::map<std::string, std::string> avatars;  ///< Uploaded pictures, by path.
+        std::vector<std::string> forgottenAvatars;   ///< The paths of pictures that nobody uses any more.
         std::vector<Exchange> exchanges;
         std::vector<Purchase> purchases;
     };
@@ -81,11 +90,20 @@ public:
     const std::string& Name() const { return m_name; }
     std::vector<Exchange> Exchanges(int userId) const;
     std::vector<Purchase> Purchases(int userId) const;
+    /// An uploaded picture, read when it is asked for; throws `StoreError` when it cannot be read.
+    std::optional<std::string> Avatar(std::string_view path) const;
+    bool HasAvatar(std::string_view path) const;
+    /// The paths of the pictures that the account uploaded.
+    std::vector<std::string> AvatarsOf(int userId) const;
+    /// The path under which an upload of the account is kept; `serial` makes each one new.
+    static std::string AvatarPath(int userId, int serial);
 
 private:
     Store(sqlite3* database, std::string name);
-    /// The version that the file had, 0 for a new one.
-    int Prepare();
+    /// The version that the file had, 0 for a new one. `file` is null for a database in memory.
+    int Prepare(const std::filesystem::path* file, const Progress& progress);
+    /// Writes the file afresh, and its log, unless it is marked clean of passwords as typed.
+    void CleanOfTypedPasswords();
     Contents Read() const;
 
     sqlite3* m_database;

@@ -46,9 +46,10 @@ TEST_F(AvatarUploads, SendsTheFormByteForByteAndAdoptsTheAddress) {
     EXPECT_EQ(request.method, "POST");
     EXPECT_THAT(request.headers,
                 HasSubstr("Content-Type:multipart/form-data;charset=utf-8;boundary=" + boundary + "\r\n"));
-    EXPECT_EQ(request.body, part + "name=\"avatar\"" + plain + "aaaccc.jpg\r\n" +                         //
-                                part + "name=\"uid\"" + plain + "1234567\r\n" +                           //
-                                part + "name=\"md5\"" + plain + "e28fa64a9014c5f2eb924beabd0773f3\r\n" +  //
+    EXPECT_EQ(request.body, part + "name=\"avatar\"" + plain + "aaaccc.jpg\r\n" +                          //
+                                part + "name=\"uid\"" + plain + "1234567\r\n" +                            //
+                                part + "name=\"session\"" + plain + Server().Player()->session + "\r\n" +  //
+                                part + "name=\"md5\"" + plain + "e28fa64a9014c5f2eb924beabd0773f3\r\n" +   //
                                 part + "name=\"avatar\"; filename=\"fileuserrealheader_1_Landlord_1234567\"\r\n" +
                                 "Content-Type: image/jpeg\r\n\r\n\xFF\xD8\0\r\nphoto\r\n--"s + boundary + "--\r\n");
 
@@ -97,6 +98,10 @@ TEST_F(AvatarUploads, WithoutTheHallItWaitsForTheNextLogin) {
     WaitForText("上传成功");
     EXPECT_FALSE(Controller().m_avatarUpload.wanted);
     EXPECT_THAT(web.requests(), IsEmpty());  // The new login has named the stand-in's own endpoint.
+    // Which takes a picture only under the session of its account.
+    WaitUntil([this] { return Server().Player()->HasOwnPicture(); });
+    EXPECT_EQ(Server().ServeHttp(Server().Player()->avatarUrl.substr(Server().Url("").size())).body,
+              engine::asText(*engine::FileUtils::getInstance()->readFile(picture)));
 }
 
 }  // namespace

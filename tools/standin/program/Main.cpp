@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
     std::optional<standin::Listener> listener;
     try {
         std::filesystem::create_directories(dataDir);
-        options.store = standin::Store::Open(database);
+        // The port opens only once every account can log in as before: an earlier stand-in's passwords are hashed
+        // first, on every core, with a line at each tenth.
+        options.store = standin::Store::Open(
+            database, [](const std::string& line) { std::cerr << "landlord-standin: " << line << std::endl; });
         if (reset) options.store->Clear();
         listener.emplace(options);
     } catch (const std::exception& error) {
