@@ -580,7 +580,7 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
             EXPECT_THAT(error.what(), HasSubstr(file.string()));
             EXPECT_EQ(std::string_view(error.what()).find('\n'), std::string_view::npos);
         }
-        EXPECT_EQ(Bytes(file), before) << "byte for byte";
+        EXPECT_TRUE(Bytes(file) == before) << "changed";
         EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
         EXPECT_FALSE(std::filesystem::exists(file.string() + "-journal"));
     }
