@@ -195,10 +195,19 @@ class Program(unittest.TestCase):
             with open(database, "wb") as damaged:
                 damaged.write(b"\x5a" * 4096)
 
+        with open(database, "rb") as saved:
+            ours = saved.read()
+
         def write(sql):
             with sqlite3.connect(database) as other:
                 other.executescript(sql)
             other.close()
+
+        def write_ours(sql, cut=0):
+            with open(database, "wb") as copy:
+                copy.write(ours)
+            write(sql)
+            os.truncate(database, os.path.getsize(database) - cut)
 
         cases = [
             ("damaged", write_garbage, b"cannot be read"),
@@ -206,6 +215,10 @@ class Program(unittest.TestCase):
              b"belongs to another program"),
             ("ours without our tables", lambda: write(f"PRAGMA user_version = {version};"),
              b"lacks the stand-in's tables"),
+            ("ours with coins beyond 32 bits", lambda: write_ours("UPDATE accounts SET coins = 99999999999;"),
+             b"its accounts row 100001 column coins holds 99999999999"),
+            ("ours with a rollback journal, cut by a byte", lambda: write_ours("PRAGMA journal_mode = DELETE;", 1),
+             b"is damaged (cut short)"),
         ]
         for what, prepare, reason in cases:
             with self.subTest(what):
@@ -216,7 +229,8 @@ class Program(unittest.TestCase):
                     content = before.read()
                 self.refused(database, reason)
                 with open(database, "rb") as kept:
-                    self.assertEqual(kept.read(), content)
+                    self.assertTrue(kept.read() == content, "changed")
+                self.assertEqual(sorted(os.listdir(self.data_dir)), ["standin.sqlite"])
 
     def test_says_so_when_its_folder_or_its_file_cannot_be_written(self):
         self.stop()
