@@ -24,8 +24,6 @@ namespace {
 /// Written into the file's header. A stand-in refuses a file of a later version rather than guess at it, and brings
 /// one of an earlier version up to its own, one step for each version: `kSteps[n - 1]` takes version n to n + 1.
 constexpr int kSchemaVersion = 3;
-/// The first version that keeps no password as typed.
-constexpr int kFirstHashedVersion = 3;
 
 /// The tables of every version; a file with any other, or without one of these, is not the stand-in's.
 constexpr std::array<std::string_view, 6> kTables = {"accounts",  "avatars", "counters",
