@@ -7,6 +7,7 @@
 
 #include "app/LayoutBuilders.h"
 #include "app/VantaMain.h"
+#include "base/Clock.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -30,6 +31,8 @@ constexpr int kLeastPageHeight = 270;
 constexpr int kLineHeight = 32;
 constexpr int kPageMargins = 88;
 constexpr int kTextBelowTop = 10;
+
+constexpr auto kDoubleTapMs = static_cast<std::int64_t>(kGoingSeconds * 1000);
 
 std::string PrizeLine(const matchRewardListInfo_t& prize) {
     std::string line = "第" + std::to_string(prize.firstRank);
@@ -101,6 +104,7 @@ void CLandlordMatchInfo::SetBoardTitle(const std::string& text) {
 }
 
 void CLandlordMatchInfo::SetButton(const std::string& title, Handler handler) {
+    m_buttonChangedAt = base::TickMilliseconds();
     SetButtonTitle(title);
     if (m_actionButton) m_actionButton->setTouchCallback(std::bind_front(handler, this));
 }
@@ -140,8 +144,12 @@ void CLandlordMatchInfo::UpdateCancleBaoMing() {
     SetButton(ReaderText("报 名", "報 名"), &CLandlordMatchInfo::OnSureBorad);
 }
 
+bool CLandlordMatchInfo::IsSecondTapOnChangedButton() const {
+    return base::TickMilliseconds() - m_buttonChangedAt < kDoubleTapMs;
+}
+
 void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsSecondTapOnChangedButton()) return;
     if (m_touchCode != TouchCode::kEnter) {
         if (BeginIntention(Intention::kSignUp)) CNetSystem::instance()->RequireMatchBaoMing();
         return;
@@ -151,9 +159,8 @@ void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
 }
 
 void CLandlordMatchInfo::OnCancleMatchBaoMingBorad(Widget* sender, TouchPhase phase) {
-    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kSignUp)) {
-        CNetSystem::instance()->RequireCancleMatchBaoMing();
-    }
+    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsSecondTapOnChangedButton()) return;
+    if (BeginIntention(Intention::kSignUp)) CNetSystem::instance()->RequireCancleMatchBaoMing();
 }
 
 void CLandlordMatchInfo::onTouchEnded(const engine::Touch& touch) {

@@ -2,6 +2,7 @@
 // running match, sign up, or withdraw. The scene's root owns it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/PopuLayer.h"
@@ -46,12 +47,16 @@ private:
     using Handler = void (CLandlordMatchInfo::*)(engine::Widget*, engine::TouchPhase);
 
     void InitView();
+    /// The answer that changed the button may come between the two taps of a double tap, whose second one is then not
+    /// meant for what the button has become.
     void SetButton(const std::string& title, Handler handler);
+    bool IsSecondTapOnChangedButton() const;
     void OnSureBorad(engine::Widget* sender, engine::TouchPhase phase);
     void OnCancleMatchBaoMingBorad(engine::Widget* sender, engine::TouchPhase phase);
 
     int m_matchType = 1;
     TouchCode m_touchCode = TouchCode::kEnter;
+    std::int64_t m_buttonChangedAt = 0;  ///< In ticks.
     engine::Node* m_centreNode = nullptr;
     engine::Sprite* m_background = nullptr;
     engine::Label* m_title = nullptr;

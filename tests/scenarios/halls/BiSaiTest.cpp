@@ -10,6 +10,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -105,6 +106,35 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     EXPECT_EQ(SignUpButton(), "[coin] 免费");
     TapSignUp(1);
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
+}
+
+// The answer to the first tap of a double tap comes before the second: that one neither undoes the first nor asks
+// again, so that the player reads the first one's outcome.
+TEST_F(MatchHall, ADoubleTapSignsUpWithdrawsAndClaimsOnce) {
+    Offer().newAccount.prizes = {{11, 2, Coins(500)}};
+    Visit();
+    TapSignUp(1);
+    DoubleTap("SureBtn", 2);
+    Settle();
+    EXPECT_TRUE(Server().Player()->signedUp);
+    EXPECT_TRUE(IsShown("BaoMingLogo"));
+    DoubleTap("SureBtn", 2);
+    Settle();
+    EXPECT_FALSE(Server().Player()->signedUp);
+    EXPECT_FALSE(IsShown("BaoMingLogo"));
+    EXPECT_THAT(Requests(Request::kMatchSignUp), SizeIs(1));
+    EXPECT_THAT(Requests(Request::kMatchWithdraw), SizeIs(1));
+    CloseInfoBoard();
+
+    Tap("MyBtnSelect");
+    DoubleTap("BtnGetAward_Self", 1);
+    Settle();
+    EXPECT_THAT(Requests(Request::kClaimPrize), SizeIs(1));
+    EXPECT_EQ(ShownCoins(), "10,500");
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_get_reward_success")));
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_get_reward_failed"))));
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_join_match_failed"))));
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_quit_match_failed"))));
 }
 
 TEST_F(MatchHall, ItsBoardGoesWithIt) {
