@@ -24,7 +24,7 @@ public:
     void OnHallMatchStart() override;
     void OnHallMatchOver() override;
 
-    /// A claim has been answered.
+    /// The player's own prizes have changed: a claim has been answered, or a prize has come.
     void OnUpdateRank();
     /// Shows whether the player is signed up for the timed match, as the controller has it now.
     void UpdateSignUp();

@@ -84,6 +84,7 @@ int CNetSystem::ProcessGetMatchRewardList(BodyReader& in) {
 int CNetSystem::ProcessMatchMyGiftList(BodyReader& in) {
     Controller().m_myGiftList = in.List(in.Int(), ReadOwnPrize);
     SortOwnPrizes();
+    if (auto* hall = MatchHall()) hall->OnUpdateRank();
     return 0;
 }
 

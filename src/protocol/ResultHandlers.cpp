@@ -4,6 +4,7 @@
 
 #include "app/Popups.h"
 #include "foundation/PopuLayer.h"
+#include "halls/BiSai.h"
 #include "halls/HallActions.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/GetReward.h"
@@ -143,6 +144,8 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     prize.itemUrl = in.Text();
     Controller().m_myGiftList.push_back(prize);
     SortOwnPrizes();
+    // A match that ends while the player is in its hall sends the prize there.
+    if (auto* hall = MatchHall()) hall->OnUpdateRank();
 
     kfSVar payload;
     payload["MatchRank"] = prize.matchRank;

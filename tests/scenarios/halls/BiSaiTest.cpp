@@ -221,6 +221,16 @@ TEST_F(MatchHall, AButtonClaimsItsOwnPrizeThoughTheListHasChanged) {
     EXPECT_THAT(Requests(Request::kClaimPrize), SizeIs(1));
 }
 
+// A match that ends while the player is in the hall sends its prize there, and its board says to claim it here.
+TEST_F(MatchHall, APrizeThatComesWhileTheOwnPrizesAreOpenShowsAtOnce) {
+    Offer().newAccount.prizes = {{11, 2, Coins(500)}};
+    Visit();
+    Tap("MyBtnSelect");
+    Push(Message(Reply::kRoomMatchOver).Int(12).Int(1).Int(1).Int(Item::kCoins).Int(2'000).Text("金币").Text(""));
+    EXPECT_THAT(RowTexts("AwardThing_Self"), ElementsAre("2000金币", "500金币"));
+    EXPECT_THAT(FindAll("BtnGetAward_Self"), SizeIs(2));
+}
+
 TEST_F(MatchHall, APrizeThatComesByPostIsClaimedThroughTheAddressForm) {
     Offer().newAccount.prizes = {{11, 2, Tea()}, {12, 1, Coins(2'000)}};
     Visit();
