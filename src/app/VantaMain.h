@@ -105,6 +105,9 @@ public:
     void DirectNextScene(NextScene next);
     void JugleEnterGameRoom(bool withAnimation);
     void JugleEnterSumHall(bool withAnimation);
+    /// The hall that every way out of the table goes back to: the match hall for a table reached from there, else the
+    /// room-level hall.
+    NextScene HallBeforeTable() const { return m_hallBeforeTable; }
     /// A screen calls this when its hide animation ends.
     void PreLoadedAnimCallBack();
     void WelcomeBroadMsg();
@@ -245,6 +248,7 @@ public:
     /// The login that the server refused last, until the guest login that stands in for it has been announced.
     LoginType m_refusedLogin = LoginType::kNone;
     bool m_kickedFromRoom = false;  ///< For not getting ready.
+    NextScene m_hallBeforeTable = NextScene::kGameHall;
 
     // Configuration.
     PlatInfo m_platInfo;

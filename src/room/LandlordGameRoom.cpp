@@ -169,7 +169,7 @@ void CLandlordGameRoom::playHideAnim() {
 
 void CLandlordGameRoom::QuitRoom() {
     CNetSystem::instance()->CloseRoomConnection();
-    Controller().m_nextSceneType = NextScene::kGameHall;
+    Controller().m_nextSceneType = Controller().HallBeforeTable();
     playHideAnim();
 }
 
@@ -199,7 +199,7 @@ void CLandlordGameRoom::OnReturnCallBack(int /*code*/) {
 void CLandlordGameRoom::onKickOut() {
     Controller().m_kickedFromRoom = true;
     if (IsDirectPlay()) return;
-    Controller().m_nextSceneType = NextScene::kGameHall;
+    Controller().m_nextSceneType = Controller().HallBeforeTable();
     playHideAnim();
 }
 

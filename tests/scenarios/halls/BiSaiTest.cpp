@@ -181,6 +181,37 @@ TEST_F(MatchHall, OnlyTheTimedMatchCanBeEnteredAndOnlyWhileItRuns) {
     EXPECT_EQ(Server().Player()->roomLevel, 2);
 }
 
+TEST_F(MatchHall, EveryWayOutOfItsTableLeadsBackHere) {
+    enum class Way { kBackKey, kMenu, kKick, kSentAway };
+    Offer().matchLevel = 2;
+    Server().StartMatch(1h);
+    Visit();
+    for (const Way way : {Way::kBackKey, Way::kMenu, Way::kKick, Way::kSentAway}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Tap(Card(1));
+        Tap("SureBtn");
+        WaitForScene(SceneType::kGameRoom);
+        WaitFor("ReadyBtn1");
+        switch (way) {
+            case Way::kBackKey:
+                PressBack();
+                break;
+            case Way::kMenu:
+                Tap("MenuBtn");
+                Tap("QuitRoomBtn");
+                break;
+            case Way::kKick:
+                Push(Message(Reply::kKick).Int(1).Text(""), Channel::kRoom);
+                break;
+            case Way::kSentAway:
+                Push(Message(Reply::kUserLeave).Int(Server().Player()->id), Channel::kRoom);
+                break;
+        }
+        WaitForScene(SceneType::kBiSai);
+    }
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_time_out_not_ready")));
+}
+
 TEST_F(MatchHall, ANewWinnerPushesTheOthersDown) {
     Offer().winners = {{Offer().people[0], Tea()}, {Offer().people[1], Coins(500)}};
     Visit();
