@@ -134,6 +134,8 @@ int CNetSystem::ProcessRoomBiSaiInfo(BodyReader& in) {
     kfSVar payload;
     payload["Rank"] = in.Int();
     payload["LeftTime"] = in.Int();
+    // The table's word is the later one, and the hall's screens count on from it as well.
+    if (Controller().m_hallMatchState > 0) Controller().SetMatchSecondsLeft(payload["LeftTime"].ToInt());
     if (auto* room = GameRoom()) room->OnUpdateXianShiInfo(payload);
     return 0;
 }

@@ -115,12 +115,15 @@ void CLandlordGameRoom::setVisible(bool visible) {
     CLandSceneBase::setVisible(visible);
     if (!visible) {
         EndVisit();
+        // The next table may not be the match's.
+        HideNoticeMatch();
         m_ticker.StopBroadCast();
         UnloadTexture();
     } else if (!std::exchange(m_firstShow, false)) {
         LoadTexture();
         StartBroadCast();
         onEnsureGameType();
+        if (Controller().m_hallMatchState > 0) OnHallMatchStart();
         ReEnterRoom();
         playShowAnim();
     }

@@ -212,6 +212,34 @@ TEST_F(MatchHall, EveryWayOutOfItsTableLeadsBackHere) {
     EXPECT_THAT(Tips(), Contains(LocalizedIt("str_time_out_not_ready")));
 }
 
+// The table hears the time left when the player sits down and when a hand ends; in between it counts on by itself.
+TEST_F(MatchHall, TheTimeLeftAtItsTableCountsOn) {
+    Offer().matchLevel = 2;
+    Server().StartMatch(10min);
+    Visit();
+    Tap(Card(1));
+    Tap("SureBtn");
+    WaitForScene(SceneType::kGameRoom);
+    WaitForText("比赛剩余");
+    EXPECT_THAT(TextOf("BiSaiInfo"), HasSubstr("比赛剩余9分钟"));
+    Wait(2min);
+    EXPECT_THAT(TextOf("BiSaiInfo"), HasSubstr("比赛剩余7分钟"));
+    Wait(7min + 20s);
+    const auto secondsShown = [this] {
+        const std::string text = TextOf("BiSaiInfo");
+        const std::string before = "比赛剩余";
+        const auto from = text.find(before);
+        const auto to = text.find("秒");
+        if (from == std::string::npos || to == std::string::npos) return -1;
+        return std::stoi(text.substr(from + before.size(), to - from - before.size()));
+    };
+    const int early = secondsShown();
+    EXPECT_GT(early, 10);
+    EXPECT_LT(early, 60);
+    Wait(10s);
+    EXPECT_EQ(secondsShown(), early - 10);
+}
+
 TEST_F(MatchHall, ANewWinnerPushesTheOthersDown) {
     Offer().winners = {{Offer().people[0], Tea()}, {Offer().people[1], Coins(500)}};
     Visit();
