@@ -16,15 +16,9 @@ namespace {
 constexpr char kNoticeLine[] = "BiSaiInfo";
 constexpr char kMatchClockTimer[] = "MatchClock";
 constexpr float kMatchClockSeconds = 1;
-constexpr int kSecondsPerMinute = 60;
 
 std::string MatchProgress(int seconds, int rank) {
-    std::string text = LocalizedIt("KEY_GameRoom_BiSaiTime_Font1");
-    if (seconds > kSecondsPerMinute) {
-        text += std::to_string(seconds / kSecondsPerMinute) + LocalizedIt("KEY_GameRoom_BiSaiTime_Font2");
-    } else {
-        text += std::to_string(seconds) + "秒";
-    }
+    std::string text = LocalizedIt("KEY_GameRoom_BiSaiTime_Font1") + MatchTimeLeft(seconds);
     text += rank == CLandlordGameRoom::kNoMatchRank ? ReaderText(", 无排名", ", 無排名")
                                                     : ", 排名: " + std::to_string(rank);
     return text;

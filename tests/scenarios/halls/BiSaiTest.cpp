@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "scenarios/halls/HallTest.h"
 
 using namespace support;
@@ -51,6 +52,11 @@ protected:
         const engine::Node* button = Card(1)->getChildByName("BaoMingBtn");
         const engine::Node* coin = button->getChildByName("CoinType");
         return (coin->isVisible() ? "[coin] " : "") + button->getChildByName<engine::Label>("BaoMingFei")->getString();
+    }
+    /// The picture of the button's lettering.
+    std::string SignUpTitle() {
+        const auto* title = Card(1)->getChildByName("BaoMingBtn")->getChildByName<engine::Sprite>("BaoMingTitle");
+        return title->getSpriteFrame().name;
     }
 
     void CloseInfoBoard() {
@@ -135,6 +141,39 @@ TEST_F(MatchHall, ADoubleTapSignsUpWithdrawsAndClaimsOnce) {
     EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_get_reward_failed"))));
     EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_join_match_failed"))));
     EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_quit_match_failed"))));
+}
+
+// Signed up, running with the time left, over: the card and its board follow the match, also while the board is open.
+TEST_F(MatchHall, TheTimedMatchsCardAndBoardSayWhatItsPhaseOffers) {
+    Visit();
+    TapSignUp(1);
+    Tap("SureBtn");
+    WaitFor("BaoMingLogo");
+
+    Server().StartMatch(30min + 30s);
+    WaitForText("比赛进行中");
+    EXPECT_EQ(TextOf("SureBtn"), "参 赛");
+    EXPECT_FALSE(IsShown("BaoMingLogo"));
+    EXPECT_THAT(TextOf("UpdateText"), testing::StartsWith("比赛剩余30分钟\n"));
+    CloseInfoBoard();
+    EXPECT_EQ(SignUpButton(), "剩30分钟");
+    EXPECT_THAT(SignUpTitle(), HasSubstr("front_hong_cansai"));
+
+    Wait(2min);
+    EXPECT_EQ(SignUpButton(), "剩28分钟");
+    Tap(Card(1));
+    EXPECT_EQ(TextOf("SureBtn"), "参 赛");
+    EXPECT_THAT(TextOf("UpdateText"), HasSubstr("比赛剩余28分钟"));
+
+    Server().EndMatch();
+    WaitForText("每晚21点-23点");
+    EXPECT_EQ(TextOf("SureBtn"), "未开始");
+    EXPECT_THAT(TextOf("UpdateText"), Not(HasSubstr("比赛剩余")));
+    CloseInfoBoard();
+    EXPECT_EQ(SignUpButton(), "[coin] 免费");
+    EXPECT_THAT(SignUpTitle(), HasSubstr("front_hong_baoming"));
+    TapSignUp(1);
+    EXPECT_EQ(TextOf("SureBtn"), "报 名");
 }
 
 TEST_F(MatchHall, ItsBoardGoesWithIt) {
