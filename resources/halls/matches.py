@@ -43,6 +43,8 @@ for name, title, tone in (
         124, 32, NIGHT + "c0"
     ).at(0, 21)
     hall.pair(f"BiSaiHall/{title}.png", text("报 名", 32, tone.ink))
+# While the timed match runs, its button enters it.
+hall.pair("BiSaiHall/front_hong_cansai.png", text("参 赛", 32, GOLD.ink))
 hall["BiSaiHall/icon_coin.png"] = coin(26).sized(28)
 hall["BiSaiHall/icon_zuanshi.png"] = gem(28)
 

@@ -41,6 +41,14 @@ std::string LocalizedIt(const std::string& key) {
     return value ? *value : std::string();
 }
 
+std::string MatchTimeLeft(int seconds) {
+    constexpr int kSecondsPerMinute = 60;
+    if (seconds > kSecondsPerMinute) {
+        return std::to_string(seconds / kSecondsPerMinute) + LocalizedIt("KEY_GameRoom_BiSaiTime_Font2");
+    }
+    return std::to_string(seconds) + "秒";
+}
+
 void LocalizedIt(engine::Label* label, const std::string& key) {
     const std::string* value = Find(key);
     if (label && value) label->setString(*value);

@@ -16,6 +16,9 @@ void InitStringLocal_NK();
 /// The value as it is stored; empty for an unknown key.
 std::string LocalizedIt(const std::string& key);
 
+/// A match's time left: whole minutes, or the seconds of the last minute.
+std::string MatchTimeLeft(int seconds);
+
 /// An unknown key, or a null node, changes nothing.
 void LocalizedIt(engine::Label* label, const std::string& key);
 /// A frame's pack must be loaded first.

@@ -62,6 +62,7 @@ constexpr Picture kPictures[] = {
     {"KEY_BiSaiHall_BaoMing_Hong_Font", "#BiSaiHall/front_hong_baoming.png"},
     {"KEY_BiSaiHall_BaoMing_Blue_Font", "#BiSaiHall/icon_blue_baoming.png"},
     {"KEY_BiSaiHall_BaoMing_Zi_Font", "#BiSaiHall/icon_zi_baoming.png"},
+    {"KEY_BiSaiHall_CanSai_Hong_Font", "#BiSaiHall/front_hong_cansai.png"},
     {"KEY_GameRoom_JiangLi_Title_Font", "#GameSetting/icon_jiangli.png"},
 };
 
@@ -137,6 +138,7 @@ constexpr Entry kTexts[] = {
     {"KEY_BiSaiHall_XianShi_OnPost_Font", "每晚21点-23点", "每晚21點-23點"},
     {"KEY_BiSaiHall_BaoMing_Free_Font", "免费", "免費"},
     {"KEY_BiSaiHall_BaoMing_Done_Font", "已报名", "已報名"},
+    {"KEY_BiSaiHall_TimeLeft_Font", "剩", "剩"},
     {"KEY_BiSaiHall_Other_OnPost_Font", "全天开赛", "全天開賽"},
     {"KEY_GameHall_BiSaiZhong_Font", "比赛中", "比賽中"},
     {"KEY_SumHall_BiSaiZhong_Font1", "比赛正在", "比賽正在"},

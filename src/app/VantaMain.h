@@ -2,6 +2,7 @@
 // the store that the protocol's handlers write and the screens read. Process-wide; engine thread only.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <map>
@@ -105,6 +106,9 @@ public:
     void DirectNextScene(NextScene next);
     void JugleEnterGameRoom(bool withAnimation);
     void JugleEnterSumHall(bool withAnimation);
+    /// The hall that every way out of the table goes back to: the match hall for a table reached from there, else the
+    /// room-level hall.
+    NextScene HallBeforeTable() const { return m_hallBeforeTable; }
     /// A screen calls this when its hide animation ends.
     void PreLoadedAnimCallBack();
     void WelcomeBroadMsg();
@@ -116,6 +120,10 @@ public:
     void HandleMatchStart();
     void MatchOver();
     void UpdateMoneyUser(int money);
+    /// The running match's time left, as the server last gave it, counted on since. Below 0 once the match is over.
+    int MatchSecondsLeft() const;
+    /// The server's word on the time left, from the hall or from the match's table.
+    void SetMatchSecondsLeft(int seconds);
     void StartBroadcast();
     void UpdateKaiGuan();
     /// A ranking list of that kind (`CLandRankingBoard::Type`) has arrived: an open board shows it.
@@ -245,6 +253,7 @@ public:
     /// The login that the server refused last, until the guest login that stands in for it has been announced.
     LoginType m_refusedLogin = LoginType::kNone;
     bool m_kickedFromRoom = false;  ///< For not getting ready.
+    NextScene m_hallBeforeTable = NextScene::kGameHall;
 
     // Configuration.
     PlatInfo m_platInfo;
@@ -269,8 +278,9 @@ public:
     MatchRanking m_matchRanking;
 
     // Matches.
-    int m_hallMatchLeftTime = -1;
-    int m_hallMatchState = -1;  ///< The room level of the running match; 0 when none runs, -1 when it is over.
+    int m_hallMatchLeftTime = -1;        ///< As the server last gave it; see `MatchSecondsLeft`.
+    std::int64_t m_hallMatchLeftAt = 0;  ///< When it did, in ticks.
+    int m_hallMatchState = -1;           ///< The room level of the running match; 0 when none runs, -1 when it is over.
     int m_hallMatchBaseChip = -1;
     std::map<int, matchListInfo_t> m_matchList;
     std::map<matchRewardKey_t, std::vector<matchRewardListInfo_t>> m_matchRewardMap;

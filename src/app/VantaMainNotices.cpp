@@ -1,7 +1,10 @@
 // News that the controller passes on to whichever screen or popup is up.
+#include <algorithm>
+
 #include "app/Popups.h"
 #include "app/SceneBase.h"
 #include "app/VantaMain.h"
+#include "base/Clock.h"
 #include "foundation/Ladder.h"
 #include "foundation/PopuLayer.h"
 #include "foundation/UserData.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr std::int16_t kHallMatchId = 1;
 constexpr int kMatchOver = -1;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
@@ -28,6 +32,17 @@ void CLandVantaMain::ExitGame(int code) {
 
 void CLandVantaMain::HandleMatchStart() {
     if (m_curScene) m_curScene->OnHallMatchStart();
+}
+
+int CLandVantaMain::MatchSecondsLeft() const {
+    if (m_hallMatchLeftTime < 0) return m_hallMatchLeftTime;
+    const auto elapsed = (base::TickMilliseconds() - m_hallMatchLeftAt) / kMillisecondsPerSecond;
+    return static_cast<int>(std::max<std::int64_t>(m_hallMatchLeftTime - elapsed, 0));
+}
+
+void CLandVantaMain::SetMatchSecondsLeft(int seconds) {
+    m_hallMatchLeftTime = seconds;
+    m_hallMatchLeftAt = base::TickMilliseconds();
 }
 
 void CLandVantaMain::MatchOver() {

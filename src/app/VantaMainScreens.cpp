@@ -114,6 +114,11 @@ void CLandVantaMain::ShowLayer(SceneType type) {
         SetLadderScreen(OverBit(m_sceneType));
         return engine::logError("cannot build screen ", static_cast<int>(type));
     }
+    if (type == SceneType::kGameRoom && m_sceneType != SceneType::kGameRoom) {
+        // The lobby's ways to a table (the quick start, a master to watch) pick a room level, and lead back to the
+        // hall of the room levels.
+        m_hallBeforeTable = m_sceneType == SceneType::kBiSai ? NextScene::kBiSai : NextScene::kGameHall;
+    }
     if (m_curScene) {
         m_curScene->setVisible(false);
         m_curScene->setLocalZOrder(ZOrder(Ladder::kHiddenScreen));
@@ -199,8 +204,6 @@ void CLandVantaMain::enterNextScene() {
             break;
         case NextScene::kGameHall:
             EnterGameHallScene();
-            if (m_kickedFromRoom) AddTipMsgParent(LocalizedIt("str_time_out_not_ready"), kShortTipSeconds);
-            m_kickedFromRoom = false;
             break;
         case NextScene::kSumHall:
             EnterSumHallScene();
@@ -212,6 +215,9 @@ void CLandVantaMain::enterNextScene() {
         case NextScene::kVisitorLogin:
             break;
     }
+    if (!IsHall(m_sceneType)) return;
+    if (m_kickedFromRoom) AddTipMsgParent(LocalizedIt("str_time_out_not_ready"), kShortTipSeconds);
+    m_kickedFromRoom = false;
 }
 
 void CLandVantaMain::ConnectToRoom() {

@@ -91,7 +91,7 @@ void CLandVantaMain::EnterForeground() {
 
     g_RoomConfig.SetInGame(false);
     if (m_foregroundTime - m_backgroundTime > kMaxSecondsAway) {
-        DirectNextScene(NextScene::kGameHall);
+        DirectNextScene(m_hallBeforeTable);
         return;
     }
     GetRoomScene()->EnterForground();

@@ -1,5 +1,6 @@
 #include "halls/BiSai.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "app/LayoutBuilders.h"
@@ -20,7 +21,7 @@ using engine::Node;
 using engine::TouchPhase;
 using engine::Widget;
 using protocol::kTimedMatchId;
-using TouchCode = CLandlordMatchInfo::TouchCode;
+using Opener = CLandlordMatchInfo::Opener;
 
 namespace {
 
@@ -33,6 +34,9 @@ constexpr engine::Size kCardPageSize{608, 568};
 constexpr engine::Vec2 kFirstCardPosition{308, 474};
 constexpr float kCardPitch = 176;
 constexpr PanelMotion kCardsMotion{.from = {300, 0}, .away = {300, 0}};
+constexpr char kMatchClockTimer[] = "MatchClock";
+constexpr float kMatchClockSeconds = 1;
+constexpr char kEnterTitleKey[] = "KEY_BiSaiHall_CanSai_Hong_Font";
 
 /// The title and pictures of one kind of match.
 struct MatchLook {
@@ -112,19 +116,13 @@ void FillSignUpButton(engine::Button* button, const MatchLook& look) {
     AddLabelBiSai("BaoMingFei", button);
 }
 
-CLandlordMatchInfo* OpenMatchInfo(int type, TouchCode code, const std::string& buttonTitle) {
+CLandlordMatchInfo* OpenMatchInfo(int type) {
     CLandlordMatchInfo* board = CLandlordMatchInfo::create();
     board->SetMathchType(type);
-    board->SetMathchTouchCode(code);
-    board->SetButtonTitle(buttonTitle);
     OpenOnLadder(board, popups::kMatchInfo);
     const MatchLook& look = kMatchCards[static_cast<std::size_t>(type) - 1].look;
     board->SetBoardTitle(ReaderText(look.boardTitle, look.boardTitleTraditional));
     return board;
-}
-
-void OfferRunningMatch() {
-    OpenMatchInfo(kTimedMatchId, TouchCode::kEnter, ReaderText("参 赛", "參 賽"));
 }
 
 }  // namespace
@@ -207,12 +205,28 @@ void CLandBiSai::AddMatchCard(std::size_t index, Node* parent) {
 
 void CLandBiSai::UpdateSignUp() {
     if (!m_signUp) return;
-    // Once signed up, the plate under the title that showed the fee says so, across its whole width.
-    const bool signedUp = IsSignedUp();
-    if (Node* coin = m_signUp->getChildByName("CoinType")) coin->setVisible(!signedUp);
+    // While the match runs the button enters it, and its plate counts the time left; before, the plate shows the fee,
+    // or that the player is signed up, across its whole width.
+    const bool running = IsMatchRunning();
+    const bool signedUp = !running && IsSignedUp();
+    LocalizedIt(m_signUp->getChildByName<engine::Sprite>("BaoMingTitle"),
+                running ? kEnterTitleKey : kTimedLook.signUpKey);
+    if (Node* coin = m_signUp->getChildByName("CoinType")) coin->setVisible(!running && !signedUp);
     if (auto* fee = m_signUp->getChildByName<engine::Label>("BaoMingFei")) {
-        LocalizedIt(fee, signedUp ? "KEY_BiSaiHall_BaoMing_Done_Font" : "KEY_BiSaiHall_BaoMing_Free_Font");
-        fee->setPosition(signedUp ? engine::Vec2(m_signUp->getContentSize().width / 2, m_feePlace.y) : m_feePlace);
+        fee->setPosition(running || signedUp ? engine::Vec2(m_signUp->getContentSize().width / 2, m_feePlace.y)
+                                             : m_feePlace);
+        if (!running) {
+            LocalizedIt(fee, signedUp ? "KEY_BiSaiHall_BaoMing_Done_Font" : "KEY_BiSaiHall_BaoMing_Free_Font");
+        }
+    }
+    ShowTimeLeft();
+}
+
+void CLandBiSai::ShowTimeLeft() {
+    if (!m_signUp || !IsMatchRunning()) return;
+    const int seconds = std::max(CLandVantaMain::instance()->MatchSecondsLeft(), 0);
+    if (auto* fee = m_signUp->getChildByName<engine::Label>("BaoMingFei")) {
+        fee->setString(LocalizedIt("KEY_BiSaiHall_TimeLeft_Font") + MatchTimeLeft(seconds));
     }
 }
 
@@ -231,23 +245,33 @@ void CLandBiSai::Refresh() {
 
 void CLandBiSai::OnHallMatchStart() {
     LocalizedIt(m_statusLabel, "KEY_BiSaiHall_XianShi_Processing_Font");
+    FollowMatch();
+    schedule(kMatchClockTimer, kMatchClockSeconds, [this] { ShowTimeLeft(); });
 }
 
 void CLandBiSai::OnHallMatchOver() {
     LocalizedIt(m_statusLabel, "KEY_BiSaiHall_XianShi_OnPost_Font");
+    unschedule(kMatchClockTimer);
+    FollowMatch();
+}
+
+void CLandBiSai::FollowMatch() {
+    // The hall is built hidden at first, and then has no packs yet for the button's picture.
+    if (isVisible()) UpdateSignUp();
+    if (g_baoMingBoard) g_baoMingBoard->ShowMatchPhase();
 }
 
 void CLandBiSai::OnClickBiSai(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kCard)) return;
-    if (sender->getTag() == kTimedMatchId && IsMatchRunning()) return OfferRunningMatch();
-    OpenMatchInfo(sender->getTag(), TouchCode::kEnter, ReaderText("未开始", "未開始"))->DisableSureBtn(false);
+    CLandlordMatchInfo* board = OpenMatchInfo(sender->getTag());
+    if (sender->getTag() == kTimedMatchId) return board->FollowTimedMatch(Opener::kCard);
+    board->SetButtonTitle(ReaderText("未开始", "未開始"));
+    board->DisableSureBtn(false);
 }
 
 void CLandBiSai::OnBaoMingBiSai(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kCard) || sender->getTag() != kTimedMatchId) return;
-    if (IsMatchRunning()) return OfferRunningMatch();
-    CLandlordMatchInfo* board = OpenMatchInfo(kTimedMatchId, TouchCode::kSignUp, ReaderText("报 名", "報 名"));
-    if (IsSignedUp()) board->UpdateBaoMingSuccess();
+    OpenMatchInfo(kTimedMatchId)->FollowTimedMatch(Opener::kSignUp);
 }
 
 void CLandBiSai::OnEnterRoom(Widget* sender, TouchPhase phase) {

@@ -24,7 +24,7 @@ public:
     void OnHallMatchStart() override;
     void OnHallMatchOver() override;
 
-    /// A claim has been answered.
+    /// The player's own prizes have changed: a claim has been answered, or a prize has come.
     void OnUpdateRank();
     /// Shows whether the player is signed up for the timed match, as the controller has it now.
     void UpdateSignUp();
@@ -56,6 +56,10 @@ private:
     void AddMatchCard(std::size_t index, engine::Node* parent);
     void OnClickBiSai(engine::Widget* sender, engine::TouchPhase phase);
     void OnBaoMingBiSai(engine::Widget* sender, engine::TouchPhase phase);
+    /// The match has started or ended: the button and an open board say so.
+    void FollowMatch();
+    /// Counts on between the server's word on it.
+    void ShowTimeLeft();
 
     // The prize board (BiSaiPrizes.cpp). A claim button's tag is its prize's id.
     void BuildPrizeBoard(engine::Node* parent);

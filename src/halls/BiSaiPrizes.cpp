@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/CirSprite.h"
 #include "foundation/Format.h"
+#include "foundation/Intentions.h"
 #include "halls/BiSai.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
@@ -77,6 +78,8 @@ void AddWinnerRow(const matchOtherRewardList_t& winner, ScrollView* list, int pl
 
 void Claim(const matchRewardSelfList_t& prize) {
     if (prize.itemID == protocol::kCoinPrize) {
+        // A second tap before the answer would only be refused, and its refusal would be the last word on screen.
+        if (!BeginIntention(Intention::kClaim)) return;
         duiHuanRequire_t claim;
         claim.id = prize.prizeID;
         claim.receiver = CLandlordMain::instance()->GetHostPlayer()->m_nickName;

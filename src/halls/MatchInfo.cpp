@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/LayoutBuilders.h"
+#include "app/Localized.h"
 #include "app/VantaMain.h"
+#include "base/Clock.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -30,6 +32,11 @@ constexpr int kLeastPageHeight = 270;
 constexpr int kLineHeight = 32;
 constexpr int kPageMargins = 88;
 constexpr int kTextBelowTop = 10;
+
+constexpr char kMatchClockTimer[] = "MatchClock";
+constexpr float kMatchClockSeconds = 1;
+
+constexpr auto kDoubleTapMs = static_cast<std::int64_t>(kGoingSeconds * 1000);
 
 std::string PrizeLine(const matchRewardListInfo_t& prize) {
     std::string line = "第" + std::to_string(prize.firstRank);
@@ -101,6 +108,7 @@ void CLandlordMatchInfo::SetBoardTitle(const std::string& text) {
 }
 
 void CLandlordMatchInfo::SetButton(const std::string& title, Handler handler) {
+    m_buttonChangedAt = base::TickMilliseconds();
     SetButtonTitle(title);
     if (m_actionButton) m_actionButton->setTouchCallback(std::bind_front(handler, this));
 }
@@ -108,6 +116,10 @@ void CLandlordMatchInfo::SetButton(const std::string& title, Handler handler) {
 std::string CLandlordMatchInfo::GetBiSaiInfoString(int& lines) const {
     CLandVantaMain* controller = CLandVantaMain::instance();
     std::vector<std::string> rows;
+    if (!m_timeLeftShown.empty()) {
+        rows.push_back(m_timeLeftShown);
+        rows.emplace_back();
+    }
     SplitString(GetInternalString(controller->m_matchList[m_matchType].description), '|', rows);
     rows.emplace_back();
     const matchRewardKey_t key{static_cast<std::int16_t>(m_matchType), kUnlistedMatchKind};
@@ -128,6 +140,51 @@ void CLandlordMatchInfo::UpdateContent() {
     m_text->setPositionY(static_cast<float>(height - kTextBelowTop));
 }
 
+void CLandlordMatchInfo::FollowTimedMatch(Opener opener) {
+    m_follows = opener;
+    ShowMatchPhase();
+    schedule(kMatchClockTimer, kMatchClockSeconds, [this] { ShowTimeLeft(); });
+}
+
+void CLandlordMatchInfo::ShowMatchPhase() {
+    if (!m_follows) return;
+    const CLandVantaMain* controller = CLandVantaMain::instance();
+    if (controller->m_hallMatchState > 0) {
+        m_touchCode = TouchCode::kEnter;
+        if (m_centreNode) m_centreNode->removeChildByName(kSignedUpMark);
+        SetButton(ReaderText("参 赛", "參 賽"), &CLandlordMatchInfo::OnSureBorad);
+        DisableSureBtn(true);
+    } else if (m_follows == Opener::kCard) {
+        m_touchCode = TouchCode::kEnter;
+        if (m_centreNode) m_centreNode->removeChildByName(kSignedUpMark);
+        SetButton(ReaderText("未开始", "未開始"), &CLandlordMatchInfo::OnSureBorad);
+        DisableSureBtn(false);
+    } else {
+        m_touchCode = TouchCode::kSignUp;
+        DisableSureBtn(true);
+        const auto& signUps = controller->m_matchSignUpMap;
+        const auto signUp = signUps.find({protocol::kTimedMatchId});
+        if (signUp != signUps.end() && signUp->second == 1) {
+            UpdateBaoMingSuccess();
+        } else {
+            UpdateCancleBaoMing();
+        }
+    }
+    ShowTimeLeft();
+}
+
+void CLandlordMatchInfo::ShowTimeLeft() {
+    const CLandVantaMain* controller = CLandVantaMain::instance();
+    std::string line;
+    if (m_follows && controller->m_hallMatchState > 0) {
+        line = LocalizedIt("KEY_GameRoom_BiSaiTime_Font1") + MatchTimeLeft(std::max(controller->MatchSecondsLeft(), 0));
+    }
+    // Rebuilt only when it reads otherwise, which leaves the text where the player has scrolled it meanwhile.
+    if (line == m_timeLeftShown) return;
+    m_timeLeftShown = line;
+    UpdateContent();
+}
+
 void CLandlordMatchInfo::UpdateBaoMingSuccess() {
     if (!m_centreNode) return;
     m_centreNode->removeChildByName(kSignedUpMark);
@@ -140,8 +197,12 @@ void CLandlordMatchInfo::UpdateCancleBaoMing() {
     SetButton(ReaderText("报 名", "報 名"), &CLandlordMatchInfo::OnSureBorad);
 }
 
+bool CLandlordMatchInfo::IsSecondTapOnChangedButton() const {
+    return base::TickMilliseconds() - m_buttonChangedAt < kDoubleTapMs;
+}
+
 void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
-    if (!ButtonReleased(sender, phase, Feedback::kGrey)) return;
+    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsSecondTapOnChangedButton()) return;
     if (m_touchCode != TouchCode::kEnter) {
         if (BeginIntention(Intention::kSignUp)) CNetSystem::instance()->RequireMatchBaoMing();
         return;
@@ -151,9 +212,8 @@ void CLandlordMatchInfo::OnSureBorad(Widget* sender, TouchPhase phase) {
 }
 
 void CLandlordMatchInfo::OnCancleMatchBaoMingBorad(Widget* sender, TouchPhase phase) {
-    if (RequestReleased(sender, phase, Feedback::kGrey, Intention::kSignUp)) {
-        CNetSystem::instance()->RequireCancleMatchBaoMing();
-    }
+    if (!ButtonReleased(sender, phase, Feedback::kGrey) || IsSecondTapOnChangedButton()) return;
+    if (BeginIntention(Intention::kSignUp)) CNetSystem::instance()->RequireCancleMatchBaoMing();
 }
 
 void CLandlordMatchInfo::onTouchEnded(const engine::Touch& touch) {

@@ -52,7 +52,7 @@ int CNetSystem::ProcessIsMatchStart(BodyReader& in) {
     }
     auto& signUps = controller.m_matchSignUpMap;
     if (const auto signUp = signUps.find({kTimedMatchId}); signUp != signUps.end()) signUp->second = 0;
-    controller.m_hallMatchLeftTime = in.Int();
+    controller.SetMatchSecondsLeft(in.Int());
     controller.m_hallMatchState = in.Int();
     controller.m_hallMatchBaseChip = in.Int();
     controller.m_rankingList.rows.clear();
@@ -84,6 +84,7 @@ int CNetSystem::ProcessGetMatchRewardList(BodyReader& in) {
 int CNetSystem::ProcessMatchMyGiftList(BodyReader& in) {
     Controller().m_myGiftList = in.List(in.Int(), ReadOwnPrize);
     SortOwnPrizes();
+    if (auto* hall = MatchHall()) hall->OnUpdateRank();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Popups.h"
 #include "foundation/PopuLayer.h"
+#include "halls/BiSai.h"
 #include "halls/HallActions.h"
 #include "protocol/HandlerSupport.h"
 #include "rewards/GetReward.h"
@@ -133,6 +134,8 @@ int CNetSystem::ProcessRoomBiSaiInfo(BodyReader& in) {
     kfSVar payload;
     payload["Rank"] = in.Int();
     payload["LeftTime"] = in.Int();
+    // The table's word is the later one, and the hall's screens count on from it as well.
+    if (Controller().m_hallMatchState > 0) Controller().SetMatchSecondsLeft(payload["LeftTime"].ToInt());
     if (auto* room = GameRoom()) room->OnUpdateXianShiInfo(payload);
     return 0;
 }
@@ -143,6 +146,8 @@ int CNetSystem::ProcessRoomBiSaiOver(BodyReader& in) {
     prize.itemUrl = in.Text();
     Controller().m_myGiftList.push_back(prize);
     SortOwnPrizes();
+    // A match that ends while the player is in its hall sends the prize there.
+    if (auto* hall = MatchHall()) hall->OnUpdateRank();
 
     kfSVar payload;
     payload["MatchRank"] = prize.matchRank;

@@ -156,7 +156,7 @@ void CNetSystem::LeaveLostTable() {
     CloseRoom();
     CancleActionTimer();
     g_RoomConfig.SetInGame(false);
-    Controller().DirectNextScene(NextScene::kGameHall);
+    Controller().DirectNextScene(Controller().HallBeforeTable());
     ShowTip(handRan ? "str_hand_lost_with_server" : "str_unknow_net_error", kTipSeconds);
 }
 

@@ -138,6 +138,19 @@ int OwnCoins() {
     return CLandlordMain::instance()->GetHostPlayer()->m_userMoney;
 }
 
+/// The balance for which the coins list was last asked again, whichever board asked.
+int s_coinsAskedFor = -1;
+
+/// A list whose figure for the player is not their balance was made before the balance last changed, and would rank
+/// them beside others by figures of different times. It is asked again, once for each balance, since a server that
+/// does not rank the player sends no figure of theirs at all.
+void AskAgainIfOlderThanCoins(const RankingList& list) {
+    const int coins = OwnCoins();
+    if (list.ownScore == coins || s_coinsAskedFor == coins) return;
+    s_coinsAskedFor = coins;
+    CNetSystem::instance()->RequireXunBuSiRankingListSend();
+}
+
 void AddScore(engine::Node* row, const rankingItem_t& item, int type) {
     engine::Label* score = AddLabelCom(layout::kRankingBoard, "RankingUserScore", row);
     if (!score) return;
@@ -230,6 +243,7 @@ void CLandRankingBoard::ListArrived(int type) {
 
 void CLandRankingBoard::CoinsChanged() {
     if (m_shown != Type::kXunBuSi || !m_centreNode) return;
+    AskAgainIfOlderThanCoins(CLandVantaMain::instance()->m_xunBuSiRankingList);
     if (auto* score = dynamic_cast<engine::Label*>(m_centreNode->getChildByName("RankingSelfScore"))) {
         score->setString(LocalizedIt("KEY_UserInfo_JinBi_Font") + std::to_string(OwnCoins()));
     }
@@ -244,6 +258,7 @@ void CLandRankingBoard::LoadRanking(int type) {
     }
 
     const CLandVantaMain* controller = CLandVantaMain::instance();
+    if (type == Type::kXunBuSi) AskAgainIfOlderThanCoins(controller->m_xunBuSiRankingList);
     if (type == Type::kXianShi && !controller->m_rankingList.rows.empty()) return LoadRankingXianShi();
     if (type == Type::kXunBuSi && !controller->m_xunBuSiRankingList.rows.empty()) return LoadRankingXunBuSi();
 

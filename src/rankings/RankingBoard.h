@@ -16,7 +16,7 @@ class ScrollView;
 }  // namespace engine
 
 /// It shows what the controller holds: when a tab is chosen, and again when that tab's list arrives. The player's own
-/// coins are always the balance as it is now, not as it was when the list was made.
+/// coins are always the balance as it is now; a coins list made before that balance is asked for again.
 class CLandRankingBoard : public CBoardFrame {
 public:
     /// The kinds, as the tabs' tags give them.

@@ -1,4 +1,5 @@
 // The news under the top panel: the ticker, and the one line that tells of a match or else counts the spectators.
+#include <algorithm>
 #include <string>
 
 #include "app/Localized.h"
@@ -13,17 +14,13 @@ using namespace room;
 namespace {
 
 constexpr char kNoticeLine[] = "BiSaiInfo";
-constexpr int kNoRank = -1;
-constexpr int kSecondsPerMinute = 60;
+constexpr char kMatchClockTimer[] = "MatchClock";
+constexpr float kMatchClockSeconds = 1;
 
 std::string MatchProgress(int seconds, int rank) {
-    std::string text = LocalizedIt("KEY_GameRoom_BiSaiTime_Font1");
-    if (seconds > kSecondsPerMinute) {
-        text += std::to_string(seconds / kSecondsPerMinute) + LocalizedIt("KEY_GameRoom_BiSaiTime_Font2");
-    } else {
-        text += std::to_string(seconds) + "秒";
-    }
-    text += rank == kNoRank ? ReaderText(", 无排名", ", 無排名") : ", 排名: " + std::to_string(rank);
+    std::string text = LocalizedIt("KEY_GameRoom_BiSaiTime_Font1") + MatchTimeLeft(seconds);
+    text += rank == CLandlordGameRoom::kNoMatchRank ? ReaderText(", 无排名", ", 無排名")
+                                                    : ", 排名: " + std::to_string(rank);
     return text;
 }
 
@@ -47,17 +44,30 @@ void CLandlordGameRoom::AddTicker() {
 void CLandlordGameRoom::OnHallMatchStart() {
     if (Hand().m_roomBaseChip != Controller().m_hallMatchBaseChip) {
         OnUpdateXianShiInfoOther();
-    } else if (!m_matchNotice) {
-        // From now on the room's server sends the time and the rank.
-        ShowMatchNotice(MatchProgress(Controller().m_hallMatchLeftTime, kNoRank));
+    } else if (!m_matchNotice || !m_matchNotice->isVisible()) {
+        // From now on the room's server sends the rank, and the time left again.
+        m_matchRank = kNoMatchRank;
+        StartMatchClock();
     }
 }
 
 void CLandlordGameRoom::OnUpdateXianShiInfo(kfSVar& match) {
-    ShowMatchNotice(MatchProgress(match["LeftTime"].ToInt(), match["Rank"].ToInt()));
+    m_matchRank = match["Rank"].ToInt();
+    StartMatchClock();
+}
+
+// The server tells the time left when the player sits down and when a hand ends; the line counts on in between.
+void CLandlordGameRoom::StartMatchClock() {
+    ShowMatchClock();
+    schedule(kMatchClockTimer, kMatchClockSeconds, [this] { ShowMatchClock(); });
+}
+
+void CLandlordGameRoom::ShowMatchClock() {
+    ShowMatchNotice(MatchProgress(std::max(Controller().MatchSecondsLeft(), 0), m_matchRank));
 }
 
 void CLandlordGameRoom::OnUpdateXianShiInfoOther() {
+    unschedule(kMatchClockTimer);
     ShowMatchNotice(LocalizedIt("KEY_GameRoom_BiSaiOtherRoom_Font1") + "[" +
                     std::to_string(Controller().m_hallMatchBaseChip) + "]" +
                     LocalizedIt("KEY_GameRoom_BiSaiOtherRoom_Font2"));
@@ -72,6 +82,7 @@ void CLandlordGameRoom::ShowMatchNotice(const std::string& text) {
 }
 
 void CLandlordGameRoom::HideNoticeMatch() {
+    unschedule(kMatchClockTimer);
     if (m_matchNotice) m_matchNotice->setVisible(false);
     UpdateViewerInfoText();
 }

@@ -176,7 +176,7 @@ void CLandlordGameRoom::onUserExit(kfSVar& event) {
     CLandVantaPlayer* leaver = ViewOfUser(event["UserID"].ToInt());
     if (!leaver) return;
     if (leaver == GetPlayerClass(kOwnSeat) && !IsSpectator()) {
-        Controller().m_nextSceneType = NextScene::kSumHall;
+        Controller().m_nextSceneType = Controller().HallBeforeTable();
         playHideAnim();
         return;
     }

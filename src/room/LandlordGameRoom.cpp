@@ -115,12 +115,15 @@ void CLandlordGameRoom::setVisible(bool visible) {
     CLandSceneBase::setVisible(visible);
     if (!visible) {
         EndVisit();
+        // The next table may not be the match's.
+        HideNoticeMatch();
         m_ticker.StopBroadCast();
         UnloadTexture();
     } else if (!std::exchange(m_firstShow, false)) {
         LoadTexture();
         StartBroadCast();
         onEnsureGameType();
+        if (Controller().m_hallMatchState > 0) OnHallMatchStart();
         ReEnterRoom();
         playShowAnim();
     }
@@ -169,7 +172,7 @@ void CLandlordGameRoom::playHideAnim() {
 
 void CLandlordGameRoom::QuitRoom() {
     CNetSystem::instance()->CloseRoomConnection();
-    Controller().m_nextSceneType = NextScene::kGameHall;
+    Controller().m_nextSceneType = Controller().HallBeforeTable();
     playHideAnim();
 }
 
@@ -199,7 +202,7 @@ void CLandlordGameRoom::OnReturnCallBack(int /*code*/) {
 void CLandlordGameRoom::onKickOut() {
     Controller().m_kickedFromRoom = true;
     if (IsDirectPlay()) return;
-    Controller().m_nextSceneType = NextScene::kGameHall;
+    Controller().m_nextSceneType = Controller().HallBeforeTable();
     playHideAnim();
 }
 

@@ -55,6 +55,8 @@ public:
     };
 
     static constexpr int kChangeTableSeconds = 3;
+    /// The rank of a player who has not yet finished a hand of the match.
+    static constexpr int kNoMatchRank = -1;
 
     // Life cycle and leaving (LandlordGameRoom.cpp).
 
@@ -340,6 +342,8 @@ private:
     // GameRoomNotices.cpp
     void AddTicker();
     void OnUpdateXianShiInfoOther();
+    void StartMatchClock();
+    void ShowMatchClock();
     void ShowMatchNotice(const std::string& text);
     void HideNoticeMatch();
     void UpdateViewerInfoText();
@@ -389,6 +393,7 @@ private:
     std::int64_t m_lastHintMs = -1'000'000;  ///< When the hint was last pressed.
     engine::Button* m_cancelAIBtn = nullptr;
     engine::Label* m_matchNotice = nullptr;
+    int m_matchRank = kNoMatchRank;  ///< The player's in the running match, as the room's server last gave it.
     engine::Label* m_viewerCountText = nullptr;
     engine::ListView* m_viewerBoard = nullptr;
 };

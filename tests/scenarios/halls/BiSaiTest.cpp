@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "scenarios/halls/HallTest.h"
 
 using namespace support;
@@ -10,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -50,6 +52,11 @@ protected:
         const engine::Node* button = Card(1)->getChildByName("BaoMingBtn");
         const engine::Node* coin = button->getChildByName("CoinType");
         return (coin->isVisible() ? "[coin] " : "") + button->getChildByName<engine::Label>("BaoMingFei")->getString();
+    }
+    /// The picture of the button's lettering.
+    std::string SignUpTitle() {
+        const auto* title = Card(1)->getChildByName("BaoMingBtn")->getChildByName<engine::Sprite>("BaoMingTitle");
+        return title->getSpriteFrame().name;
     }
 
     void CloseInfoBoard() {
@@ -107,6 +114,68 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
 }
 
+// The answer to the first tap of a double tap comes before the second: that one neither undoes the first nor asks
+// again, so that the player reads the first one's outcome.
+TEST_F(MatchHall, ADoubleTapSignsUpWithdrawsAndClaimsOnce) {
+    Offer().newAccount.prizes = {{11, 2, Coins(500)}};
+    Visit();
+    TapSignUp(1);
+    DoubleTap("SureBtn", 2);
+    Settle();
+    EXPECT_TRUE(Server().Player()->signedUp);
+    EXPECT_TRUE(IsShown("BaoMingLogo"));
+    DoubleTap("SureBtn", 2);
+    Settle();
+    EXPECT_FALSE(Server().Player()->signedUp);
+    EXPECT_FALSE(IsShown("BaoMingLogo"));
+    EXPECT_THAT(Requests(Request::kMatchSignUp), SizeIs(1));
+    EXPECT_THAT(Requests(Request::kMatchWithdraw), SizeIs(1));
+    CloseInfoBoard();
+
+    Tap("MyBtnSelect");
+    DoubleTap("BtnGetAward_Self", 1);
+    Settle();
+    EXPECT_THAT(Requests(Request::kClaimPrize), SizeIs(1));
+    EXPECT_EQ(ShownCoins(), "10,500");
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_get_reward_success")));
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_get_reward_failed"))));
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_join_match_failed"))));
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_quit_match_failed"))));
+}
+
+// Signed up, running with the time left, over: the card and its board follow the match, also while the board is open.
+TEST_F(MatchHall, TheTimedMatchsCardAndBoardSayWhatItsPhaseOffers) {
+    Visit();
+    TapSignUp(1);
+    Tap("SureBtn");
+    WaitFor("BaoMingLogo");
+
+    Server().StartMatch(30min + 30s);
+    WaitForText("比赛进行中");
+    EXPECT_EQ(TextOf("SureBtn"), "参 赛");
+    EXPECT_FALSE(IsShown("BaoMingLogo"));
+    EXPECT_THAT(TextOf("UpdateText"), testing::StartsWith("比赛剩余30分钟\n"));
+    CloseInfoBoard();
+    EXPECT_EQ(SignUpButton(), "剩30分钟");
+    EXPECT_THAT(SignUpTitle(), HasSubstr("front_hong_cansai"));
+
+    Wait(2min);
+    EXPECT_EQ(SignUpButton(), "剩28分钟");
+    Tap(Card(1));
+    EXPECT_EQ(TextOf("SureBtn"), "参 赛");
+    EXPECT_THAT(TextOf("UpdateText"), HasSubstr("比赛剩余28分钟"));
+
+    Server().EndMatch();
+    WaitForText("每晚21点-23点");
+    EXPECT_EQ(TextOf("SureBtn"), "未开始");
+    EXPECT_THAT(TextOf("UpdateText"), Not(HasSubstr("比赛剩余")));
+    CloseInfoBoard();
+    EXPECT_EQ(SignUpButton(), "[coin] 免费");
+    EXPECT_THAT(SignUpTitle(), HasSubstr("front_hong_baoming"));
+    TapSignUp(1);
+    EXPECT_EQ(TextOf("SureBtn"), "报 名");
+}
+
 TEST_F(MatchHall, ItsBoardGoesWithIt) {
     Visit();
     TapSignUp(1);
@@ -151,6 +220,65 @@ TEST_F(MatchHall, OnlyTheTimedMatchCanBeEnteredAndOnlyWhileItRuns) {
     EXPECT_EQ(Server().Player()->roomLevel, 2);
 }
 
+TEST_F(MatchHall, EveryWayOutOfItsTableLeadsBackHere) {
+    enum class Way { kBackKey, kMenu, kKick, kSentAway };
+    Offer().matchLevel = 2;
+    Server().StartMatch(1h);
+    Visit();
+    for (const Way way : {Way::kBackKey, Way::kMenu, Way::kKick, Way::kSentAway}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Tap(Card(1));
+        Tap("SureBtn");
+        WaitForScene(SceneType::kGameRoom);
+        WaitFor("ReadyBtn1");
+        switch (way) {
+            case Way::kBackKey:
+                PressBack();
+                break;
+            case Way::kMenu:
+                Tap("MenuBtn");
+                Tap("QuitRoomBtn");
+                break;
+            case Way::kKick:
+                Push(Message(Reply::kKick).Int(1).Text(""), Channel::kRoom);
+                break;
+            case Way::kSentAway:
+                Push(Message(Reply::kUserLeave).Int(Server().Player()->id), Channel::kRoom);
+                break;
+        }
+        WaitForScene(SceneType::kBiSai);
+    }
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_time_out_not_ready")));
+}
+
+// The table hears the time left when the player sits down and when a hand ends; in between it counts on by itself.
+TEST_F(MatchHall, TheTimeLeftAtItsTableCountsOn) {
+    Offer().matchLevel = 2;
+    Server().StartMatch(10min);
+    Visit();
+    Tap(Card(1));
+    Tap("SureBtn");
+    WaitForScene(SceneType::kGameRoom);
+    WaitForText("比赛剩余");
+    EXPECT_THAT(TextOf("BiSaiInfo"), HasSubstr("比赛剩余9分钟"));
+    Wait(2min);
+    EXPECT_THAT(TextOf("BiSaiInfo"), HasSubstr("比赛剩余7分钟"));
+    Wait(7min + 20s);
+    const auto secondsShown = [this] {
+        const std::string text = TextOf("BiSaiInfo");
+        const std::string before = "比赛剩余";
+        const auto from = text.find(before);
+        const auto to = text.find("秒");
+        if (from == std::string::npos || to == std::string::npos) return -1;
+        return std::stoi(text.substr(from + before.size(), to - from - before.size()));
+    };
+    const int early = secondsShown();
+    EXPECT_GT(early, 10);
+    EXPECT_LT(early, 60);
+    Wait(10s);
+    EXPECT_EQ(secondsShown(), early - 10);
+}
+
 TEST_F(MatchHall, ANewWinnerPushesTheOthersDown) {
     Offer().winners = {{Offer().people[0], Tea()}, {Offer().people[1], Coins(500)}};
     Visit();
@@ -189,6 +317,16 @@ TEST_F(MatchHall, AButtonClaimsItsOwnPrizeThoughTheListHasChanged) {
     prizes.clear();
     TapClaim(1);
     EXPECT_THAT(Requests(Request::kClaimPrize), SizeIs(1));
+}
+
+// A match that ends while the player is in the hall sends its prize there, and its board says to claim it here.
+TEST_F(MatchHall, APrizeThatComesWhileTheOwnPrizesAreOpenShowsAtOnce) {
+    Offer().newAccount.prizes = {{11, 2, Coins(500)}};
+    Visit();
+    Tap("MyBtnSelect");
+    Push(Message(Reply::kRoomMatchOver).Int(12).Int(1).Int(1).Int(Item::kCoins).Int(2'000).Text("金币").Text(""));
+    EXPECT_THAT(RowTexts("AwardThing_Self"), ElementsAre("2000金币", "500金币"));
+    EXPECT_THAT(FindAll("BtnGetAward_Self"), SizeIs(2));
 }
 
 TEST_F(MatchHall, APrizeThatComesByPostIsClaimedThroughTheAddressForm) {

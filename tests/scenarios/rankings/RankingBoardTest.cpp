@@ -118,6 +118,36 @@ TEST_F(RankingBoard, EachTabShowsWhatHasArrivedAndAsksAgainAtMostOnceAMinute) {
     WaitUntilGone(kRankingPopupName);
 }
 
+// The coins change between two openings a minute apart, by a hand or a prize: the list of before would stand the
+// player, with their coins of now, below someone with fewer.
+TEST_F(RankingBoard, AListOlderThanThePlayersCoinsIsAskedForAgain) {
+    LogIn();
+    ForgetHistory();
+    int richest = 0;
+    for (const auto& person : Server().GetLobby().people) richest = std::max(richest, person.coins);
+    const auto earn = [&](int coins) {
+        Server().Player()->coins = coins;
+        Controller().UpdateMoneyUser(coins);
+    };
+    earn(richest + 1);
+    Open();
+    Settle();
+    EXPECT_THAT(RankRequests(), ElementsAre("coins"));
+    EXPECT_EQ(TextOf("RankingUser"), "当前排名: 1");
+    EXPECT_THAT(Server().Player()->nickname, StartsWith(Names().front()));
+
+    // Asked once for a balance, however often the board opens; again when it changes while the board is open.
+    PressBack();
+    WaitUntilGone("RankListBoard");
+    Open();
+    Settle();
+    EXPECT_THAT(RankRequests(), ElementsAre("coins"));
+    earn(0);
+    Settle();
+    EXPECT_THAT(RankRequests(), ElementsAre("coins", "coins"));
+    EXPECT_EQ(TextOf("RankingUser"), "当前排名: " + std::to_string(Server().GetLobby().people.size() + 1));
+}
+
 TEST_F(RankingBoard, ARowDrawsEveryDigitOfItsRankAndAMedalForTheFirstThree) {
     struct Row {
         int rank;

@@ -44,6 +44,11 @@ GALLERY(halls, matches_signed_up) {
     game.WaitUntilGone("SureBtn");
 }
 
+GALLERY(halls, matches_running) {
+    game.Server().StartMatch(45min);
+    VisitHall(game, NextScene::kBiSai);
+}
+
 GALLERY(halls, own_prizes) {
     standin::Lobby& lobby = game.Server().GetLobby();
     lobby.newAccount.prizes = {{1, 4, lobby.winners[0].item}, {2, 1, lobby.winners[3].item}};

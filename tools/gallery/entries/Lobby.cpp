@@ -48,3 +48,10 @@ GALLERY(lobby, match_info) {
     game.Tap(game.Get("ScrollViewHallCard")->getChildByTag(1)->getChildByName("BaoMingBtn"));
     game.Wait(2s);
 }
+
+GALLERY(lobby, match_info_running) {
+    game.Server().StartMatch(45min);
+    VisitHall(game, NextScene::kBiSai);
+    game.Tap(game.Get("ScrollViewHallCard")->getChildByTag(1)->getChildByName("BaoMingBtn"));
+    game.Wait(2s);
+}
