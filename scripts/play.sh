@@ -26,7 +26,7 @@ standin=
 game=
 trap 'kill $game $standin 2>/dev/null || true; wait' EXIT
 
-# The stand-in prints a line once it listens, and exits with status 2 when its port is taken.
+# The stand-in prints a line once it listens, and exits with status 4 when its port is taken.
 for port in {20201..20220}; do
     exec {output}< <(exec "$programs/landlord-standin" --port "$port" "${standin_options[@]}")
     standin=$!
@@ -34,7 +34,7 @@ for port in {20201..20220}; do
         echo "$greeting"
         break
     fi
-    wait "$standin" || (($? == 2)) || exit 1
+    wait "$standin" || (($? == 4)) || exit 1
     standin=
 done
 if [[ -z $standin ]]; then

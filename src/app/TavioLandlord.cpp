@@ -1,5 +1,7 @@
 #include "app/TavioLandlord.h"
 
+#include <utility>
+
 #include "app/Upgrade.h"
 #include "app/VantaMain.h"
 #include "base/Clock.h"
@@ -16,7 +18,10 @@ void CTavioLandlord::VantaStartUp() {
     CLandVantaMain::instance()->VantaStartup();
 }
 
+// Once a launch: the launch layer and the end of its update check may both ask, and a second start would build every
+// screen again under the player's finger.
 void CTavioLandlord::StartScene() {
+    if (std::exchange(m_started, true)) return;
     CLandVantaMain* controller = CLandVantaMain::instance();
     controller->InitResolutionV2(GetDownloadResourceDir());
     controller->InitTimerGlob();

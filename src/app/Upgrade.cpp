@@ -1,11 +1,17 @@
 #include "app/Upgrade.h"
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
 #include "app/OperatorValues.h"
 #include "engine/FileUtils.h"
 #include "engine/FrameCache.h"
 #include "engine/Json.h"
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/View.h"
 #include "foundation/GameEngine.h"
@@ -39,6 +45,30 @@ constexpr std::chrono::seconds kConnectionTimeout{12};
 
 std::string DownloadDir() {
     return engine::FileUtils::getInstance()->getWritablePath() + "download/";
+}
+
+// The updater unpacks here; a whole package then waits as the next one until a launch puts it in place.
+std::string IncomingDir() {
+    return DownloadDir() + "incoming/";
+}
+
+std::string NextPackageDir() {
+    return DownloadDir() + "next/";
+}
+
+/// Moves every file of `from` over its namesake in `to`, and drops `from`.
+void MoveFilesOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from, error)) {
+        if (entry.is_regular_file(error)) files.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : files) {
+        const std::filesystem::path target = to / std::filesystem::relative(file, from, error);
+        std::filesystem::create_directories(target.parent_path(), error);
+        std::filesystem::rename(file, target, error);
+    }
+    std::filesystem::remove_all(from, error);
 }
 
 engine::Sprite* AddBarSprite(const char* frame, engine::Node* parent) {
@@ -104,6 +134,7 @@ void Upgrade::AddPictures() {
 }
 
 void Upgrade::cleanup() {
+    if (m_updater && m_updater->isUpdating()) KeepUntilTheCheckEnds();
     for (engine::Sprite* sprite : {m_background.get(), m_barFrame.get(), m_barFill.get()}) {
         if (!sprite) continue;
         sprite->removeFromParent();
@@ -130,7 +161,7 @@ void Upgrade::SetUrl(const std::string& packageUrl, const std::string& versionUr
 engine::ZipUpdater* Upgrade::getAssetManager() {
     if (!m_updater) {
         AddPictures();  // The layer stays up for the check and the download.
-        m_updater = std::make_unique<engine::ZipUpdater>(m_packageUrl, m_versionUrl, m_storagePath);
+        m_updater = std::make_unique<engine::ZipUpdater>(m_packageUrl, m_versionUrl, IncomingDir());
         m_updater->setDelegate(this);
         m_updater->setConnectionTimeout(kConnectionTimeout);
     }
@@ -140,6 +171,16 @@ engine::ZipUpdater* Upgrade::getAssetManager() {
 void Upgrade::initDownloadDir() {
     m_storagePath = DownloadDir();
     engine::FileUtils::createDirectory(m_storagePath);
+    if (!g_pGameEngine || !g_pGameEngine->HasStarted()) MoveFilesOver(NextPackageDir(), GetDownloadResourceDir());
+}
+
+void Upgrade::KeepUntilTheCheckEnds() {
+    m_keptForTheCheck = this;
+}
+
+void Upgrade::CheckEnded() {
+    // Not at once: the updater that calls is the layer's own.
+    if (m_keptForTheCheck) engine::scheduler().post([kept = std::exchange(m_keptForTheCheck, {})] {});
 }
 
 void Upgrade::reset(engine::Node*) {
@@ -164,14 +205,20 @@ void Upgrade::onProgress(int percent) {
 }
 
 void Upgrade::onSuccess() {
+    CheckEnded();
     m_label->setString("download success");
     m_label->setVisible(false);
+    MoveFilesOver(IncomingDir() + "Resources", NextPackageDir());
+    // The screens that the player is using stay, on the files that they were built from.
+    if (g_pGameEngine->HasStarted()) return;
+    MoveFilesOver(NextPackageDir(), GetDownloadResourceDir());
     engine::FileUtils::getInstance()->addSearchPath(GetDownloadResourceDir(), true);
     // Last, because starting the game removes this layer.
     g_pGameEngine->StartScene();
 }
 
 void Upgrade::onError(int code) {
+    if (code != engine::ZipUpdater::kNoNewVersion) CheckEnded();
     if (code == engine::ZipUpdater::kNoNewVersion) {
         m_label->setString("no new version");
         onSuccess();

@@ -1,5 +1,7 @@
 // The launch layer, which can download a newer resource package behind a progress bar. Launch shows it for the first
-// frame and goes straight on to the game without starting that; the scene, which owns the layer, then drops it.
+// frame and goes straight on to the game without starting that; the scene, which owns the layer, then drops it. A check
+// that is under way then goes on without the layer, and a package that comes once the game has started waits for the
+// next launch, so that the running game never mixes the files of two versions.
 #pragma once
 
 #include <memory>
@@ -31,6 +33,7 @@ public:
     void SetUrl(const std::string& packageUrl, const std::string& versionUrl);
     /// Made on first demand, with this layer as its delegate.
     engine::ZipUpdater* getAssetManager();
+    /// Also puts in place a package that came too late for the launch before.
     void initDownloadDir();
     /// Throws away what has been downloaded.
     void reset(engine::Node* sender);
@@ -44,6 +47,9 @@ private:
     /// The background and the progress bar, once an update is to be checked.
     void AddPictures();
     void ShowProgress(bool shown);
+    /// Lets the layer outlive the scene while its check runs.
+    void KeepUntilTheCheckEnds();
+    void CheckEnded();
 
     std::string m_storagePath;
     std::string m_packageUrl;
@@ -55,4 +61,5 @@ private:
     engine::Ref<engine::Sprite> m_barFrame;
     engine::Ref<engine::Sprite> m_barFill;
     engine::Ref<engine::Sprite> m_background;
+    engine::Ref<Upgrade> m_keptForTheCheck;
 };

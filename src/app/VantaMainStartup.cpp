@@ -179,7 +179,7 @@ void CLandVantaMain::cleanOnlineCache() {
 }
 
 void CLandVantaMain::StartScene() {
-    // The launch layer goes. So would the screens, should an update end after the game has started.
+    // The launch layer goes; the game starts once a launch, so nothing else is there yet.
     m_curScene = nullptr;
     m_sceneType = SceneType::kNone;
     g_pGameEngine->GetScene()->removeAllChildren();

@@ -29,7 +29,9 @@ engine::Size ParseSize(const std::string& text) {
     char times = 0;
     stream >> width >> times >> height;
     if (!stream.eof() || times != 'x' || !isSide(width) || !isSide(height)) {
-        throw CLI::ValidationError("--size", "expected a width and a height such as 1280x720");
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " + std::to_string(kSmallestSide) +
+                                                 " to " + std::to_string(engine::Image::kMaxSide) +
+                                                 " pixels, such as 1280x720");
     }
     return {width, height};
 }
@@ -50,7 +52,8 @@ std::variant<GameOptions, ExitStatus> ParseCommandLine(int argc, const char* con
         .add_option("--locale", options.locale,
                     "zh_CN for simplified characters, zh_TW for traditional (default: yours)")
         ->type_name("NAME");
-    program.add_option("--size", size, "The window's size (default: 1280x720)")->type_name("WxH");
+    program.add_option("--size", size, "The window's size, each side from 160 to 8192 (default: 1280x720)")
+        ->type_name("WxH");
     program.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     program.add_option("--data-dir", dataDir, "Where settings and caches go (default: $XDG_DATA_HOME/landlord)")
         ->type_name("DIR");
@@ -62,7 +65,7 @@ std::variant<GameOptions, ExitStatus> ParseCommandLine(int argc, const char* con
         if (program.count("--size")) options.size = ParseSize(size);
         if (program.count("--config")) ApplyConfigFile(config, options.values);
         if (program.count("--server") && !options.values.ApplyServer(server)) {
-            throw CLI::ValidationError("--server", "expected HOST or HOST:PORT");
+            throw CLI::ValidationError("--server", "expected HOST or HOST:PORT, the port from 1 to 65535");
         }
     } catch (const CLI::ParseError& stop) {
         return ExitStatus{program.exit(stop, out, errors) == 0 ? 0 : kUsageError};

@@ -43,6 +43,8 @@ public:
     virtual void ExitGame(int /*reason*/) {}
 
     engine::Scene* GetScene() const { return m_scene; }
+    /// Whether `StartScene` has run in this launch.
+    bool HasStarted() const { return m_started; }
 
     /// Sets the two codes from a two-letter country and language.
     void SetLocale(std::string_view country, std::string_view language);
@@ -59,6 +61,7 @@ public:
 protected:
     /// In wall seconds.
     std::int64_t m_lastNetChangeTime = 0;
+    bool m_started = false;
 
 private:
     int m_countryAreaCode = 0;

@@ -36,11 +36,11 @@ void NoteShutdownSignal(int signal) {
 const char* DescribeSignal(int signal) {
     switch (signal) {
         case SIGINT:
-            return "Received SIGINT scheduling shutdown...";
+            return "Stopping on SIGINT.";
         case SIGTERM:
-            return "Received SIGTERM scheduling shutdown...";
+            return "Stopping on SIGTERM.";
         default:
-            return "Received shutdown signal, scheduling shutdown...";
+            return "Stopping on a signal.";
     }
 }
 

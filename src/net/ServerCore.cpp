@@ -141,7 +141,7 @@ void ExitServer() {
 
 void prepareForShutdown() {
     closeListeningSockets(true);
-    bnetLog(kLogWarning, "Server is now ready to exit, bye bye...");
+    bnetLog(kLogWarning, "The network engine has stopped.");
 }
 
 int listenToPort(int port, std::vector<int>& sockets) {

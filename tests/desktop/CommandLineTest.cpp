@@ -40,12 +40,16 @@ TEST_F(CommandLine, TheServerOptionWinsOverTheConfigurationAndALaterOptionOverAn
     EXPECT_FALSE(std::get<GameOptions>(Parse({})).sandbox);
 }
 
-TEST_F(CommandLine, AMistakeIsNamedAndEndsTheProgram) {
+TEST_F(CommandLine, AMistakeIsNamedWithItsRuleAndEndsTheProgram) {
     engine::FileUtils::writeFile(config, R"({"routerHots": "x"})");
-    const std::pair<std::vector<const char*>, const char*> cases[] = {{{"--size", "800"}, "--size"},
-                                                                      {{"--size", "800x600x"}, "--size"},
-                                                                      {{"--size", "0x600"}, "--size"},
-                                                                      {{"--server", "host:port"}, "--server"},
+    constexpr const char* kSizeRule = "--size: expected WIDTHxHEIGHT, each from 160 to 8192 pixels, such as 1280x720";
+    constexpr const char* kServerRule = "--server: expected HOST or HOST:PORT, the port from 1 to 65535";
+    const std::pair<std::vector<const char*>, const char*> cases[] = {{{"--size", "800"}, kSizeRule},
+                                                                      {{"--size", "800x600x"}, kSizeRule},
+                                                                      {{"--size", "100x50"}, kSizeRule},
+                                                                      {{"--size", "1280x8193"}, kSizeRule},
+                                                                      {{"--server", "host:port"}, kServerRule},
+                                                                      {{"--server", "host:0"}, kServerRule},
                                                                       {{"--config", "/no/such"}, "/no/such"},
                                                                       {{"--config", config.c_str()}, "routerHots"},
                                                                       {{"--what"}, "--what"}};
@@ -53,6 +57,7 @@ TEST_F(CommandLine, AMistakeIsNamedAndEndsTheProgram) {
         EXPECT_EQ(std::get<ExitStatus>(Parse(arguments)).code, 2) << hint;
         EXPECT_THAT(errors.str(), HasSubstr(hint));
     }
+    EXPECT_TRUE(std::holds_alternative<GameOptions>(Parse({"--size", "160x8192"})));
     EXPECT_EQ(std::get<ExitStatus>(Parse({"--help"})).code, 0);
     EXPECT_THAT(out.str(), HasSubstr("--fullscreen"));
 }

@@ -97,7 +97,7 @@ void RaiseThen(int signal, void (*next)(kfBnetServer&)) {
 }
 
 TEST(ServerSignalDeathTest, ShutsDownOnTheMainThreadWithTheSignalsStatus) {
-    constexpr const char* kOutput = "still here.*ready to exit";
+    constexpr const char* kOutput = "still here.*The network engine has stopped";
     EXPECT_EXIT(RaiseThen(SIGTERM, [](auto& s) { s.RunServerWhileBlocked(1); }), testing::ExitedWithCode(0), kOutput);
     EXPECT_EXIT(RaiseThen(SIGTERM, [](auto& s) { s.RunServer(); }), testing::ExitedWithCode(0), kOutput);
     EXPECT_EXIT(RaiseThen(SIGINT, [](auto&) { ShutDownIfSignalled(); }), testing::ExitedWithCode(1), kOutput);

@@ -69,6 +69,44 @@ def first_login(peer, device, name):
     return struct.unpack_from(">i", peer.wait_for(DAILY_REWARD), 8)[0]
 
 
+USAGE_ERROR = 2
+PORT_TAKEN = 4
+
+
+class Usage(unittest.TestCase):
+    def run_with(self, *options):
+        return subprocess.run([PROGRAM, *options], capture_output=True, timeout=60, check=False)
+
+    def test_a_mistake_is_named_with_its_rule_and_ends_with_status_2(self):
+        cases = [
+            (["--port", "0"], b"--port takes a whole number from 1 to 65535"),
+            (["--port", "many"], b"--port takes a whole number from 1 to 65535"),
+            (["--port=70000"], b"--port takes a whole number from 1 to 65535"),
+            (["--seed", "-1"], b"--seed takes a whole number from 0 to 4294967295"),
+            (["--new-version", "soon"], b"--new-version takes optional or forced"),
+            (["--data-dir"], b"--data-dir needs a value"),
+            (["--what", "--wild"], b"unknown option --what"),
+            (["surplus"], b"unknown option surplus"),
+        ]
+        for options, words in cases:
+            with self.subTest(options=options):
+                answer = self.run_with(*options)
+                self.assertEqual((answer.returncode, answer.stdout), (USAGE_ERROR, b""))
+                first, *rest = answer.stderr.splitlines()
+                self.assertEqual(first, b"landlord-standin: " + words)
+                self.assertEqual(rest, [b"Try landlord-standin --help for its options."])
+
+    def test_the_help_names_every_option_in_our_words(self):
+        answer = self.run_with("--help")
+        self.assertEqual((answer.returncode, answer.stderr), (0, b""))
+        for option in [b"--port PORT", b"--seed N", b"--wild", b"--new-version optional|forced", b"--data-dir DIR"]:
+            self.assertIn(option, answer.stdout)
+        self.assertIn(b"--reset", answer.stdout)
+        self.assertIn(b"from 1 to 65535 (default: 20201)", answer.stdout)
+        for parser_words in [b"UINT", b"INT in", b"TEXT", b"=20201"]:
+            self.assertNotIn(parser_words, answer.stdout)
+
+
 class Program(unittest.TestCase):
     def setUp(self):
         self.data_dir = self.enterContext(tempfile.TemporaryDirectory())
@@ -129,7 +167,8 @@ class Program(unittest.TestCase):
         other_data = self.enterContext(tempfile.TemporaryDirectory())
         command = self.command[:-1] + [other_data]
         second = subprocess.run(command, capture_output=True, timeout=60, check=False)
-        self.assertEqual((second.returncode, second.stdout), (2, b""))
+        self.assertEqual((second.returncode, second.stdout), (PORT_TAKEN, b""))
+        self.assertIn(str(self.port).encode(), second.stderr)
 
     def test_a_new_process_finds_the_account_its_name_and_its_coins(self):
         coins = first_login(Peer(self, self.port), b"device", "小明".encode())

@@ -117,6 +117,13 @@ void Scenario::Launch(const Device& device) {
 }
 
 void Scenario::Launch() {
+    OpenWindow();
+    // The first frame shows the launch layer, the step after it builds the first scene, and the next one delivers the
+    // pictures that the scene asked for.
+    Step(3);
+}
+
+void Scenario::OpenWindow() {
     if (IsLaunched()) Fail("the client is already running");
     State& state = *m_state;
     const Device& device = state.device;
@@ -134,9 +141,6 @@ void Scenario::Launch() {
     options.values.routerHost = "127.0.0.1";
     options.values.routerPort = state.standin.Port();
     state.client.emplace(options);
-    // The first frame shows the launch layer, the step after it builds the first scene, and the next one delivers the
-    // pictures that the scene asked for.
-    Step(3);
 }
 
 void Scenario::LogIn(const Device& device) {

@@ -76,6 +76,8 @@ public:
     void LogIn();
     /// The same on another device, which then stays for later launches: `LogIn({.locale = "zh_TW"})`.
     void Launch(const Device& device);
+    /// Launches no further than the window with the launch layer, before its first frame: `Step` goes on from there.
+    void OpenWindow();
     void LogIn(const Device& device);
     Device& GetDevice();
     /// Asks for a table of that room level, after `LogIn` if need be, and waits until the player sits there.

@@ -9,21 +9,27 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "base/Clock.h"
 #include "bench/Bench.h"
 #include "bench/Screens.h"
 #include "desktop/Game.h"
 #include "engine/Director.h"
 #include "engine/Events.h"
+#include "engine/FileUtils.h"
+#include "engine/Input.h"
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/ui/Widget.h"
 #include "foundation/PopuLayer.h"
+#include "foundation/UserDefault.h"
 #include "rules/CardText.h"
+#include "support/LoopbackStandin.h"
 #include "support/Scenario.h"
 #include "support/TablePlayer.h"
 #include "support/TempFolder.h"
@@ -40,6 +46,7 @@ constexpr const char* kNodes = "nodes";
 constexpr const char* kTextures = "textures";
 constexpr const char* kTimesABareWindow = "times a bare window";
 constexpr const char* kCpuPerFrame = "CPU ms a frame";
+constexpr const char* kLostTaps = "taps lost";
 constexpr double kBytesPerMegabyte = 1 << 20;
 
 /// A line of this process's memory status, such as "VmRSS" or "VmHWM", in megabytes.
@@ -175,6 +182,82 @@ void Client_Launch(benchmark::State& state) {
         state.SetIterationTime(took.count());
     }
     state.counters[kTimesABareWindow] = launches / bareWindows;
+}
+
+/// The shown node of that name, or null.
+engine::Node* FindShown(const std::string& name) {
+    engine::Node* found = nullptr;
+    director().getRunningScene()->forEachVisible([&](engine::Node& node) {
+        if (node.getName() == name) found = &node;
+    });
+    return found;
+}
+
+/// From nothing to the first tap that the client takes, for a player who taps the first frame that shows the button:
+/// the guest login of a new player, and the lobby's store for a guest who comes back and is logged in unaided. The
+/// stand-in runs in this process, pumped between frames; the frames come at the main loop's pace, by the real clock.
+/// Most of the time is the login scene's opening, which is drawn to last; the bare window beside it is the floor of
+/// any launch. A tap that the client does not take counts as lost, and the next frame taps again.
+void Client_LaunchToFirstTap(benchmark::State& state, bool returning) {
+    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / support::Scenario::kFramesPerSecond);
+    constexpr auto kPatience = 30s;
+    const std::string button = returning ? "DDZStore" : "ClientLoginBtn";
+    const std::string opened = returning ? kStorePopupName : "VisitorBoard";
+    bench::Offscreen();
+    std::chrono::duration<double> launches{};
+    std::chrono::duration<double> bareWindows{};
+    int lostTaps = 0;
+    for (auto _ : state) {
+        std::optional<TempFolder> dataFolder(std::in_place);
+        support::LoopbackStandin standin({});
+        standin.Server().GetLobby().dailyReward = 0;
+        engine::FileUtils::getInstance()->setWritablePath(dataFolder->path());
+        LoadGameConfig();
+        TQUserDefault& settings = *TQUserDefault::getInstance();
+        settings.setIntegerForKey(setting::kShowStory, 0);
+        if (returning) {
+            settings.setIntegerForKey(setting::kIsFirstLogin, 0);
+            settings.setIntegerForKey(setting::kLoginType, static_cast<int>(LoginType::kGuest));
+        }
+        const auto bare = OpenABareWindow();
+        if (!bare) return state.SkipWithError(engine::view().getError().c_str());
+        bareWindows += *bare;
+
+        OperatorValues values;
+        values.routerHost = "127.0.0.1";
+        values.routerPort = standin.Port();
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<desktop::Game> game(
+            std::in_place,
+            desktop::GameOptions{.dataDir = dataFolder->path(), .locale = "zh_CN", .sandbox = true, .values = values});
+        bool taken = false;
+        bool tapped = false;
+        auto next = start;
+        while (!taken) {
+            if (std::chrono::steady_clock::now() - start > kPatience) return state.SkipWithError("no tap was taken");
+            standin.PumpPackets();
+            standin.PumpWeb();
+            director().step();
+            Show();
+            taken = FindShown(opened) != nullptr;
+            if (taken) break;
+            lostTaps += tapped;
+            tapped = false;
+            if (const engine::Node* shown = FindShown(button)) {
+                engine::input().tap(support::Scenario::CenterOf(shown));
+                tapped = true;
+            }
+            next = std::max(next + kFrame, std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(next);
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        launches += took;
+        state.SetIterationTime(took.count());
+        game.reset();
+        TQUserDefault::destroyInstance();
+    }
+    state.counters[kTimesABareWindow] = launches / bareWindows;
+    state.counters[kLostTaps] = lostTaps;
 }
 
 void Client_BoardFrame(benchmark::State& state) {
@@ -327,6 +410,8 @@ BENCHMARK(Client_BareWindowWithText)
     ->Repetitions(kRepetitions)
     ->DisplayAggregatesOnly();
 BENCHMARK(Client_Launch)->UseManualTime()->Iterations(3)->Repetitions(kRepetitions)->DisplayAggregatesOnly();
+BENCHMARK_CAPTURE(Client_LaunchToFirstTap, NewPlayer, false)->UseManualTime()->Iterations(1)->Repetitions(3);
+BENCHMARK_CAPTURE(Client_LaunchToFirstTap, ReturningGuest, true)->UseManualTime()->Iterations(1)->Repetitions(3);
 BENCHMARK(Client_BoardFrame)->UseRealTime()->Repetitions(kRepetitions)->DisplayAggregatesOnly();
 BENCHMARK(Client_EveryScreen)->UseRealTime()->Iterations(1);
 BENCHMARK(Client_WholeHand)->UseRealTime()->Iterations(1);
@@ -344,6 +429,10 @@ const bench::Figure kWholeHand{{.name = "Client_WholeHand", .maxCounters = {{kSl
 const bench::Figure kGrowth{
     {.name = "Client_Hands20To200", .maxCounters = {{kMegabytes, 5}, {kNodes, 0}, {kTextures, 0}}}};
 const bench::Figure kFirstText{{.name = "Client_BareWindowWithText", .floor = "Client_BareWindow"}};
+const bench::Figure kFirstTapOfANewPlayer{
+    {.name = "Client_LaunchToFirstTap/NewPlayer", .floor = "Client_BareWindow", .maxCounters = {{kLostTaps, 0}}}};
+const bench::Figure kFirstTapOfAReturningGuest{
+    {.name = "Client_LaunchToFirstTap/ReturningGuest", .floor = "Client_BareWindow", .maxCounters = {{kLostTaps, 0}}}};
 const bench::Figure kLaunch{
     {.name = "Client_Launch", .floor = "Client_BareWindow", .maxCounters = {{kTimesABareWindow, 4}}}};
 

@@ -36,6 +36,7 @@ public:
     /// Fetches the version file and, when it differs from the stored version, fetches the package and unpacks it into
     /// the storage folder. Does nothing while an update is running.
     void update();
+    bool isUpdating() const { return m_request != 0; }
 
     /// The version last unpacked; empty when there is none.
     std::string getVersion() const;

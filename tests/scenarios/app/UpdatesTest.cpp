@@ -66,16 +66,19 @@ TEST_F(Updates, TheLaunchLayerShowsProgressAndErrors) {
     EXPECT_TRUE(IsShown("Upgrade/processbg"));
 }
 
-TEST_F(Updates, ADownloadedPackageStartsTheGameOnItsFilesUntilItIsReset) {
+// The screens stay on the files that they were built from.
+TEST_F(Updates, APackageThatComesOnceTheGameRunsIsUsedFromTheNextLaunchUntilItIsReset) {
     web.serve("/version", "2");
     web.serve("/package.zip", ZipOf({{"Resources/news.txt", "new"}}));
+    const engine::Node* screen = Controller().GetCurScene();
     ShowLaunchLayer()->getAssetManager()->update();
     ASSERT_TRUE(FinishHttpRequests());
     Step();
-    EXPECT_EQ(Read("news.txt"), "new");
-    EXPECT_FALSE(IsShown("Upgrade"));
-    EXPECT_TRUE(Controller().GetCurScene()->isShown());
+    EXPECT_EQ(Read("news.txt"), "");
+    EXPECT_EQ(Controller().GetCurScene(), screen);
 
+    Restart();
+    EXPECT_EQ(Read("news.txt"), "new");
     Upgrade* layer = ShowLaunchLayer();
     layer->reset(nullptr);
     EXPECT_EQ(Read("news.txt"), "");

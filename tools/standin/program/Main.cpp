@@ -1,19 +1,24 @@
 // landlord-standin: the stand-in server as a process of its own.
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "standin/program/Listener.h"
 
 namespace {
 
-/// scripts/run.sh tries another port on this status.
-constexpr int kPortTaken = 2;
+constexpr int kUsageError = 2;
 constexpr int kUnusableDatabase = 3;
+/// scripts/play.sh tries another port on this status.
+constexpr int kPortTaken = 4;
 
 /// The game's own data folder, where the stand-in keeps its database beside the game's settings.
 std::filesystem::path DefaultDataDir() {
@@ -34,22 +39,84 @@ std::filesystem::path FindPictureFolder() {
     return standin::DefaultPictureFolder();
 }
 
+/// A mistake in the options, in words that name the option and its rule.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <typename Number>
+Number WholeNumber(const std::string& option, const std::string& text, Number lowest, Number highest) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [rest, problem] = std::from_chars(text.data(), end, value);
+    if (problem != std::errc() || rest != end || value < lowest || value > highest) {
+        throw UsageError(option + " takes a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest));
+    }
+    return value;
+}
+
+struct CommandLine {
+    std::string newVersion;
+    std::filesystem::path dataDir = DefaultDataDir();
+    bool reset = false;
+};
+
+/// The parser finds the mistakes; what the player reads is said here.
+UsageError Explain(const std::vector<std::string>& arguments, const std::vector<std::string>& takingValues) {
+    for (const std::string& option : takingValues) {
+        if (!arguments.empty() && arguments.back() == option) return UsageError(option + " needs a value");
+    }
+    return UsageError("cannot read the options as they are given");
+}
+
+/// Fills `options`; throws `UsageError`, or gives false once the help has been asked for and shown.
+bool ParseCommandLine(int argc, char** argv, standin::Options& options, CommandLine& line) {
+    CLI::App app("A game server for one machine, at which the client plays against robots.", "landlord-standin");
+    app.set_help_flag("-h,--help", "Shows these options");
+    app.allow_extras();
+    std::string port;
+    std::string seed;
+    app.add_option("--port", port, "The port on 127.0.0.1, from 1 to 65535 (default: 20201)")->type_name("PORT");
+    app.add_option("--seed", seed, "Makes the deals the same on every run, from 0 to 4294967295")->type_name("N");
+    app.add_flag("--wild", options.wild, "Every hand has a wild face");
+    app.add_option("--new-version", line.newVersion, "Announces a newer client to the lobby; forced leaves no way past")
+        ->type_name("optional|forced");
+    app.add_option("--data-dir", line.dataDir, "Where the accounts are kept (default: $XDG_DATA_HOME/landlord)")
+        ->type_name("DIR");
+    app.add_flag("--reset", line.reset, "Forgets every account and starts afresh");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return false;
+    } catch (const CLI::ParseError&) {
+        throw Explain(std::vector<std::string>(argv + 1, argv + argc),
+                      {"--port", "--seed", "--new-version", "--data-dir"});
+    }
+    if (const auto surplus = app.remaining(); !surplus.empty()) throw UsageError("unknown option " + surplus.front());
+    if (app.count("--port")) options.port = WholeNumber<std::uint16_t>("--port", port, 1, 65535);
+    if (app.count("--seed")) options.seed = WholeNumber<std::uint32_t>("--seed", seed, 0, UINT32_MAX);
+    if (app.count("--new-version") && line.newVersion != "optional" && line.newVersion != "forced") {
+        throw UsageError("--new-version takes optional or forced");
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     standin::Options options{.seed = std::random_device()(), .keepLog = false};
-    CLI::App app("A game server for one machine, at which the client plays against robots.", "landlord-standin");
-    app.add_option("--port", options.port, "The port on 127.0.0.1")->check(CLI::Range(1, 65535))->capture_default_str();
-    app.add_option("--seed", options.seed, "Makes the deals the same on every run");
-    app.add_flag("--wild", options.wild, "Every hand has a wild face");
-    std::string newVersion;
-    app.add_option("--new-version", newVersion, "Announces a newer client to the lobby")
-        ->check(CLI::IsMember({"optional", "forced"}));
-    std::filesystem::path dataDir = DefaultDataDir();
-    app.add_option("--data-dir", dataDir, "Where the accounts are kept (default: $XDG_DATA_HOME/landlord)");
-    bool reset = false;
-    app.add_flag("--reset", reset, "Forgets every account and starts afresh");
-    CLI11_PARSE(app, argc, argv);
+    CommandLine line;
+    try {
+        if (!ParseCommandLine(argc, argv, options, line)) return EXIT_SUCCESS;
+    } catch (const UsageError& mistake) {
+        std::cerr << "landlord-standin: " << mistake.what() << "\nTry landlord-standin --help for its options.\n";
+        return kUsageError;
+    }
+    const std::string& newVersion = line.newVersion;
+    const std::filesystem::path& dataDir = line.dataDir;
+    const bool reset = line.reset;
     options.httpPort = options.port;
     options.pictureFolder = FindPictureFolder();
 
