@@ -206,6 +206,11 @@ std::string CNetSystem::SettleAvatar(std::string headUrl) {
         headUrl = url;
     };
 
+    // A picture uploaded while the hall was away is the player's; the server hears of it when the held report goes.
+    if (std::string held = HeldAvatarAddress(); !held.empty()) {
+        g_MyUserData->setHeaderID(kOwnPictureAvatar);
+        headUrl = std::move(held);
+    }
     auto& upload = Controller().m_avatarUpload;
     if (upload.wanted && !g_MyUserData->GetLocalHeadUrl().empty()) {
         g_MyUserData->setHeaderID(kOwnPictureAvatar);
