@@ -399,7 +399,11 @@ void CNetSystem::SendHeldRequests() {
 
 void CNetSystem::SendHeldReports() {
     // The server can only credit a purchase to a player who is logged in.
-    if (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) return;
+    if (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) {
+        // Paid all the same: the player must not take the silence for a failure and buy again.
+        if (!Controller().m_payTaskList.empty()) ShowTip("str_buyitem_paid_away");
+        return;
+    }
     for (const buyTask_t& task : std::exchange(Controller().m_payTaskList, {})) {
         if (task.kind == buyTask_t::Kind::kPayCallback) {
             RequirePayCallBackSend(task.firstValue, task.secondValue, task.thirdValue, task.report);
