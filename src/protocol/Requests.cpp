@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Localized.h"
 #include "base/Clock.h"
 #include "engine/Log.h"
 #include "halls/GameHall.h"
@@ -389,8 +390,7 @@ void CNetSystem::RefuseWhileAway() {
     // Nothing that the hall carries can be answered now; the spin and the seat asked for end here.
     EndWaits(WaitsEnd::kHallLost);
     g_RoomConfig.setQuickStart(false);
-    Controller().DeleteTipMsg(kBusyTipName);
-    ShowTip("str_net_have_problem");
+    Controller().AddScreenTipMsg(LocalizedIt("str_net_have_problem"), kTipSeconds);
 }
 
 void CNetSystem::SendHeldRequests() {
