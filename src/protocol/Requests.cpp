@@ -348,8 +348,12 @@ void CNetSystem::RequirePayCallBackSend(int firstValue, int secondValue, int thi
                static_cast<Byte>(thirdValue), report);
 }
 
+bool CNetSystem::IsHallReady() const {
+    return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn && CanSendLogin();
+}
+
 void CNetSystem::SendOrHoldForLogin(const net::kfBnetPacket& packet) {
-    if (Controller().GetHallLoginStatus() == HallStatus::kLoggedIn && CanSendLogin()) {
+    if (IsHallReady()) {
         net::kfBnetPacket copy = packet;
         NetSend(&copy);
         return;
