@@ -277,7 +277,7 @@ private:
     std::string PictureUrl(const std::string& picture) const;
     HttpResponse ServePicture(const std::string& name) const;
     HttpResponse ServeUpload(std::string_view form);
-    HttpResponse ServePayment(const std::string& path);
+    HttpResponse ServePayment(const std::string& path, bool traditional);
 
     Options m_options;
     Lobby m_lobby;

@@ -191,14 +191,15 @@ protected:
 };
 
 TEST_F(StoreOfAFullDisk, APurchaseThatTheServerCannotKeepTellsItsReasonInEachScript) {
-    for (const char* locale : {"zh_CN", "zh_TW"}) {
+    // The server writes its reasons in simplified characters.
+    for (const auto& [locale, reason] :
+         {std::pair{"zh_CN", "保存失败，请稍后再试"}, std::pair{"zh_TW", "保存失敗，請稍後再試"}}) {
         SCOPED_TRACE(locale);
         Open(false, {.locale = locale});
-        AllowOutOfScript("保存失败，请稍后再试");  // The server's own words.
         {
             const StoreFull full(*this);
             Tap(kCoinProducts[0].id);
-            WaitForText("保存失败，请稍后再试");
+            WaitForText(reason);
         }
         EXPECT_FALSE(ShowsText(LocalizedIt("str_rechange_failed")));
         EXPECT_EQ(Server().Player()->coins, coinsBefore);
@@ -241,16 +242,26 @@ TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
     EXPECT_TRUE(ShowsText(LocalizedIt("str_webpay_bad_page")));
 }
 
-TEST_F(Store, WebPayWithoutABrowserSaysSoInEachScript) {
-    for (const char* locale : {"zh_CN", "zh_TW"}) {
+// The page opens in the browser, where the player pays, in the reader's script; a machine without a browser says so.
+TEST_F(Store, WebPaySaysWhereThePaymentGoesOnInEachScript) {
+    for (const auto& [locale, paid] : {std::pair{"zh_CN", "金币已到账"}, std::pair{"zh_TW", "金幣已到賬"}}) {
         SCOPED_TRACE(locale);
         Open(true, {.locale = locale});
-        engine::setUrlOpener([](const std::string&) { return false; });  // A machine without a browser.
+        Tap(kCoinProducts[3].id);
+        Tap("LandlordPay/WeChatPay");
+        WaitForText(LocalizedIt("str_webpay_opened"));
+        ASSERT_THAT(OpenedUrls(), SizeIs(1));
+        const std::string site = Server().Url("");
+        EXPECT_THAT(Server().ServeHttp(OpenedUrls().front().substr(site.size())).body, testing::HasSubstr(paid));
+        WaitForText(LocalizedIt("str_rechange_success"));
+
+        engine::setUrlOpener([](const std::string&) { return false; });
+        Wait(3s);
+        const int coins = Server().Player()->coins;
         Tap(kCoinProducts[3].id);
         Tap("LandlordPay/WeChatPay");
         WaitForText(LocalizedIt("str_webpay_no_browser"));
-        EXPECT_FALSE(ShowsText(LocalizedIt("str_webpay_opened")));
-        EXPECT_EQ(Server().Player()->coins, coinsBefore);
+        EXPECT_EQ(Server().Player()->coins, coins);
         Quit();
     }
 }
