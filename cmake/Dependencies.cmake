@@ -20,7 +20,7 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 # The tests of a real window read what it shows from the X server.
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-# The tests hold every shown text to its reader's script.
+# The client puts the server's words into the reader's script; the tests hold every shown text to it.
 pkg_check_modules(OpenCC REQUIRED IMPORTED_TARGET opencc)
 
 find_library(HTTP_PARSER_LIBRARY http_parser REQUIRED)

@@ -45,6 +45,8 @@ inline constexpr int kPlatTypeGooglePlay = 100003;
 
 /// The tips' node names; a new tip replaces the one of its name.
 inline constexpr char kStatusTipName[] = "AddTipMsg";
+/// A status tip about the screen that shows: leaving the screen ends it.
+inline constexpr char kScreenTipName[] = "ScreenTipMsg";
 inline constexpr char kBusyTipName[] = "AddTipMsgInprocess";
 inline constexpr char kLoginErrorTipName[] = "LoginTipNet";
 inline constexpr char kTopTipName[] = "TopTipMsg";

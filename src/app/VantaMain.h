@@ -142,6 +142,8 @@ public:
     void AddTipMsg(const std::string& text, float seconds);
     /// On the current screen's layer, so that it leaves with it.
     void AddTipMsgParent(const std::string& text, float seconds);
+    /// Over everything, as a status tip, in its place; it goes when the player leaves the screen that it is about.
+    void AddScreenTipMsg(const std::string& text, float seconds);
     void AddTipMsgInprocess(const std::string& text, float seconds);
     /// Nothing in the login scene, which shows the login's state itself.
     void AddNetConnectError(const std::string& text, float seconds);

@@ -104,6 +104,7 @@ void CLandVantaMain::ShowLayer(SceneType type) {
     CLandSceneBase* screen = scene->getChildByTag<CLandSceneBase>(TagOf(type));
     if (m_curScene && (!screen || screen != m_curScene)) {
         CloseAllOnLadder();
+        DeleteTipMsg(kScreenTipName);
         protocol::EndWaits(protocol::WaitsEnd::kScreenLeft);
     }
     // What a screen opens as it is built stands over it.

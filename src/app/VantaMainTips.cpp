@@ -51,6 +51,12 @@ void CLandVantaMain::AddTipMsgParent(const std::string& text, float seconds) {
     PlaceTip(ShowTipStatus(text, seconds, m_curScene, kStatusTipName));
 }
 
+void CLandVantaMain::AddScreenTipMsg(const std::string& text, float seconds) {
+    DeleteTipMsg(kBusyTipName);
+    DeleteTipMsg(kStatusTipName);  // The same words twice at once would read as two refusals.
+    PlaceTip(ShowTipStatus(text, seconds, Root(), kScreenTipName));
+}
+
 void CLandVantaMain::AddTipMsgInprocess(const std::string& text, float seconds) {
     PlaceTip(ShowTipInProcess(text, seconds, Root(), kBusyTipName));
 }

@@ -6,6 +6,7 @@
 #include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
+#include "foundation/ServerWords.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
@@ -63,7 +64,7 @@ int CNetSystem::ProcessForgetMobileNo(BodyReader& in) {
         if (pending) StoreCredentials(*pending);
         Controller().LoginGameByType(LoginType::kPhone);
     }
-    Controller().AddTipMsg(message, kShortTipSeconds);
+    Controller().AddTipMsg(ServerWordsForReader(message), kShortTipSeconds);
     return 0;
 }
 

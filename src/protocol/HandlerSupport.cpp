@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/Localized.h"
+#include "foundation/ServerWords.h"
 #include "foundation/UserDefault.h"
 #include "room/LandlordGameRoom.h"
 
@@ -32,7 +33,7 @@ void ShowTip(const std::string& key, float seconds) {
 
 void ShowReasonOr(const std::string& reason, const std::string& key) {
     if (reason.empty()) return ShowTip(key);
-    Controller().AddTipMsg(GetInternalString(reason), kTipSeconds);
+    Controller().AddTipMsg(ServerWordsForReader(GetInternalString(reason)), kTipSeconds);
 }
 
 int SaturatingAdd(int a, int b) {

@@ -9,6 +9,7 @@
 #include "foundation/CirSprite.h"
 #include "foundation/GameEngine.h"
 #include "foundation/JsonFields.h"
+#include "foundation/ServerWords.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
 #include "protocol/HandlerSupport.h"
@@ -138,7 +139,7 @@ int CNetSystem::ProcessLoginPlat(BodyReader& in) {
     // Fall back to a guest: the main loop reconnects in three seconds and logs in by the stored type. The player
     // must read why, and must not take the guest account for the one that they asked for.
     Controller().m_lastHallConnectTime = base::WallSeconds();
-    Controller().ShowLoginRefusal(message);
+    Controller().ShowLoginRefusal(ServerWordsForReader(message));
     if (Controller().m_firstVisitor && Controller().m_lastLoginType == LoginType::kGuest) {
         // A new guest's account that the server did not make: the first-login board stays with the player's choices,
         // and only the player's next tap asks again.
@@ -206,6 +207,11 @@ std::string CNetSystem::SettleAvatar(std::string headUrl) {
         headUrl = url;
     };
 
+    // A picture uploaded while the hall was away is the player's; the server hears of it when the held report goes.
+    if (std::string held = HeldAvatarAddress(); !held.empty()) {
+        g_MyUserData->setHeaderID(kOwnPictureAvatar);
+        headUrl = std::move(held);
+    }
     auto& upload = Controller().m_avatarUpload;
     if (upload.wanted && !g_MyUserData->GetLocalHeadUrl().empty()) {
         g_MyUserData->setHeaderID(kOwnPictureAvatar);

@@ -69,8 +69,12 @@ public:
     void OnDisconnect_Room(int reason);
     /// Sends a request that needs a logged-in hall, or keeps a query until the hall has logged in: on the router, or on
     /// a hall connection that is still connecting, it would be lost. A request that spends, pays, seats or changes the
-    /// account is refused instead, and the player told so.
+    /// account is refused instead, and the player told so. A report of what has already happened waits like a query.
     void SendOrHoldForLogin(const net::kfBnetPacket& packet);
+    /// Whether the hall takes requests now: logged in, on a connection that is up.
+    bool IsHallReady() const;
+    /// Tells the player that the act they asked for cannot reach the hall, and ends what was waiting on it.
+    void RefuseWhileAway();
     /// Whether the room server has taken the player's login on the room connection that is up now.
     bool IsRoomLoggedIn() const { return m_roomLoggedIn; }
     /// Whether the room connection that is up now is to that server and has logged in without the table or the hand
@@ -323,9 +327,10 @@ private:
     void RequireLoginLists();
     void SendHeldReports();
     void SendHeldRequests();
-    void RefuseWhileAway();
     /// Finishes an avatar change that was waiting for the login, and gives the head URL that holds from now on.
     std::string SettleAvatar(std::string headUrl);
+    /// The address in a held report of the player's picture; empty when none is held.
+    std::string HeldAvatarAddress() const;
     /// The room server has lost the table, as a server that restarts does: the player goes to the room-level hall.
     void LeaveLostTable();
 

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Localized.h"
 #include "base/Clock.h"
 #include "engine/Log.h"
 #include "halls/GameHall.h"
 #include "net/Packet.h"
 #include "net/PacketParser.h"
+#include "protocol/BodyReader.h"
 #include "protocol/Commands.h"
 #include "protocol/HandlerSupport.h"
 #include "protocol/Waits.h"
@@ -108,13 +110,18 @@ constexpr bool IsAnAct(Request request) {
         case Request::kMatchSignUp:
         case Request::kMatchWithdraw:
         case Request::kAnniversaryReward:
-        case Request::kReportAvatar:
         case Request::kWheelSpin:
         case Request::kChat:
             return true;
         default:
             return false;
     }
+}
+
+/// Whether the request tells the hall of something that has already happened. Refusing it would not undo it: it waits
+/// for the login like a query, and only the newest of a kind is kept.
+constexpr bool IsAReport(Request request) {
+    return request == Request::kReportAvatar;
 }
 
 void SendOnLoggedInHall(net::kfBnetPacket* packet) {
@@ -341,18 +348,45 @@ void CNetSystem::RequirePayCallBackSend(int firstValue, int secondValue, int thi
                static_cast<Byte>(thirdValue), report);
 }
 
+bool CNetSystem::IsHallReady() const {
+    return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn && CanSendLogin();
+}
+
 void CNetSystem::SendOrHoldForLogin(const net::kfBnetPacket& packet) {
-    if (Controller().GetHallLoginStatus() == HallStatus::kLoggedIn && CanSendLogin()) {
+    if (IsHallReady()) {
         net::kfBnetPacket copy = packet;
         NetSend(&copy);
         return;
     }
-    if (IsAnAct(Request{packet.GetCmdType()})) return RefuseWhileAway();
-    // A screen that asks again while the hall is away needs one answer, not one for each time it asked.
-    const auto same = [&](const net::kfBnetPacket& held) { return held.Bytes() == packet.Bytes(); };
-    if (std::ranges::any_of(m_heldHallRequests, same)) return;
-    if (m_heldHallRequests.size() >= kMostHeldHallRequests) m_heldHallRequests.erase(m_heldHallRequests.begin());
+    const Request request{packet.GetCmdType()};
+    if (IsAnAct(request)) return RefuseWhileAway();
+    const auto isReport = [](const net::kfBnetPacket& held) { return IsAReport(Request{held.GetCmdType()}); };
+    if (IsAReport(request)) {
+        std::erase_if(m_heldHallRequests,
+                      [&](const net::kfBnetPacket& held) { return held.GetCmdType() == packet.GetCmdType(); });
+    } else {
+        // A screen that asks again while the hall is away needs one answer, not one for each time it asked.
+        const auto same = [&](const net::kfBnetPacket& held) { return held.Bytes() == packet.Bytes(); };
+        if (std::ranges::any_of(m_heldHallRequests, same)) return;
+    }
+    if (m_heldHallRequests.size() >= kMostHeldHallRequests) {
+        // A query can be asked again; a report cannot.
+        const auto oldestQuery = std::ranges::find_if_not(m_heldHallRequests, isReport);
+        if (oldestQuery == m_heldHallRequests.end()) return;
+        m_heldHallRequests.erase(oldestQuery);
+    }
     m_heldHallRequests.push_back(packet);
+}
+
+std::string CNetSystem::HeldAvatarAddress() const {
+    const auto report = std::ranges::find_if(m_heldHallRequests, [](const net::kfBnetPacket& held) {
+        return Request{held.GetCmdType()} == Request::kReportAvatar;
+    });
+    if (report == m_heldHallRequests.end()) return {};
+    net::kfBnetPacket copy = *report;
+    BodyReader in(copy);
+    in.Byte();
+    return in.Text();
 }
 
 void CNetSystem::RefuseWhileAway() {
@@ -360,8 +394,7 @@ void CNetSystem::RefuseWhileAway() {
     // Nothing that the hall carries can be answered now; the spin and the seat asked for end here.
     EndWaits(WaitsEnd::kHallLost);
     g_RoomConfig.setQuickStart(false);
-    Controller().DeleteTipMsg(kBusyTipName);
-    ShowTip("str_net_have_problem");
+    Controller().AddScreenTipMsg(LocalizedIt("str_net_have_problem"), kTipSeconds);
 }
 
 void CNetSystem::SendHeldRequests() {
@@ -370,7 +403,11 @@ void CNetSystem::SendHeldRequests() {
 
 void CNetSystem::SendHeldReports() {
     // The server can only credit a purchase to a player who is logged in.
-    if (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) return;
+    if (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) {
+        // Paid all the same: the player must not take the silence for a failure and buy again.
+        if (!Controller().m_payTaskList.empty()) ShowTip("str_buyitem_paid_away");
+        return;
+    }
     for (const buyTask_t& task : std::exchange(Controller().m_payTaskList, {})) {
         if (task.kind == buyTask_t::Kind::kPayCallback) {
             RequirePayCallBackSend(task.firstValue, task.secondValue, task.thirdValue, task.report);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "foundation/PopuLayer.h"
 #include "halls/SumHall.h"
@@ -75,10 +76,17 @@ int CNetSystem::ProcessRechangeCoin(BodyReader& in) {
 int CNetSystem::ProcessServerPay(BodyReader& in) {
     const int status = in.Int();
     const std::string message = in.Text();
-    if (status == kSuccess) {
-        engine::openUrl(in.Text());  // Refuses anything but http and https.
+    if (status != kSuccess) {
+        ShowReasonOr(message, "str_webpay_bad_page");
+        return 0;
+    }
+    // The payment goes on in the browser: the player hears where, or why it cannot.
+    const std::string page = in.Text();
+    if (!engine::isWebUrl(page)) {
+        engine::logWarning("the payment page is not a web address and was not opened");
+        ShowTip("str_webpay_bad_page");
     } else {
-        Controller().AddTipMsg(message, kTipSeconds);
+        ShowTip(engine::openUrl(page) ? "str_webpay_opened" : "str_webpay_no_browser");
     }
     return 0;
 }

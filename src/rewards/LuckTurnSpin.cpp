@@ -61,6 +61,8 @@ void CLuckTurn::init_var() {
 
 void CLuckTurn::onFreeClicked(engine::Widget* sender, engine::TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kWheelButton) || m_spinning) return;
+    // A spin that cannot be asked for does not turn the wheel: the refusal is all there is to see.
+    if (!CNetSystem::instance()->IsHallReady()) return CNetSystem::instance()->RefuseWhileAway();
     m_soundId = CLandlordAudioMusic::instance()->PlaySpecialEffect(SoundEffect::kWheelStart);
     onFreeClicked_();
     m_ownSpinPending = true;

@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "foundation/SVar.h"
 #include "protocol/NetSystem.h"
 #include "room/GameRoomSupport.h"
@@ -190,8 +191,10 @@ void CLandlordGameRoom::requestReady() {
         // Set first: a request refused on the spot clears it again.
         g_RoomConfig.setQuickStart(true);
         CNetSystem::instance()->RequireLandlordQuickStart();
-    } else {
+    } else if (ReachesServer()) {
         CNetSystem::instance()->UserReady();
+    } else {
+        EndIntention(Intention::kReady);  // Nothing went out: the next tap is a new try.
     }
     Controller().m_kickedFromRoom = false;
 }

@@ -201,6 +201,10 @@ public:
     bool m_changeTableAllowed = true;
     std::int16_t m_changeTableCountdown = kChangeTableSeconds;
 
+    /// Whether an action would reach the room server now. If not, the table says so until `OnRoomOnline`, and the
+    /// action is not taken, so that nothing is shown as done that the server never saw.
+    bool ReachesServer();
+
 private:
     using Phase = engine::TouchPhase;
     using BottomCards = std::array<Card, kBottomCards>;
@@ -284,9 +288,6 @@ private:
     bool IsOwnTurn() const;
     void AddOutCardButton();
     void OnOutCardBtn(engine::Widget* sender, Phase phase);
-    /// Whether an action would reach the room server now. If not, the table says so until `OnRoomOnline`, and the
-    /// action is not taken, so that nothing is shown as done that the server never saw.
-    bool ReachesServer();
     bool Pass();
     bool PlaySelection();
     void RaiseHint();

@@ -53,6 +53,8 @@ PRODUCT_COINS = 72_000
 
 
 DAILY_REWARD = 1303
+WEB_PAY_URL = 1312
+WEB_PAY_URL_REPLY = 1129
 
 
 def guest_login(peer, device, name):
@@ -160,6 +162,19 @@ class Program(unittest.TestCase):
         with web.open(f"http://127.0.0.1:{self.port}/pictures/tea.png", timeout=60) as answer:
             self.assertEqual(answer.headers["Content-Type"], "image/png")
             self.assertTrue(answer.read().startswith(b"\x89PNG"))
+
+    def test_writes_the_payment_page_in_the_language_of_the_request(self):
+        hall = Peer(self, self.port)
+        guest_login(hall, b"device", b"guest")
+        web = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+        for language, paid in ((1, "金币已到账"), (2, "金幣已到賬")):
+            with self.subTest(language=language):
+                order = json.dumps({"pid": "com.q7rd.landlord.production3", "language": language}).encode()
+                hall.send(WEB_PAY_URL, text(order))
+                reply = hall.wait_for(WEB_PAY_URL_REPLY)
+                page = first_text(reply[4 + len(text(b"")) :]).decode()
+                with web.open(page, timeout=60) as answer:
+                    self.assertIn(paid, answer.read().decode())
 
     def test_keeps_to_its_loopback_address_and_reports_a_taken_port(self):
         with self.assertRaises(ConnectionRefusedError):

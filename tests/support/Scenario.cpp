@@ -64,7 +64,7 @@ std::map<const engine::Node*, std::string> FindTips() {
     const engine::Node* parents[] = {engine::director().getRunningScene(), CLandVantaMain::instance()->GetCurScene()};
     for (const engine::Node* parent : parents) {
         if (!parent) continue;
-        for (const char* name : {kStatusTipName, kBusyTipName, kLoginErrorTipName, kTopTipName}) {
+        for (const char* name : {kStatusTipName, kScreenTipName, kBusyTipName, kLoginErrorTipName, kTopTipName}) {
             engine::Node* tip = parent->getChildByName(name);
             if (!tip) continue;
             for (const std::string& text : TextsUnder(*tip)) tips[tip] += text;

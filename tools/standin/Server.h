@@ -282,7 +282,7 @@ private:
     HttpResponse ServePicture(const std::string& name) const;
     HttpResponse ServeAvatar(const std::string& path) const;
     HttpResponse ServeUpload(std::string_view form);
-    HttpResponse ServePayment(const std::string& path);
+    HttpResponse ServePayment(const std::string& path, bool traditional);
 
     Options m_options;
     Lobby m_lobby;

@@ -16,8 +16,33 @@ constexpr std::string_view kAvatarPath = "/avatars/";
 constexpr std::size_t kLargestPicture = 10 << 20;
 
 const HttpResponse kNotFound{404, "text/plain", "not found\n"};
-constexpr std::string_view kUnpaidPage =
-    "<!doctype html><title>支付失败</title><h1>支付失败</h1><p>订单未能保存，没有到账。请稍后再打开本页。</p>\n";
+
+/// A page in each script: simplified for language 1, as the client has it, and traditional for the others.
+struct Page {
+    std::string_view simplified;
+    std::string_view traditional;
+};
+constexpr Page kUnpaidPage{
+    "<!doctype html><title>支付失败</title><h1>支付失败</h1><p>订单未能保存，没有到账。请稍后再打开本页。</p>\n",
+    "<!doctype html><title>支付失敗</title><h1>支付失敗</h1><p>訂單未能保存，沒有到賬。請稍後再打開本頁。</p>\n"};
+constexpr Page kPaidPage{
+    "<!doctype html><title>支付成功</title><h1>支付成功</h1><p>这是模拟支付，没有扣款。金币已到账，请回到游戏。</p>\n",
+    "<!doctype html><title>支付成功</title><h1>支付成功</h1><p>這是模擬支付，沒有扣款。金幣已到賬，請回到遊戲。</p>\n"};
+
+/// Whether the address's query names a language other than simplified Chinese.
+bool ReadsTraditional(std::string_view target) {
+    constexpr std::string_view kLanguage = "language=";
+    const std::size_t query = target.find('?');
+    if (query == std::string_view::npos) return false;
+    const std::size_t at = target.find(kLanguage, query);
+    if (at == std::string_view::npos) return false;
+    const std::string_view code = target.substr(at + kLanguage.size(), target.find('&', at) - at - kLanguage.size());
+    return code != "1";
+}
+
+std::string InScript(const Page& page, bool traditional) {
+    return std::string(traditional ? page.traditional : page.simplified);
+}
 
 /// The content of the first part of a multipart form whose headers hold `marker`; empty when there is none.
 std::string_view FormPart(std::string_view form, std::string_view marker) {
@@ -55,13 +80,15 @@ HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
     if (path.starts_with(kAvatarPath)) return ServeAvatar(path);
     Begin(WorkOf::kRequest);
-    HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path);
+    const bool traditional = ReadsTraditional(target);
+    HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path, traditional);
     if (!Conclude()) {
         // An order that cannot be kept as paid waits to be paid again.
         Json::Value refusal;
         refusal["ret"] = kFailure;
-        response = path == kUploadPath ? HttpResponse{200, "application/json", ToText(refusal)}
-                                       : HttpResponse{503, "text/html; charset=utf-8", std::string(kUnpaidPage)};
+        response = path == kUploadPath
+                       ? HttpResponse{200, "application/json", ToText(refusal)}
+                       : HttpResponse{503, "text/html; charset=utf-8", InScript(kUnpaidPage, traditional)};
     }
     m_switchboard.Flush();
     return response;
@@ -113,14 +140,12 @@ HttpResponse Server::ServeUpload(std::string_view form) {
 }
 
 /// Opening an order's page pays for it.
-HttpResponse Server::ServePayment(const std::string& path) {
+HttpResponse Server::ServePayment(const std::string& path, bool traditional) {
     NoteOrder(path);
     const auto order = m_webOrders.extract(path);
     if (order.empty()) return kNotFound;
     Deliver(*Lookup(order.mapped().userId), order.mapped().productId, Reply::kRechargePushed);
-    return {200, "text/html; charset=utf-8",
-            "<!doctype "
-            "html><title>支付成功</title><h1>支付成功</h1><p>这是模拟支付，没有扣款。金币已到账，请回到游戏。</p>\n"};
+    return {200, "text/html; charset=utf-8", InScript(kPaidPage, traditional)};
 }
 
 }  // namespace standin

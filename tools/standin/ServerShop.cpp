@@ -57,14 +57,20 @@ void Server::OnUnverifiablePurchase(const Call& call) {
 }
 
 void Server::OnWebPayUrl(const Call& call) {
-    const std::string productId = ProductIdIn(call.body);
+    const Json::Value request = ParseObject(call.body.ReadString());
+    std::string productId;
+    ReadMember(request, "pid", productId);
     if (!m_lobby.products.contains(productId)) {
         return Answer(call, Message(Reply::kWebPayUrl).Int(kFailure).Text("没有这件商品").Text(""));
     }
+    // The page speaks the language that the request names.
+    int language = 0;
+    ReadMember(request, "language", language);
     const std::string path = std::string(kPaymentPath) + std::to_string(++m_lastSerial);
     NoteOrder(path);
     m_webOrders[path] = {call.account->id, productId};
-    Answer(call, Message(Reply::kWebPayUrl).Int(kSuccess).Text("").Text(Url(path)));
+    Answer(call,
+           Message(Reply::kWebPayUrl).Int(kSuccess).Text("").Text(Url(path) + "?language=" + std::to_string(language)));
 }
 
 void Server::Deliver(Account& account, const std::string& productId, Reply result) {

@@ -177,7 +177,8 @@ CLandlordGameRoom* CResultBoard::Room() const {
 
 void CResultBoard::OnContinueGame(engine::Widget* sender, engine::TouchPhase phase) {
     if (!ButtonReleased(sender, phase, Feedback::kScale)) return;
-    if (CLandlordGameRoom* room = Room()) {
+    CLandlordGameRoom* room = Room();
+    if (room) {
         room->resetGameTableAll();
         room->ClearUserCard();
     }
@@ -188,7 +189,7 @@ void CResultBoard::OnContinueGame(engine::Widget* sender, engine::TouchPhase pha
         // Set first: a request refused on the spot clears it again.
         g_RoomConfig.setQuickStart(true);
         CNetSystem::instance()->RequireLandlordQuickStart();
-    } else {
+    } else if (!room || room->ReachesServer()) {
         CNetSystem::instance()->UserReady();
     }
 }

@@ -2,7 +2,9 @@
 
 #include "protocol/Waits.h"
 
+#include "app/Localized.h"
 #include "app/OperatorValues.h"
+#include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
 #include "engine/Json.h"
 #include "foundation/JsonFields.h"
@@ -72,6 +74,7 @@ void PaymentMgr::OnRestore(const std::string& productId, const std::string& purc
 
 void PaymentMgr::OnFailed(const std::string& productId, const PluginText& /*message*/) {
     protocol::EndWaits(protocol::WaitsEnd::kStoreFailed);  // Nothing will be credited: the player may try again.
+    CLandVantaMain::instance()->AddTipMsg(LocalizedIt("str_buyitem_not_done"), kTipSeconds);
     PayEnd(productId);
 }
 

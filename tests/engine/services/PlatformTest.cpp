@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Scheduler.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/SocialKit.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -24,6 +30,56 @@ TEST(OpenUrl, PassesOnOnlyWebAddresses) {
     EXPECT_TRUE(openUrl("HTTPS://pay.example/?a=1&b=2"));
     EXPECT_THAT(opened, ElementsAre("HTTPS://pay.example/?a=1&b=2"));
     setUrlOpener({});
+}
+
+/// The desktop's opener hands the address to the desktop's own opening program, which it finds on the path; here a
+/// small script of the test stands in for that program.
+class SystemBrowser : public testing::Test {
+protected:
+    SystemBrowser() : m_path(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        ::setenv("PATH", folder.path().c_str(), 1);
+    }
+    ~SystemBrowser() override { ::setenv("PATH", m_path.c_str(), 1); }
+    SystemBrowser(const SystemBrowser&) = delete;
+    SystemBrowser& operator=(const SystemBrowser&) = delete;
+
+    /// The program notes the arguments that it was given, one a line, and then does `then`.
+    void Install(const std::string& then) {
+        const std::string program = folder.path() + "xdg-open";
+        std::ofstream(program) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " << folder.path() << "given\n"
+                               << then << "\n";
+        ::chmod(program.c_str(), 0755);
+    }
+    std::string Given() const {
+        std::ostringstream given;
+        given << std::ifstream(folder.path() + "given").rdbuf();
+        return given.str();
+    }
+
+    TempFolder folder;
+
+private:
+    std::string m_path;
+};
+
+TEST_F(SystemBrowser, SaysWhetherTheDesktopTookTheAddress) {
+    // No program to open it with, as on a machine without a desktop's browser.
+    EXPECT_FALSE(openInSystemBrowser("https://pay.example/"));
+
+    // The address goes as one argument, as it is: nothing of it is read as a command.
+    const std::string url = "https://pay.example/?a=1&b=$(touch${IFS}" + folder.path() + "ran)";
+    Install("exit 0");
+    EXPECT_TRUE(openInSystemBrowser(url));
+    EXPECT_EQ(Given(), url + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "ran"));
+
+    // It found no browser to hand the address to.
+    Install("exit 3");
+    EXPECT_FALSE(openInSystemBrowser("https://pay.example/"));
+
+    // A browser that it runs in its own place keeps it running: the address has been taken.
+    Install("exec /bin/sleep 5");
+    EXPECT_TRUE(openInSystemBrowser("https://pay.example/"));
 }
 
 class Social : public testing::Test {

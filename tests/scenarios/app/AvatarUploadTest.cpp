@@ -11,6 +11,8 @@ using namespace std::string_literals;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 
 class AvatarUploads : public ScenarioTest {
 protected:
@@ -102,6 +104,27 @@ TEST_F(AvatarUploads, WithoutTheHallItWaitsForTheNextLogin) {
     WaitUntil([this] { return Server().Player()->HasOwnPicture(); });
     EXPECT_EQ(Server().ServeHttp(Server().Player()->avatarUrl.substr(Server().Url("").size())).body,
               engine::asText(*engine::FileUtils::getInstance()->readFile(picture)));
+}
+
+TEST_F(AvatarUploads, AnUploadThatEndsWhileTheHallIsAwayIsReportedOnceAfterTheLogin) {
+    const std::string address = web.url("/heads/me.jpg");
+    web.serveReply("/upload", {.body = R"({"ret": 0, "data": ")" + address + "\"}", .withheld = true});
+    Controller().PushUserHeaderImg();
+    WaitUntil([&] { return !web.requests().empty(); }, "the upload");
+    Server().Cut(Channel::kHall);
+    WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLost; });
+    web.release();
+    ASSERT_TRUE(FinishHttpRequests());
+    Step();
+    EXPECT_THAT(Tips(), Contains("上传成功"));
+
+    const int userId = g_MyUserData->GetID();
+    WaitUntil([&] { return Server().ViewAccount(userId)->avatarUrl == address; }, "the report of the address");
+    Settle();
+    EXPECT_THAT(Tips(), Not(Contains("网络无法连接, 请检查网络")));
+    EXPECT_THAT(Requests(Request::kReportAvatar), SizeIs(1));
+    EXPECT_EQ(g_MyUserData->GetHeadUrl(), address);
+    EXPECT_EQ(CLandlordMain::instance()->GetHostPlayer()->m_headerId, 0);
 }
 
 }  // namespace

@@ -191,6 +191,27 @@ TEST_F(RoomHall, ARoomAskedForWhileTheHallIsAwayIsRefusedAndNeverTakenLater) {
     WaitForScene(SceneType::kGameRoom);
 }
 
+// The refusal is about the hall it was tapped in: the table that the next tap opens does not carry it.
+TEST_F(RoomHall, ARefusalWhileTheHallIsAwayGoesWithTheHall) {
+    Visit();
+    Server().Intercept(Request::kHallAddress);
+    Server().Cut(Channel::kHall);
+    WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
+    Tap("QuickStartBtn");
+    Step();
+    ASSERT_TRUE(ShowsText(LocalizedIt("str_net_have_problem")));
+
+    // The player taps on until the hall is back; the last refusal is still being told when it is.
+    Server().StopIntercepting(Request::kHallAddress);
+    while (Controller().GetHallLoginStatus() != HallStatus::kLoggedIn) {
+        Tap("QuickStartBtn");
+        Wait(0.5s);
+    }
+    Tap("QuickStartBtn");
+    WaitForScene(SceneType::kGameRoom);
+    EXPECT_FALSE(ShowsText(LocalizedIt("str_net_have_problem")));
+}
+
 TEST_F(RoomHall, TheRichAreSentOnByOneQuickStart) {
     GetDevice().locale = "zh_TW";
     Offer().newAccount.coins = kCeiling + 1;

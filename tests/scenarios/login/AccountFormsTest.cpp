@@ -106,7 +106,6 @@ TEST_F(AccountForms, ADoubleClickOnLoginOverTheLobbyStartsNoGame) {
 }
 
 TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
-    AllowOutOfScript("账号或密码错误");  // The server's own words.
     LogIn({.locale = "zh_TW"});
     const int guest = Server().Player()->id;
     SetSetting(setting::kAccountName, kSamplePhone);
@@ -115,7 +114,7 @@ TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
         ForgetHistory();
         Type("PasswordField", "wrong");
         Tap("Login");
-        WaitForText("账号或密码错误");
+        WaitForText("賬號或密碼錯誤");  // The server's words, which it writes in simplified characters.
         WaitFor("CPhoneLogin/Login");
         EXPECT_THAT(Tips(), Contains("[遊客]  未能登入所選賬號, 現在是遊客賬號"));
         EXPECT_EQ(Server().Player()->id, guest);

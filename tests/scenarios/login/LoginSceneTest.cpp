@@ -77,13 +77,13 @@ protected:
 // logged in unasked once the server could; the next tap makes the account with that name.
 TEST_P(LoginOfAFullDisk, ANewGuestSeesNoLobbyUntilTheAccountIsKeptAndKeepsTheChosenName) {
     Launch({.locale = GetParam()});
-    AllowOutOfScript("保存失败，请稍后再试");  // The server's own words.
     Tap("ClientLoginBtn");
     Type("NickNameInput", "江南小霸王");
     {
         const StoreFull full(*this);
         Tap("VisitorBoard/SureBtn");
-        WaitForText("保存失败，请稍后再试");
+        // The server's words, which it writes in simplified characters.
+        WaitForText(GetParam() == std::string("zh_TW") ? "保存失敗，請稍後再試" : "保存失败，请稍后再试");
     }
     Wait(10s);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kLogin);

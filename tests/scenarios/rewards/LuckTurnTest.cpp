@@ -127,12 +127,15 @@ TEST_F(Wheel, ASpinTappedWhileTheHallIsAwayIsRefusedAndNeverSentLater) {
     StopServer();
     WaitUntil([] { return Controller().GetHallLoginStatus() != HallStatus::kLoggedIn; }, "the hall to go");
     ForgetHistory();
+    const float before = TurningWheel()->getRotation();
     Tap("FreeBtn");
-    Step();
-    EXPECT_THAT(Tips(), testing::Contains(LocalizedIt("str_net_have_problem")));
-    WaitForRest();
-    EXPECT_DOUBLE_EQ(RestingAngle(TurningWheel()), 22.5);
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_EQ(TurningWheel()->getRotation(), before) << "the wheel does not turn for a spin that went nowhere";
+    }
+    EXPECT_THAT(Tips(), ElementsAre(LocalizedIt("str_net_have_problem")));
     EXPECT_EQ(FreeCount(), "3");
+    EXPECT_TRUE(CanSpin());
 
     StartServer(LoopbackStandin::Restart::kSameStore);
     WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login", 20s);

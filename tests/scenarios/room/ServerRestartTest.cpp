@@ -92,6 +92,18 @@ TEST_F(ServerRestart, WhileTheServerIsAwayTheTableSaysSoAndTakesNoPlay) {
     EXPECT_FALSE(ShowsText(LocalizedIt("str_net_have_problem")));
 }
 
+TEST_F(ServerRestart, AReadyTappedWhileTheServerIsAwaySaysSoOnce) {
+    SitDown();
+    StopServer();
+    WaitUntil([] { return !Net().IsRoomLoggedIn(); }, "the room to go");
+    ForgetHistory();
+    Tap("ReadyBtn1");
+    Wait(5s);
+    EXPECT_EQ(std::ranges::count(Tips(), LocalizedIt("str_net_have_problem")), 1);
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_net_have_problem")));
+    EXPECT_FALSE(IsShown("IconReady1"));
+}
+
 TEST_F(ServerRestart, ARoomServerThatRestartedAloneHasThePlayerAtNoTable) {
     TablePlayer player(*this);
     player.BecomeLandlord({});

@@ -8,6 +8,7 @@
 #include "app/platform/JavaMethods.h"
 #include "desktop/DesktopJava.h"
 #include "engine/Json.h"
+#include "engine/platform/OpenUrl.h"
 #include "engine/ui/Button.h"
 #include "foundation/Format.h"
 #include "foundation/Intentions.h"
@@ -130,6 +131,8 @@ TEST_F(Store, PurchasesMadeWithoutTheHallAreAllReportedAfterTheNextLogin) {
     const CoinProduct& first = kCoinProducts.front();
     const CoinProduct& last = kCoinProducts.back();
     Tap(first.id);
+    WaitForText(LocalizedIt("str_buyitem_paid_away"));  // Paid, and told so: not left to buy again.
+    EXPECT_FALSE(ShowsText(LocalizedIt("str_buyitem_get_tip")));
     Wait(std::chrono::milliseconds(kAnswerPatienceMs));  // No credit can come: the pack lets go.
     Tap(last.id);  // Before the first has been reported: the purchase in progress now names this one.
     Wait(2s);
@@ -161,7 +164,7 @@ TEST_F(Store, WithoutTheSandboxThePurchaseFailsAndNothingIsReported) {
     Wait(6s);
     EXPECT_THAT(ended, ElementsAre(kCoinProducts[2].id));
     EXPECT_THAT(Requests(Request::kPurchaseReport), IsEmpty());
-    EXPECT_THAT(Tips(), ElementsAre(LocalizedIt("str_buyitem_get_tip")));
+    EXPECT_THAT(Tips(), ElementsAre(LocalizedIt("str_buyitem_get_tip"), LocalizedIt("str_buyitem_not_done")));
     EXPECT_EQ(Server().Player()->coins, coinsBefore);
     EXPECT_EQ(Balance(), Shows(coinsBefore));
 }
@@ -188,14 +191,15 @@ protected:
 };
 
 TEST_F(StoreOfAFullDisk, APurchaseThatTheServerCannotKeepTellsItsReasonInEachScript) {
-    for (const char* locale : {"zh_CN", "zh_TW"}) {
+    // The server writes its reasons in simplified characters.
+    for (const auto& [locale, reason] :
+         {std::pair{"zh_CN", "保存失败，请稍后再试"}, std::pair{"zh_TW", "保存失敗，請稍後再試"}}) {
         SCOPED_TRACE(locale);
         Open(false, {.locale = locale});
-        AllowOutOfScript("保存失败，请稍后再试");  // The server's own words.
         {
             const StoreFull full(*this);
             Tap(kCoinProducts[0].id);
-            WaitForText("保存失败，请稍后再试");
+            WaitForText(reason);
         }
         EXPECT_FALSE(ShowsText(LocalizedIt("str_rechange_failed")));
         EXPECT_EQ(Server().Player()->coins, coinsBefore);
@@ -222,6 +226,7 @@ TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
     EXPECT_EQ(Controller().m_pendingPay.payType, kGooglePlay);  // The store's channel, whatever the choice.
 
     ASSERT_THAT(OpenedUrls(), SizeIs(1));
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_webpay_opened")));
     const std::string page = OpenedUrls().front();
     const std::string site = Server().Url("");
     ASSERT_TRUE(page.starts_with(site)) << page;
@@ -234,6 +239,31 @@ TEST_F(Store, WebPayOpensTheServersPageWhichCreditsThePurchase) {
     // Only a web page opens.
     Push(Message(Reply::kWebPayUrl).Int(0).Text("").Text("file:///data/data/landlord/shared_prefs"));
     EXPECT_THAT(OpenedUrls(), SizeIs(1));
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_webpay_bad_page")));
+}
+
+// The page opens in the browser, where the player pays, in the reader's script; a machine without a browser says so.
+TEST_F(Store, WebPaySaysWhereThePaymentGoesOnInEachScript) {
+    for (const auto& [locale, paid] : {std::pair{"zh_CN", "金币已到账"}, std::pair{"zh_TW", "金幣已到賬"}}) {
+        SCOPED_TRACE(locale);
+        Open(true, {.locale = locale});
+        Tap(kCoinProducts[3].id);
+        Tap("LandlordPay/WeChatPay");
+        WaitForText(LocalizedIt("str_webpay_opened"));
+        ASSERT_THAT(OpenedUrls(), SizeIs(1));
+        const std::string site = Server().Url("");
+        EXPECT_THAT(Server().ServeHttp(OpenedUrls().front().substr(site.size())).body, testing::HasSubstr(paid));
+        WaitForText(LocalizedIt("str_rechange_success"));
+
+        engine::setUrlOpener([](const std::string&) { return false; });
+        Wait(3s);
+        const int coins = Server().Player()->coins;
+        Tap(kCoinProducts[3].id);
+        Tap("LandlordPay/WeChatPay");
+        WaitForText(LocalizedIt("str_webpay_no_browser"));
+        EXPECT_EQ(Server().Player()->coins, coins);
+        Quit();
+    }
 }
 
 TEST_F(Store, TheWebPayPopupShowsAWebPageAndNothingElse) {

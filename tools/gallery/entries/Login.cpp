@@ -1,6 +1,7 @@
 // The login scene and the account popups.
 #include "app/Popups.h"
 #include "foundation/SVar.h"
+#include "foundation/ServerWords.h"
 #include "gallery/Gallery.h"
 #include "login/BindAgenScene.h"
 #include "login/PhoneLogin.h"
@@ -100,13 +101,11 @@ GALLERY(login, phone_without_number) {
 }
 
 GALLERY(login, phone_refused) {
-    // The server's own words, which it gives in one script.
-    game.AllowOutOfScript("账号或密码错误");
     OpenPhoneLogin(game);
     game.Type("AccountField", standin::kSamplePhone);
     game.Type("PasswordField", "wrong-password");
     game.Tap("Login");
-    game.WaitForText("账号或密码错误");
+    game.WaitForText(ServerWordsForReader("账号或密码错误"));  // The server's words, in the reader's script.
     game.Wait(0.3s);
 }
 

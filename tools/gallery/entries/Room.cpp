@@ -1,5 +1,6 @@
 // The table in each phase of a hand, and what happens on it.
 #include "gallery/Gallery.h"
+#include "protocol/NetSystem.h"
 #include "room/CardManager.h"
 #include "rules/CardText.h"
 #include "support/TablePlayer.h"
@@ -43,6 +44,15 @@ GALLERY(room, ready) {
     game.SitDown();
     game.Tap("ReadyBtn1");
     game.Wait(4s);
+}
+
+/// Ready tapped while the server is away: the table says so, and the button stays.
+GALLERY(room, ready_while_the_server_is_away) {
+    game.SitDown();
+    game.StopServer();
+    game.WaitUntil([] { return !CNetSystem::instance()->IsRoomLoggedIn(); }, "the room to go");
+    game.Tap("ReadyBtn1");
+    game.Wait(1s);
 }
 
 GALLERY(room, deal) {

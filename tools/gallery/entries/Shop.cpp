@@ -1,7 +1,9 @@
 // The coin store with its pay popups, and the points exchange with its dialogs.
 #include <limits>
 
+#include "app/Localized.h"
 #include "app/VantaMain.h"
+#include "engine/platform/OpenUrl.h"
 #include "foundation/PopuLayer.h"
 #include "gallery/Gallery.h"
 #include "shop/FuncWebPayPopu.h"
@@ -40,6 +42,23 @@ void StockLongestNames(Scenario& game) {
     goods[7].item.name = {"全新旗舰折叠屏智能手机至尊典藏版礼盒套装", "全新旗艦摺疊屏智能手機至尊典藏版禮盒套裝"};
     goods[6].item.name = {"Wireless Noise-Cancelling Headphones", "Wireless Noise-Cancelling Headphones"};
     goods.push_back({9, 10, goods[2].item});
+}
+
+/// Pays for a pack on the web, and waits for what the store says of it.
+void PayOnTheWeb(Scenario& game, const char* says, bool browser = true) {
+    Open(game, "DDZStore");
+    if (!browser) engine::setUrlOpener([](const std::string&) { return false; });
+    game.Tap(kCoinProducts[2].id);
+    game.Tap("LandlordPay/WeChatPay");
+    game.WaitForText(LocalizedIt(says));
+    game.Wait(0.3s);
+}
+
+/// Buys a pack from the device's store at once, and waits for what the store says of it.
+void BuyAtOnce(Scenario& game, const char* says) {
+    game.Tap(kCoinProducts[2].id);
+    game.WaitForText(LocalizedIt(says));
+    game.Wait(0.3s);
 }
 
 }  // namespace
@@ -102,6 +121,31 @@ GALLERY(shop, web_pay) {
     popup->ShowPanel("https://pay.landlord.example/orders/1");
     ShowIt(popup);
     game.Wait(1s);
+}
+
+GALLERY(shop, web_pay_in_the_browser) {
+    PayOnTheWeb(game, "str_webpay_opened");
+}
+
+GALLERY(shop, web_pay_without_a_browser) {
+    PayOnTheWeb(game, "str_webpay_no_browser", false);
+}
+
+GALLERY(shop, purchase_paid_while_the_server_is_away) {
+    game.Server().GetLobby().switches[FeatureSwitches::kExtras] = 0;
+    Open(game, "DDZStore");
+    game.Server().Intercept(Request::kHallAddress);
+    game.Server().Cut(Channel::kHall);
+    game.WaitUntil([] { return CLandVantaMain::instance()->GetHallLoginStatus() != HallStatus::kLoggedIn; },
+                   "the hall to go");
+    BuyAtOnce(game, "str_buyitem_paid_away");
+}
+
+GALLERY(shop, purchase_without_a_store) {
+    game.GetDevice().sandbox = false;
+    game.Server().GetLobby().switches[FeatureSwitches::kExtras] = 0;
+    Open(game, "DDZStore");
+    BuyAtOnce(game, "str_buyitem_not_done");
 }
 
 GALLERY(shop, exchange) {

@@ -50,7 +50,9 @@ int Listener::OnProcessPacket(net::kfBnetHandler* handler, kfBnetPacket* packet)
 }
 
 int Listener::OnProcessPacket(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) {
-    HttpResponse response = m_core.ServeHttp(request->path, request->body);
+    // With its query, which names the language of a payment page.
+    const std::string target = request->query.empty() ? request->path : request->path + "?" + request->query;
+    HttpResponse response = m_core.ServeHttp(target, request->body);
     connection->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
     return 0;
 }
