@@ -180,23 +180,16 @@ void Server::TakeBack(ConnectionId requester) {
     std::vector<int> deserted;
     for (const auto& node : work.deserted) deserted.push_back(node.key());
     std::vector<ConnectionId> settled;
+    const auto addConnections = [&](int number, std::vector<ConnectionId>& connections) {
+        if (const auto table = m_tables.find(number); table != m_tables.end()) {
+            std::ranges::copy(table->second.Connections(), std::back_inserter(connections));
+        }
+    };
     const auto addTables = [&] {
-        for (const auto& [number, seating] : work.tables) {
-            if (const auto table = m_tables.find(number); table != m_tables.end()) {
-                std::ranges::copy(table->second.Connections(), std::back_inserter(concerned));
-            }
-        }
+        for (const auto& [number, seating] : work.tables) addConnections(number, concerned);
         // Those who watched a table that went were told so.
-        for (const int number : deserted) {
-            if (const auto table = m_tables.find(number); table != m_tables.end()) {
-                std::ranges::copy(table->second.Connections(), std::back_inserter(concerned));
-            }
-        }
-        for (const int number : work.settled) {
-            if (const auto table = m_tables.find(number); table != m_tables.end()) {
-                std::ranges::copy(table->second.Connections(), std::back_inserter(settled));
-            }
-        }
+        for (const int number : deserted) addConnections(number, concerned);
+        for (const int number : work.settled) addConnections(number, settled);
     };
     addTables();
 
