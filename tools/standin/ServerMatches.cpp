@@ -21,13 +21,16 @@ Message Server::SignUpResult(Reply reply, int status) {
 
 /// A start or an end that cannot be kept is taken back with its timers, and falls due again at the next tick.
 void Server::TickMatch() {
-    Begin(WorkOf::kMatch);
     const std::time_t now = base::WallSeconds();
-    if (m_matchEnds && now >= *m_matchEnds) CloseMatch();
-
     const std::tm local = base::LocalTime(now);
     const bool tonight = local.tm_hour >= m_lobby.matchFromHour && local.tm_hour < m_lobby.matchUntilHour;
     if (!tonight) m_nightlyMatchStarted = false;
+    const bool ends = m_matchEnds && now >= *m_matchEnds;
+    const bool starts = (tonight && !m_nightlyMatchStarted) || (m_extraMatchStarts && now >= *m_extraMatchStarts);
+    if (!ends && (m_matchEnds || !starts)) return;
+
+    Begin(WorkOf::kMatch);
+    if (ends) CloseMatch();
     if (!m_matchEnds && tonight && !std::exchange(m_nightlyMatchStarted, true)) {
         OpenMatch(std::chrono::hours(m_lobby.matchUntilHour - local.tm_hour) - std::chrono::minutes(local.tm_min) -
                   seconds(local.tm_sec));
