@@ -31,6 +31,15 @@ class StoreCannotWrite {
     support::FileSizeLimit m_limit{4096};
 };
 
+/// The letters and digits of what a case is.
+std::string TestName(std::string_view what) {
+    std::string name;
+    for (const char c : what) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    return name;
+}
+
 class Refusing : public support::StoreFolder, public StandInTest {
 protected:
     Refusing() : StandInTest({.store = Store::Open(file)}) {}
@@ -121,8 +130,10 @@ public:
     using Refusing::SitDown;
     using Refusing::StartHand;
     using Refusing::Step;
+    using Refusing::Wire;
 
-    std::string page;  ///< What a case keeps between its steps: the page of an order, of a picture.
+    std::string page;                     ///< What a case keeps between its steps: the page of an order, of a picture.
+    ConnectionId viewer = kNoConnection;  ///< The room connection of somebody who watches the player's table.
 };
 
 void PrintTo(const Writing& writing, std::ostream* out) {
@@ -179,6 +190,16 @@ TEST_P(EveryWritingRequest, ChangesNothingAnywhereWhenItCannotBeKeptAndIsKeptWhe
     writing.ask(*this);
     Step();
     writing.kept(*this, *Next());
+}
+
+ConnectionId ChangeTable(EveryWritingRequest& t) {
+    // A client that lost the connection sits down again before it asks again.
+    if (!t.server.PlayerTable() || !t.server.PlayerTable()->IsPlayersConnection(t.room)) {
+        t.AskRoom(Message(Request::kEnterTable).Int(0));
+    }
+    t.page = std::to_string(t.server.PlayerTable()->Number());
+    t.AskRoom(Message(Request::kChangeTable));
+    return t.room;
 }
 
 const Writing kWritings[] = {
@@ -374,17 +395,28 @@ const Writing kWritings[] = {
      },
      [](auto& t, Server&) { EXPECT_NE(t.server.PlayerTable(), nullptr); }},
     // The table before goes, and the player sits at a new one, only when that is kept.
-    {"a change of table", [](auto& t) { t.SitDown(); },
-     [](auto& t) {
-         // A client that lost the connection sits down again before it asks again.
-         if (!t.server.PlayerTable()) t.AskRoom(Message(Request::kEnterTable).Int(0));
-         t.page = std::to_string(t.server.PlayerTable()->Number());
-         t.AskRoom(Message(Request::kChangeTable));
-         return t.room;
-     },
+    {"a change of table", [](auto& t) { t.SitDown(); }, ChangeTable,
      [](auto& t, Server&) {
          EXPECT_NE(std::to_string(t.server.PlayerTable()->Number()), t.page);
          EXPECT_TRUE(t.server.PlayerTable()->IsPlayersConnection(t.room));
+     }},
+    // Whoever watched the table before hears that the player has gone only when that is kept.
+    {"a change of table that somebody watches",
+     [](auto& t) {
+         t.LogInAgain("a viewer's device", "老李");
+         const Account watching = t.Me();
+         t.viewer = t.Connect();
+         t.Ask(t.viewer, Message(Request::kRoomLogin).Int(watching.id).Text(watching.session));
+         t.SitDown();
+         t.Ask(t.viewer, Message(Request::kEnterTable).Int(t.server.PlayerTable()->Number()));
+     },
+     ChangeTable,
+     [](auto& t, Server&) {
+         EXPECT_NE(std::to_string(t.server.PlayerTable()->Number()), t.page);
+         const auto toViewer = std::ranges::count_if(t.Wire().Sent(), [&](const Logged& sent) {
+             return sent.connection == t.viewer && sent.Is(Reply::kViewerLeave);
+         });
+         EXPECT_EQ(toViewer, 1);
      }},
     {"an upload", [](auto& t) { t.LogIn(); },
      [](auto& t) {
@@ -413,13 +445,160 @@ const Writing kWritings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Store, EveryWritingRequest, testing::ValuesIn(kWritings),
-                         [](const testing::TestParamInfo<Writing>& info) {
-                             std::string name;
-                             for (const char c : std::string_view(info.param.what)) {
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(info.param.what); });
+
+/// A change that nobody asks for, the clock's or a departure's: what comes before it, what sets it off while the store
+/// cannot write, what shows of it then, and what shows once the clock has tried again on a store that writes.
+class EveryUnaskedChange;
+struct Unasked {
+    const char* what;
+    std::function<void(EveryUnaskedChange&)> before;
+    std::function<void(EveryUnaskedChange&)> happen;
+    std::function<void(EveryUnaskedChange&)> unkept;
+    std::function<void(EveryUnaskedChange&, Server& next)> kept;
+};
+
+class EveryUnaskedChange : public Refusing, public testing::WithParamInterface<Unasked> {
+public:
+    using Refusing::AskHall;
+    using Refusing::clock;
+    using Refusing::Count;
+    using Refusing::hall;
+    using Refusing::LogIn;
+    using Refusing::Me;
+    using Refusing::Mine;
+    using Refusing::Next;
+    using Refusing::server;
+    using Refusing::Step;
+    using Refusing::Wait;
+
+    int id = 0;  ///< The player's.
+};
+
+void PrintTo(const Unasked& unasked, std::ostream* out) {
+    *out << unasked.what;
+}
+
+TEST_P(EveryUnaskedChange, IsTakenBackWholeWhenItCannotBeKeptAndKeptWhenTheClockTriesAgain) {
+    const Unasked& change = GetParam();
+    change.before(*this);
+    id = Me().id;
+    Step();
+    Wire().ClearLog();
+    {
+        const StoreCannotWrite full;
+        change.happen(*this);
+        Step();
+    }
+    EXPECT_THAT(closed, IsEmpty()) << "nobody was told of what was taken back";
+    change.unkept(*this);
+    Wire().ClearLog();
+    Step();
+    change.kept(*this, *Next());
+}
+
+/// A score from the match before, high enough for the first prize.
+constexpr int kFormerScore = 1'000'000;
+
+const Unasked kUnasked[] = {
+    {"the start of an extra match",
+     [](auto& t) {
+         t.LogIn();
+         t.AskHall(Message(Request::kMatchSignUp));
+         t.Mine().matchScore = kFormerScore;
+     },
+     [](auto& t) {
+         t.clock.Advance(t.server.GetLobby().extraMatchDelay);
+         t.Step();
+     },
+     [](auto& t) {
+         EXPECT_FALSE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kMatchStarted), 0u);
+         EXPECT_TRUE(t.Me().signedUp);
+         EXPECT_EQ(t.Me().matchScore, kFormerScore);
+     },
+     [](auto& t, Server& next) {
+         EXPECT_TRUE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kMatchStarted), 1u);
+         EXPECT_FALSE(next.ViewAccount(t.id)->signedUp);
+         EXPECT_EQ(next.ViewAccount(t.id)->matchScore, std::nullopt);
+         // It pays nothing for the score before, and no other match follows it.
+         t.clock.Advance(t.server.GetLobby().extraMatchLength);
+         t.Wait(1s);
+         EXPECT_FALSE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kMatchStarted), 1u);
+         EXPECT_EQ(t.Count(Reply::kRoomMatchOver), 0u);
+     }},
+    {"the start of the nightly match",
+     [](auto& t) {
+         t.LogIn();
+         t.Mine().matchScore = kFormerScore;
+     },
+     [](auto& t) {
+         const int hour = base::LocalTime().tm_hour;
+         t.server.GetLobby().matchFromHour = hour;
+         t.server.GetLobby().matchUntilHour = hour + 1;
+         t.Step();
+     },
+     [](auto& t) {
+         EXPECT_FALSE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kMatchStarted), 0u);
+     },
+     [](auto& t, Server&) {
+         EXPECT_TRUE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kMatchStarted), 1u);
+     }},
+    {"the end of a match",
+     [](auto& t) {
+         t.LogIn();
+         t.server.StartMatch(60s);
+         t.Mine().matchScore = kFormerScore;
+     },
+     [](auto& t) {
+         t.clock.Advance(60s);
+         t.Step();
+     },
+     [](auto& t) {
+         EXPECT_TRUE(t.server.IsMatchRunning()) << "the end waits to be tried again";
+         EXPECT_EQ(t.Count(Reply::kMatchOver), 0u);
+         EXPECT_EQ(t.Count(Reply::kRoomMatchOver), 0u);
+         EXPECT_THAT(t.Me().prizes, IsEmpty());
+     },
+     [](auto& t, Server& next) {
+         EXPECT_FALSE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kMatchOver), 1u);
+         EXPECT_EQ(t.Count(Reply::kRoomMatchOver), 1u);
+         EXPECT_EQ(next.ViewAccount(t.id)->prizes.size(), 1u);
+     }},
+    // A scenario's end of the match is one piece of work too: the prize is told once it is kept.
+    {"the end of a match that a scenario calls",
+     [](auto& t) {
+         t.LogIn();
+         t.server.StartMatch(60s);
+         t.Mine().matchScore = kFormerScore;
+     },
+     [](auto& t) { t.server.EndMatch(); },
+     [](auto& t) {
+         EXPECT_TRUE(t.server.IsMatchRunning());
+         EXPECT_EQ(t.Count(Reply::kRoomMatchOver), 0u);
+         EXPECT_THAT(t.Me().prizes, IsEmpty());
+     },
+     [](auto& t, Server&) {
+         t.server.EndMatch();
+         EXPECT_EQ(t.Count(Reply::kRoomMatchOver), 1u);
+         EXPECT_EQ(t.Next()->ViewAccount(t.id)->prizes.size(), 1u);
+     }},
+    {"a logout",
+     [](auto& t) {
+         t.LogIn();
+         t.clock.Advance(40s);
+     },
+     [](auto& t) { t.server.OnDisconnect(t.hall); }, [](auto&) {},
+     [](auto& t, Server& next) { EXPECT_EQ(next.ViewAccount(t.id)->onlineSeconds, 40); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, EveryUnaskedChange, testing::ValuesIn(kUnasked),
+                         [](const auto& info) { return TestName(info.param.what); });
 
 TEST_F(Refusing, ALoginThatCannotBeKeptLeavesTheGuestLoggedInOnTheOtherConnectionAlone) {
     LogIn("device");

@@ -161,10 +161,12 @@ void Server::Tick() {
         Lookup(table.PlayerId());
         table.Tick();
     }
-    TickMatch();
     TickNotices();
     TickPlayTime();
     if (!Conclude()) m_switchboard.Flush();
+    // Changes of their own, which a failure takes back whole for a later tick to try again.
+    TickMatch();
+    PayPlayTimeOwed();
 }
 
 void Server::Intercept(Request request, std::optional<Message> answer) {

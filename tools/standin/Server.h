@@ -101,6 +101,7 @@ public:
     void StopIntercepting(Request request) { m_intercepted.erase(request); }
     /// Closes every connection of the channel.
     void Cut(Channel channel);
+    /// Each is a change of its own, which reaches the store before anybody is told of it.
     void StartMatch(seconds length);
     /// Hands out the prizes.
     void EndMatch();
@@ -195,6 +196,8 @@ private:
     // ServerMatches.cpp.
     static Message SignUpResult(Reply reply, int status);
     void TickMatch();
+    void OpenMatch(seconds length);
+    void CloseMatch();
     Message MatchState(Reply reply) const;
     std::int64_t MatchSecondsLeft() const;
     bool IsMatchTable(const Table& table) const;
@@ -242,8 +245,9 @@ private:
     // accounts. A change that cannot be written is taken back whole, and nothing of it is sent; the request is told
     // so, or loses its connection when its reply has no refusal.
     void Restore();
-    /// A request's, the web's or the clock's; the departure of a connection, which no failure puts back.
-    enum class WorkOf { kRequest, kClock, kDeparture };
+    /// A request's, the web's or the clock's; the departure of a connection, which no failure puts back; the start or
+    /// end of the match, which a failure takes back with all that it told, and which the clock then tries again.
+    enum class WorkOf { kRequest, kClock, kDeparture, kMatch };
     void Begin(WorkOf kind);
     /// Keeps the work's change, or takes it back and returns false; the caller then answers and calls `Flush`.
     bool Conclude(ConnectionId requester = kNoConnection);
@@ -276,6 +280,8 @@ private:
     /// Adds the time since the last count to the play time of the connection's account.
     void CountPlayTime(ConnectionId connection);
     void TickPlayTime();
+    /// Gives back the play time of connections that went with a change that could not be kept.
+    void PayPlayTimeOwed();
 
     // ServerHttp.cpp.
     std::string PictureUrl(const std::string& picture) const;
@@ -333,8 +339,14 @@ private:
         std::set<int> settled;  ///< Tables where a hand was settled, which cannot be taken back.
         int lastUserId = 0;
         std::optional<std::time_t> extraMatchStarts;
+        std::optional<std::time_t> matchEnds;
+        bool nightlyMatchStarted = false;
+        /// Seconds of play time counted for accounts whose connections no failure puts back, by user id. Also what
+        /// a connection that went between two pieces of work counted, which the next one keeps.
+        std::map<int, std::int64_t> playTime;
     };
     Work m_work;
+    std::map<int, std::int64_t> m_playTimeOwed;  ///< By user id: play time of changes that could not be kept.
     bool m_storeFailing = false;
     std::int64_t m_lastPlayTimeMs;
 };

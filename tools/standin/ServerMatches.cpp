@@ -19,23 +19,40 @@ Message Server::SignUpResult(Reply reply, int status) {
     return Message(reply).Byte(kMatchType).Short(kTimedMatchId).Byte(status);
 }
 
+/// A start or an end that cannot be kept is taken back with its timers, and falls due again at the next tick.
 void Server::TickMatch() {
     const std::time_t now = base::WallSeconds();
-    if (m_matchEnds && now >= *m_matchEnds) EndMatch();
-
     const std::tm local = base::LocalTime(now);
     const bool tonight = local.tm_hour >= m_lobby.matchFromHour && local.tm_hour < m_lobby.matchUntilHour;
     if (!tonight) m_nightlyMatchStarted = false;
-    if (m_matchEnds) return;
-    if (tonight && !std::exchange(m_nightlyMatchStarted, true)) {
-        StartMatch(std::chrono::hours(m_lobby.matchUntilHour - local.tm_hour) - std::chrono::minutes(local.tm_min) -
-                   seconds(local.tm_sec));
-    } else if (m_extraMatchStarts && now >= *m_extraMatchStarts) {
-        StartMatch(m_lobby.extraMatchLength);
+    const bool ends = m_matchEnds && now >= *m_matchEnds;
+    const bool starts = (tonight && !m_nightlyMatchStarted) || (m_extraMatchStarts && now >= *m_extraMatchStarts);
+    if (!ends && (m_matchEnds || !starts)) return;
+
+    Begin(WorkOf::kMatch);
+    if (ends) CloseMatch();
+    if (!m_matchEnds && tonight && !std::exchange(m_nightlyMatchStarted, true)) {
+        OpenMatch(std::chrono::hours(m_lobby.matchUntilHour - local.tm_hour) - std::chrono::minutes(local.tm_min) -
+                  seconds(local.tm_sec));
+    } else if (!m_matchEnds && m_extraMatchStarts && now >= *m_extraMatchStarts) {
+        OpenMatch(m_lobby.extraMatchLength);
     }
+    if (!Conclude()) m_switchboard.Flush();
 }
 
 void Server::StartMatch(seconds length) {
+    Begin(WorkOf::kMatch);
+    OpenMatch(length);
+    if (!Conclude()) m_switchboard.Flush();
+}
+
+void Server::EndMatch() {
+    Begin(WorkOf::kMatch);
+    CloseMatch();
+    if (!Conclude()) m_switchboard.Flush();
+}
+
+void Server::OpenMatch(seconds length) {
     m_matchEnds = base::WallSeconds() + length.count();
     m_extraMatchStarts.reset();
     for (auto& [id, account] : m_accounts) {
@@ -47,7 +64,7 @@ void Server::StartMatch(seconds length) {
     m_switchboard.Broadcast(MatchState(Reply::kMatchStarted));
 }
 
-void Server::EndMatch() {
+void Server::CloseMatch() {
     if (!std::exchange(m_matchEnds, std::nullopt)) return;
     m_switchboard.Broadcast(Message(Reply::kMatchOver));
     for (auto& [id, account] : m_accounts) {

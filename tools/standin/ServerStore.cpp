@@ -16,6 +16,10 @@ constexpr std::string_view kNotKept = "保存失败，请稍后再试";
 /// Play time is counted in whole seconds at this pace, so that a process that is killed loses little of it.
 constexpr std::int64_t kPlayTimeEveryMs = 60'000;
 
+void AddPlayTime(Account& account, std::int64_t seconds) {
+    account.onlineSeconds = static_cast<int>(std::min<std::int64_t>(account.onlineSeconds + seconds, INT_MAX));
+}
+
 }  // namespace
 
 /// Takes up the accounts where the last server left them; a new store gets the sample account.
@@ -150,6 +154,8 @@ void Server::Begin(WorkOf kind) {
     m_work.noting = kind != WorkOf::kDeparture;
     m_work.lastUserId = m_lastUserId;
     m_work.extraMatchStarts = m_extraMatchStarts;
+    m_work.matchEnds = m_matchEnds;
+    m_work.nightlyMatchStarted = m_nightlyMatchStarted;
 }
 
 bool Server::Conclude(ConnectionId requester) {
@@ -162,6 +168,7 @@ bool Server::Conclude(ConnectionId requester) {
         m_work.deserted.clear();
         m_work.webOrders.clear();
         m_work.settled.clear();
+        m_work.playTime.clear();
         m_switchboard.Flush();
     } else {
         TakeBack(requester);
@@ -170,24 +177,29 @@ bool Server::Conclude(ConnectionId requester) {
 }
 
 /// Puts back every connection and table as the work found it, and forgets what it would have sent them. A request
-/// leaves nothing else behind but a hand that it settled; the clock's work may have ended a match as well. Whoever
-/// missed packets of those would go on from a state that is not the server's, and loses the connection.
+/// leaves nothing else behind but a hand that it settled, and the clock's work its tables' moves. Whoever missed
+/// packets of those would go on from a state that is not the server's, and loses the connection. The match's work
+/// leaves nothing behind: nobody hears of it.
 void Server::TakeBack(ConnectionId requester) {
     Work work = std::exchange(m_work, {});
     std::vector<ConnectionId> concerned = ConnectionsOf(m_undone);
     if (requester != kNoConnection) concerned.push_back(requester);
+    if (work.kind == WorkOf::kMatch) {
+        for (const auto& [connection, peer] : m_switchboard.Peers()) concerned.push_back(connection);
+    }
+    std::vector<int> deserted;
+    for (const auto& node : work.deserted) deserted.push_back(node.key());
     std::vector<ConnectionId> settled;
+    const auto addConnections = [&](int number, std::vector<ConnectionId>& connections) {
+        if (const auto table = m_tables.find(number); table != m_tables.end()) {
+            std::ranges::copy(table->second.Connections(), std::back_inserter(connections));
+        }
+    };
     const auto addTables = [&] {
-        for (const auto& [number, seating] : work.tables) {
-            if (const auto table = m_tables.find(number); table != m_tables.end()) {
-                std::ranges::copy(table->second.Connections(), std::back_inserter(concerned));
-            }
-        }
-        for (const int number : work.settled) {
-            if (const auto table = m_tables.find(number); table != m_tables.end()) {
-                std::ranges::copy(table->second.Connections(), std::back_inserter(settled));
-            }
-        }
+        for (const auto& [number, seating] : work.tables) addConnections(number, concerned);
+        // Those who watched a table that went were told so.
+        for (const int number : deserted) addConnections(number, concerned);
+        for (const int number : work.settled) addConnections(number, settled);
     };
     addTables();
 
@@ -218,14 +230,19 @@ void Server::TakeBack(ConnectionId requester) {
         }
     }
     m_extraMatchStarts = work.extraMatchStarts;
+    m_matchEnds = work.matchEnds;
+    m_nightlyMatchStarted = work.nightlyMatchStarted;
+    // The accounts are as the store has them, without the play time of connections that are gone for good.
+    for (const auto& [userId, seconds] : work.playTime) m_playTimeOwed[userId] += seconds;
     if (m_accounts.contains(work.lastUserId)) m_lastUserId = work.lastUserId;
     addTables();
 
     const std::vector<ConnectionId> dropped = m_switchboard.Drop(concerned);
     std::vector<ConnectionId> misled;
     for (const ConnectionId connection : dropped) {
-        const bool outOfStep = std::ranges::count(settled, connection) > 0 ||
-                               (work.kind != WorkOf::kRequest && !work.peers.contains(connection));
+        const bool outOfStep =
+            work.kind != WorkOf::kMatch && (std::ranges::count(settled, connection) > 0 ||
+                                            (work.kind != WorkOf::kRequest && !work.peers.contains(connection)));
         if (outOfStep && connection != requester) misled.push_back(connection);
     }
     CloseAll(misled);
@@ -302,7 +319,9 @@ void Server::CountPlayTime(ConnectionId connection) {
     if (!account || peer->channel != Channel::kHall) return;
     const std::int64_t seconds = (base::TickMilliseconds() - peer->playedUntilMs) / 1000;
     if (seconds <= 0) return;
-    account->onlineSeconds = static_cast<int>(std::min<std::int64_t>(account->onlineSeconds + seconds, INT_MAX));
+    AddPlayTime(*account, seconds);
+    // A connection that the work does not note goes for good, and its count with it unless the work remembers it.
+    if (!m_work.noting) m_work.playTime[account->id] += seconds;
     ChangePeer(connection)->playedUntilMs += seconds * 1000;
 }
 
@@ -324,6 +343,18 @@ void Server::NoteNewTable(int number) {
 void Server::NoteOrder(const std::string& path) {
     const auto order = m_webOrders.find(path);
     m_work.webOrders.try_emplace(path, order == m_webOrders.end() ? std::nullopt : std::optional(order->second));
+}
+
+void Server::PayPlayTimeOwed() {
+    if (m_playTimeOwed.empty()) return;
+    Begin(WorkOf::kClock);
+    for (const auto& [userId, seconds] : std::exchange(m_playTimeOwed, {})) {
+        Account* account = Lookup(userId);
+        if (!account) continue;
+        AddPlayTime(*account, seconds);
+        m_work.playTime[userId] += seconds;
+    }
+    if (!Conclude()) m_switchboard.Flush();
 }
 
 void Server::TickPlayTime() {
