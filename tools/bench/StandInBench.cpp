@@ -93,6 +93,7 @@ void StandIn_PhoneLogin(benchmark::State& state) {
     for (auto _ : state) {
         (*server).OnConnect(++connection);
         (*server).OnPacket(connection, frame);
+        (*server).FinishWork();
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 using namespace support;
 using standin::kSamplePassword;
 using standin::kSamplePhone;
-using standin::kSmsCode;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
@@ -230,7 +229,7 @@ TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClo
     EXPECT_EQ(Stored(setting::kAccountName), "");
     EXPECT_EQ(Stored(setting::kPassword), "");
 
-    Type("AuthCodeField", kSmsCode);
+    Type("AuthCodeField", Server().SmsCodeFor(kNewPhone));
     Server().Wire().Delay(Reply::kRegisterOrBind, 1s);
     Tap("Ensure");
     Tap("Close");
@@ -244,7 +243,7 @@ TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClo
 TEST_F(AccountForms, ARegistrationNeedsTheHall) {
     OpenPhoneLogin();
     Tap("Register");
-    FillCodeForm(kNewPhone, kSmsCode, "secret");
+    FillCodeForm(kNewPhone, "000000", "secret");
     Server().Wire().Withhold(Reply::kHallAddress);
     Server().Cut(Channel::kHall);
     Wait(1s);
@@ -256,7 +255,8 @@ TEST_F(AccountForms, BindingGivesTheNumberToTheAccountInUse) {
     LogIn();
     const int guest = Host().m_userId;
     OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
-    FillCodeForm(kNewPhone, kSmsCode, "secret");
+    FillCodeForm(kNewPhone, "", "secret");
+    TypeSmsCode(kNewPhone);
     EXPECT_EQ(Get<engine::Button>("Ensure")->getTitleText(), "绑 定");
     Host().m_nickName = "老王";
     Tap("Ensure");
@@ -271,7 +271,7 @@ TEST_F(AccountForms, AResetLogsInWithTheNewPassword) {
     EXPECT_EQ(TipAfter("Ensure"), "验证码错误");
     EXPECT_EQ(Stored(setting::kPassword), "");
 
-    Type("AuthCodeField", kSmsCode);
+    TypeSmsCode(kSamplePhone);
     Tap("Ensure");
     WaitUntilLoggedIn();
     WaitUntilGone("ForgetNode");
