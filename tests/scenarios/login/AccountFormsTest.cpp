@@ -219,6 +219,24 @@ TEST_F(AccountForms, TheThreeTextsAreCheckedInOrderAndByBytes) {
     }
 }
 
+TEST_F(AccountForms, ALoginAtAPhoneThatWasGuessedAtIsToldHowLongToWait) {
+    OpenPhoneLogin();
+    // Somebody guessed at the phone's password on a connection of their own.
+    constexpr standin::ConnectionId kGuesser = 9'999;
+    Server().OnConnect(kGuesser);
+    for (int i = 0; i < standin::Throttle::kFreeTries; ++i) {
+        Server().OnPacket(kGuesser, standin::Message(Request::kPhoneLogin).Text(kSamplePhone).Text("guess").Frame());
+        Server().FinishWork();
+    }
+    Server().OnDisconnect(kGuesser);
+
+    Type("AccountField", kSamplePhone);
+    Type("PasswordField", kSamplePassword);
+    Tap("Login");
+    WaitForText("尝试次数过多，请30秒后再试");
+    EXPECT_NE(Server().PlayerId(), 100'001);
+}
+
 TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClosed) {
     OpenPhoneLogin();
     Tap("Register");
