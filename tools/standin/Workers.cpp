@@ -1,5 +1,8 @@
 #include "standin/Workers.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -57,6 +60,9 @@ void Workers::AwaitIdle() {
 }
 
 void Workers::Run() {
+    // The loop comes first: a worker takes what the loop leaves of a busy machine.
+    constexpr int kNiceness = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
     std::unique_lock lock(m_mutex);
     while (true) {
         m_posted.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
