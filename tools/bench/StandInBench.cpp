@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -250,6 +251,8 @@ public:
         const std::string folder = m_folder.path();
         m_pid = fork();
         if (m_pid == 0) {
+            // A benchmark that fails ends its program too.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             std::freopen("/dev/null", "w", stdout);
             std::freopen("/dev/null", "w", stderr);
             execl(path.c_str(), path.c_str(), "--port", port.c_str(), "--data-dir", folder.c_str(), "--seed", "1",
