@@ -406,44 +406,18 @@ void StandIn_FloodTable99(benchmark::State& state) {
     Report<&Latencies::table, 99>(state);
 }
 
+/// Quiet, then each flood.
+void Floods(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(0)->Arg(19)->Arg(199)->Arg(kBurst)->UseManualTime()->Iterations(1);
+    benchmark->Repetitions(kRuns)->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
-BENCHMARK(StandIn_FloodEcho50)
-    ->Arg(0)
-    ->Arg(19)
-    ->Arg(199)
-    ->Arg(kBurst)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(StandIn_FloodEcho99)
-    ->Arg(0)
-    ->Arg(19)
-    ->Arg(199)
-    ->Arg(kBurst)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(StandIn_FloodTable50)
-    ->Arg(0)
-    ->Arg(19)
-    ->Arg(199)
-    ->Arg(kBurst)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(StandIn_FloodTable99)
-    ->Arg(0)
-    ->Arg(19)
-    ->Arg(199)
-    ->Arg(kBurst)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(kRuns)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(StandIn_FloodEcho50)->Apply(Floods);
+BENCHMARK(StandIn_FloodEcho99)->Apply(Floods);
+BENCHMARK(StandIn_FloodTable50)->Apply(Floods);
+BENCHMARK(StandIn_FloodTable99)->Apply(Floods);
 
 namespace {
 
