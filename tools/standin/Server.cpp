@@ -131,7 +131,7 @@ void Server::Dispatch(ConnectionId connection, std::string_view frame) {
 
 /// The connection is gone whatever the store does: only its account's change can be taken back.
 void Server::OnDisconnect(ConnectionId connection) {
-    DropErrand(connection);
+    ForgetConnection(connection);
     Begin(WorkOf::kDeparture);
     Forget(connection);
     if (!Conclude()) m_switchboard.Flush();

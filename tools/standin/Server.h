@@ -196,6 +196,8 @@ private:
     void ServeInTurn(ConnectionId connection, std::deque<std::string> requests);
     /// Forgets the connection's waiting requests and the work that they wait for.
     void DropErrand(ConnectionId connection);
+    /// Forgets that too, and the tries that the connection made, for a connection that has gone.
+    void ForgetConnection(ConnectionId connection);
     /// The result of the request's work, once the workers have done it: until then, the request waits, unanswered,
     /// and so do the connection's later ones. A handler asks before it changes anything, and is run again with the
     /// result, when it asks for the same again. `what` names the work and all that it depends on.

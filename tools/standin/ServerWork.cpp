@@ -94,6 +94,12 @@ void Server::DropErrand(ConnectionId connection) {
     m_errands.erase(errand);
 }
 
+void Server::ForgetConnection(ConnectionId connection) {
+    DropErrand(connection);
+    m_guesses.Forget(ConnectionKey(connection));
+    m_registrations.Forget(ConnectionKey(connection));
+}
+
 std::optional<Workers::Result> Server::OffTheLoop(const Call& call, std::string what, Workers::Job job) {
     if (m_finished && m_finished->connection == call.connection && m_finished->what == what) {
         Workers::Result result = std::move(m_finished->result);

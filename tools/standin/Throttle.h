@@ -1,8 +1,8 @@
 // Counts the tries of something that a guesser would repeat (a wrong password, a wrong code, a registration), by
 // phone or by connection, and says how long the next must wait. The server owns one for each kind of try.
 //
-// The first `kFreeTries` within an hour of one another cost nothing; each after that makes the next wait, twice as
-// long as the one before, up to a quarter of an hour. An hour without a try forgets them all.
+// Of tries that follow one another within an hour, the `kFreeTries`th makes the next wait `kFirstWait`, and each after
+// it twice as long as the one before, up to `kLongestWait`. An hour without a try forgets them all.
 #pragma once
 
 #include <chrono>
@@ -22,7 +22,7 @@ public:
     /// Whole seconds until the key may try again, rounded up; 0 when it may now.
     std::int64_t SecondsLeft(const std::string& key, std::int64_t nowMs) const;
     void NoteTry(const std::string& key, std::int64_t nowMs);
-    /// As after a correct password: the key tries afresh.
+    /// As after a correct password, or for a connection that has gone: the key tries afresh.
     void Forget(const std::string& key) { m_tries.erase(key); }
     /// Drops what has been forgotten anyway, so that the many keys of a guesser do not pile up.
     void Prune(std::int64_t nowMs);
