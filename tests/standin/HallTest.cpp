@@ -76,20 +76,27 @@ TEST_F(Hall, AnswersEveryRequestThatHasAnAnswer) {
     }
 }
 
-TEST_F(Hall, RegistersBindsAndResetsWithTheOneCode) {
+TEST_F(Hall, RegistersBindsAndResetsWithTheCodeSentToThePhoneOnce) {
     hall = Connect();
+    const std::string code = SmsCode("13900000001");
+    EXPECT_THAT(code, testing::MatchesRegex("[0-9]{6}"));
     AskHall(PhoneForm(Request::kRegisterAccount, "13900000001", "000000"));
-    EXPECT_THAT(TakeCommands(), ElementsAre(291));
-    AskHall(PhoneForm(Request::kRegisterAccount, "13900000001", kSmsCode));
+    AskHall(PhoneForm(Request::kRegisterAccount, "13900000003", code));
+    EXPECT_THAT(TakeCommands(), ElementsAre(291, 291)) << "a wrong code, and the code of another phone";
+    AskHall(PhoneForm(Request::kRegisterAccount, "13900000001", code));
     EXPECT_EQ(Last(Reply::kRegisterOrBind).ReadInt(), 0);
     EXPECT_EQ(TakeCommands()[1], 274u);
 
     LogIn();
     const int guest = Me().id;
-    AskHall(PhoneForm(Request::kBindAccount, "13900000001", kSmsCode));
+    AskHall(PhoneForm(Request::kBindAccount, "13900000001", SmsCode("13900000001")));
     EXPECT_NE(Last(Reply::kRegisterOrBind).ReadInt(), 0) << "the number is taken";
-    AskHall(PhoneForm(Request::kBindAccount, "13900000002", kSmsCode));
-    AskHall(Message(Request::kResetPassword).Text("13900000002").Text(kSmsCode).Text("fresh"));
+    const std::string binding = SmsCode("13900000002");
+    AskHall(PhoneForm(Request::kBindAccount, "13900000002", binding));
+    EXPECT_EQ(Last(Reply::kRegisterOrBind).ReadInt(), 0);
+    AskHall(Message(Request::kResetPassword).Text("13900000002").Text(binding).Text("fresh"));
+    EXPECT_NE(Last(Reply::kResetPassword).ReadInt(), 0) << "the code is used up";
+    AskHall(Message(Request::kResetPassword).Text("13900000002").Text(SmsCode("13900000002")).Text("fresh"));
 
     EXPECT_EQ(PhoneLoginStatus(kSamplePhone, kSamplePassword), 0);
     EXPECT_NE(PhoneLoginStatus("13900000002", "secret"), 0);

@@ -81,10 +81,10 @@ protected:
         return connection;
     }
 
-    static Message PhoneForm(Request request, std::string_view phone) {
+    Message PhoneForm(Request request, std::string_view phone) {
         return Message(request)
             .Text(phone)
-            .Text(kSmsCode)
+            .Text(SmsCode(phone))
             .Text("老王")
             .Int(2)
             .Int(0)
@@ -128,6 +128,7 @@ public:
     using Refusing::room;
     using Refusing::server;
     using Refusing::SitDown;
+    using Refusing::SmsCode;
     using Refusing::StartHand;
     using Refusing::Step;
     using Refusing::Wire;
@@ -252,7 +253,8 @@ const Writing kWritings[] = {
     {"a password reset", nullptr,
      [](auto& t) {
          const ConnectionId connection = t.Connect();
-         t.Ask(connection, Message(Request::kResetPassword).Text(kSamplePhone).Text(kSmsCode).Text("fresh tea"));
+         t.Ask(connection,
+               Message(Request::kResetPassword).Text(kSamplePhone).Text(t.SmsCode(kSamplePhone)).Text("fresh tea"));
          return connection;
      },
      [](auto& t, Server& next) {

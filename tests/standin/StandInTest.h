@@ -42,8 +42,19 @@ protected:
         server.OnConnect(++m_lastConnection);
         return m_lastConnection;
     }
-    void Ask(ConnectionId connection, const Message& request) { server.OnPacket(connection, request.Frame()); }
+    /// Sends the request and waits for the workers, if it needs them, to have done their part of the answer.
+    void Ask(ConnectionId connection, const Message& request) {
+        server.OnPacket(connection, request.Frame());
+        server.FinishWork();
+    }
     void AskHall(const Message& request) { Ask(hall, request); }
+    /// Has a text message sent to the phone, on a connection of its own that then goes, and reads the code in it.
+    std::string SmsCode(std::string_view phone) {
+        const ConnectionId connection = Connect();
+        Ask(connection, Message(Request::kSendSmsCode).Text(phone));
+        server.OnDisconnect(connection);
+        return server.SmsCodeFor(std::string(phone));
+    }
     void AskRoom(const Message& request) { Ask(room, request); }
 
     void LogIn(std::string_view device = "device") {

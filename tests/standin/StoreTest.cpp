@@ -368,6 +368,7 @@ bool AnyFileHolds(const std::filesystem::path& file, std::string_view text) {
 int PhoneLoginStatus(Server& server, ConnectionId connection, std::string_view phone, std::string_view password) {
     server.OnConnect(connection);
     server.OnPacket(connection, Message(Request::kPhoneLogin).Text(phone).Text(password).Frame());
+    server.FinishWork();
     return server.Wire().Sent(Reply::kLoginResult).back().Open().ReadInt();
 }
 
@@ -378,16 +379,22 @@ TEST(StoreFile, KeepsNoPasswordAsTypedNorInItsJournal) {
     {
         Server server({.store = Store::Open(file)}, nowhere);
         server.OnConnect(1);
+        const auto code = [&server] {
+            server.OnPacket(1, Message(Request::kSendSmsCode).Text("13900000001").Frame());
+            return server.SmsCodeFor("13900000001");
+        };
         server.OnPacket(1, Message(Request::kRegisterAccount)
                                .Text("13900000001")
-                               .Text(kSmsCode)
+                               .Text(code())
                                .Text("老王")
                                .Int(2)
                                .Int(0)
                                .Text("plum-blossom")
                                .Frame());
+        server.FinishWork();
         server.OnPacket(
-            1, Message(Request::kResetPassword).Text("13900000001").Text(kSmsCode).Text("winter-jasmine").Frame());
+            1, Message(Request::kResetPassword).Text("13900000001").Text(code()).Text("winter-jasmine").Frame());
+        server.FinishWork();
         EXPECT_EQ(PhoneLoginStatus(server, 2, "13900000001", "winter-jasmine"), 0);
         EXPECT_NE(PhoneLoginStatus(server, 3, "13900000001", "plum-blossom"), 0);
         EXPECT_NE(PhoneLoginStatus(server, 4, "13900000001", ""), 0);

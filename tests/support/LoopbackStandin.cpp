@@ -82,6 +82,8 @@ void LoopbackStandin::PumpPackets() {
         ++m_activity;
     }
     for (auto& [connection, peer] : m_peers) Serve(connection, peer);
+    // The workers' hashes are answered in the pump that brought their requests, however fast the workers are.
+    m_server->FinishWork();
     m_server->Tick();
     for (auto& [connection, peer] : m_peers) {
         if (std::exchange(peer.failed, false)) m_server->OnDisconnect(connection);

@@ -1,5 +1,5 @@
-// The stand-in server behind two loopback ports, one for packets and one for HTTP. It has no thread and never waits:
-// its owner, a scenario, pumps it.
+// The stand-in server behind two loopback ports, one for packets and one for HTTP. It has no thread of its own and
+// waits only for its workers' hashes: its owner, a scenario, pumps it.
 #pragma once
 
 #include <cstddef>

@@ -174,6 +174,9 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, Seconds duration = 0.3s);
     /// Taps the edit box, replaces its text by typing, and presses Enter.
     void Type(std::string_view path, std::string_view text);
+    /// Taps the form's "GetCode" and types the code that the server then texts to the phone into "AuthCodeField",
+    /// as its owner would read it off the phone.
+    void TypeSmsCode(std::string_view phone);
     /// Types into the edit box that is being edited, if any, as the keyboard does. What the player types is theirs,
     /// in whatever script: it and what the box then holds stand as they are in the script check.
     void TypeText(std::string_view text);

@@ -275,6 +275,14 @@ void Scenario::Type(std::string_view path, std::string_view text) {
     Step();
 }
 
+void Scenario::TypeSmsCode(std::string_view phone) {
+    const auto asked = [this] { return Server().Wire().Received(standin::Request::kSendSmsCode).size(); };
+    const std::size_t before = asked();
+    Tap("GetCode");
+    WaitUntil([&] { return asked() > before; }, "the text message");
+    Type("AuthCodeField", Server().SmsCodeFor(std::string(phone)));
+}
+
 void Scenario::TypeText(std::string_view text) {
     if (text.empty()) return;
     const auto allow = [this](std::string own) {

@@ -19,9 +19,6 @@ namespace standin {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-/// The one verification code that registration, binding and password reset accept. No message is ever sent.
-inline constexpr const char* kSmsCode = "123456";
-
 /// A phone account that exists from the start.
 inline constexpr const char* kSamplePhone = "13800138000";
 inline constexpr const char* kSamplePassword = "landlord88";

@@ -77,17 +77,48 @@ std::string HashPassword(std::string_view password, int rounds) {
            Hex(Derive(password, salt, rounds));
 }
 
-bool PasswordMatches(std::string_view hash, std::string_view password) {
-    if (Next(hash) != kScheme) return false;
+namespace {
+
+struct Parsed {
+    int rounds = 0;
+    Bytes salt;
+    Bytes key;
+};
+
+std::optional<Parsed> Parse(std::string_view hash) {
+    if (Next(hash) != kScheme) return std::nullopt;
     const std::string_view roundsText = Next(hash);
     int rounds = 0;
     const auto [end, error] = std::from_chars(roundsText.data(), roundsText.data() + roundsText.size(), rounds);
-    if (error != std::errc() || end != roundsText.data() + roundsText.size() || rounds <= 0) return false;
-    const std::optional<Bytes> salt = FromHex(Next(hash));
-    const std::optional<Bytes> key = FromHex(Next(hash));
-    if (!salt || !key || key->size() != kKeyBytes || !hash.empty()) return false;
-    const Bytes typed = Derive(password, *salt, rounds);
-    return mbedtls_ct_memcmp(typed.data(), key->data(), kKeyBytes) == 0;
+    if (error != std::errc() || end != roundsText.data() + roundsText.size()) return std::nullopt;
+    if (rounds < kFewestRounds || rounds > kMostRounds) return std::nullopt;
+    std::optional<Bytes> salt = FromHex(Next(hash));
+    std::optional<Bytes> key = FromHex(Next(hash));
+    if (!salt || !key || key->size() != kKeyBytes || !hash.empty()) return std::nullopt;
+    return Parsed{rounds, std::move(*salt), std::move(*key)};
+}
+
+}  // namespace
+
+std::string DecoyHash() {
+    Bytes salt(kSaltBytes + kKeyBytes);
+    if (getrandom(salt.data(), salt.size(), 0) != static_cast<ssize_t>(salt.size())) {
+        throw std::runtime_error("no random bytes for a salt");
+    }
+    const Bytes key(salt.begin() + kSaltBytes, salt.end());
+    salt.resize(kSaltBytes);
+    return std::string(kScheme) + "$" + std::to_string(kPasswordRounds) + "$" + Hex(salt) + "$" + Hex(key);
+}
+
+bool PasswordMatches(std::string_view hash, std::string_view password) {
+    const std::optional<Parsed> parsed = Parse(hash);
+    if (!parsed) return false;
+    const Bytes typed = Derive(password, parsed->salt, parsed->rounds);
+    return mbedtls_ct_memcmp(typed.data(), parsed->key.data(), kKeyBytes) == 0;
+}
+
+bool IsSoundHash(std::string_view hash) {
+    return Parse(hash).has_value();
 }
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "standin/Json.h"
+#include "standin/Password.h"
 
 namespace standin {
 
@@ -22,7 +23,10 @@ Server::Server(Options options, Transport& transport)
               }},
       m_lastNoticeMilliseconds(base::TickMilliseconds()),
       m_store(m_options.store ? m_options.store : Store::InMemory()),
-      m_lastPlayTimeMs(base::TickMilliseconds()) {
+      m_lastPlayTimeMs(base::TickMilliseconds()),
+      m_lastPruneMs(m_lastPlayTimeMs),
+      m_decoyHash(DecoyHash()),
+      m_workers(m_options.workers, m_options.onWorkDone) {
     Restore();
 }
 
@@ -42,7 +46,7 @@ const Server::Route* Server::FindRoute(Request request) {
         {kGuestLogin, {kNothing, &Server::OnGuestLogin}},
         {kFacebookLogin, {kNothing, &Server::OnFacebookLogin}},
         {kPhoneLogin, {kNothing, &Server::OnPhoneLogin}},
-        {kSendSmsCode, {kNothing, &Server::OnNothing}},
+        {kSendSmsCode, {kNothing, &Server::OnSendSmsCode}},
         {kRegisterAccount, {kNothing, &Server::OnRegister}},
         {kResetPassword, {kNothing, &Server::OnResetPassword}},
         {kBindAccount, {kNothing, &Server::OnBind}},
@@ -100,21 +104,7 @@ void Server::OnConnect(ConnectionId connection) {
 }
 
 void Server::OnPacket(ConnectionId connection, std::string_view frame) {
-    Begin(WorkOf::kRequest);
-    Dispatch(connection, frame);
-    if (Conclude(connection)) return;
-
-    // The request is answered as if it had never come.
-    if (const Peer* peer = m_switchboard.Find(connection)) {
-        kfBnetPacket body = OpenFrame(frame);
-        const auto request = static_cast<Request>(body.GetCmdType());
-        if (const std::optional<Message> refusal = Unkept(request, body, Lookup(peer->userId))) {
-            m_switchboard.Send(connection, *refusal);
-        } else {
-            Close(connection);
-        }
-    }
-    m_switchboard.Flush();
+    if (!Postpone(connection, frame)) Serve(connection, frame);
 }
 
 void Server::Dispatch(ConnectionId connection, std::string_view frame) {
@@ -123,7 +113,7 @@ void Server::Dispatch(ConnectionId connection, std::string_view frame) {
     kfBnetPacket packet = OpenFrame(frame);
     const auto request = static_cast<Request>(packet.GetCmdType());
     if (request == Request::kRoomLogin) peer->channel = Channel::kRoom;
-    m_switchboard.NoteReceived(connection, frame);
+    if (!m_finished) m_switchboard.NoteReceived(connection, frame);
 
     const Call call{connection, packet, Lookup(peer->userId)};
     if (const auto intercepted = m_intercepted.find(request); intercepted != m_intercepted.end()) {
@@ -141,6 +131,7 @@ void Server::Dispatch(ConnectionId connection, std::string_view frame) {
 
 /// The connection is gone whatever the store does: only its account's change can be taken back.
 void Server::OnDisconnect(ConnectionId connection) {
+    ForgetConnection(connection);
     Begin(WorkOf::kDeparture);
     Forget(connection);
     if (!Conclude()) m_switchboard.Flush();
@@ -154,6 +145,8 @@ void Server::Forget(ConnectionId connection) {
 }
 
 void Server::Tick() {
+    AnswerFinishedWork();
+    TickThrottles();
     Begin(WorkOf::kClock);
     m_switchboard.Tick();
     for (auto& [number, table] : m_tables) {

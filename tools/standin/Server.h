@@ -8,12 +8,19 @@
 //     server.Wire().Push(Channel::kHall, Message(Reply::kKick).Int(800).Text(""));
 //     server.Cut(Channel::kRoom);
 //     EXPECT_EQ(server.Wire().Received(Request::kPlay).size(), 1u);
+//
+// What runs where: every call and all of the server's state belong to one thread, the loop's. Only the hashing of
+// passwords leaves it, for the server's own worker threads (`Workers`), which get copies of a password and a hash and
+// give back a result. Until then the request waits, with its connection's later requests behind it, while the loop
+// serves every other connection; the tick after the work is done answers it, through the one record as any request.
+// A scenario calls `FinishWork` where it steps the clock, so that no answer depends on how fast the workers were.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +35,8 @@
 #include "standin/Store.h"
 #include "standin/Switchboard.h"
 #include "standin/Table.h"
+#include "standin/Throttle.h"
+#include "standin/Workers.h"
 
 namespace standin {
 
@@ -48,6 +57,11 @@ struct Options {
     /// Where the accounts are kept. Null: in a database in memory of the server's own. A server that takes another's
     /// place is given the other's store, and finds the accounts as they were left.
     std::shared_ptr<Store> store;
+    /// The threads that hash passwords.
+    unsigned workers = 2;
+    /// Called on a worker thread whenever work is done whose answer the next `Tick` sends, so that a loop that waits
+    /// for its sockets may wake for it. It must not call the server.
+    std::function<void()> onWorkDone;
 };
 
 struct HttpResponse {
@@ -70,7 +84,8 @@ public:
     void OnPacket(ConnectionId connection, std::string_view frame);
     /// Harmless for a connection that the server has closed itself.
     void OnDisconnect(ConnectionId connection);
-    /// Does whatever has fallen due. Call it every frame, or at least ten times a second.
+    /// Answers the requests whose work is done, and does whatever has fallen due. Call it every frame, or at least ten
+    /// times a second, and soon after `onWorkDone`.
     void Tick();
     /// Pictures, the avatar upload and the payment page. `target` is the request's path; `body` is a POST's.
     HttpResponse ServeHttp(std::string_view target, std::string_view body = {});
@@ -108,6 +123,11 @@ public:
     bool IsMatchRunning() const { return m_matchEnds.has_value(); }
     /// The address of a page or picture of this server, such as "/pictures/tea.png".
     std::string Url(std::string_view path) const;
+    /// Waits until the workers have done all that they were given, and answers it as `Tick` would. Scenarios, which
+    /// step the clock by hand, call it so that no answer depends on how fast the workers are.
+    void FinishWork();
+    /// The code of the last text message sent to the phone, as its owner reads it; empty when there is none.
+    std::string SmsCodeFor(const std::string& phone) const;
 
 private:
     static constexpr int kSuccess = 0;
@@ -167,6 +187,38 @@ private:
     void OnPersonalInfo(const Call& call);
     void OnReportAvatar(const Call& call);
     void OnBindAgent(const Call& call);
+
+    // ServerWork.cpp: what runs off the loop, the throttles of guessing, and the text-message codes.
+    /// Handles the request on a connection that has none waiting, as one piece of work.
+    void Serve(ConnectionId connection, std::string_view frame);
+    /// Puts the request behind the connection's waiting one, if it has one; closes a connection that sends too many.
+    bool Postpone(ConnectionId connection, std::string_view frame);
+    /// Serves the requests, in order, until one of them waits for the workers; the others then wait behind it.
+    void ServeInTurn(ConnectionId connection, std::deque<std::string> requests);
+    /// Forgets the connection's waiting requests and the work that they wait for.
+    void DropErrand(ConnectionId connection);
+    /// Forgets that too, and the tries that the connection made, for a connection that has gone.
+    void ForgetConnection(ConnectionId connection);
+    /// The result of the request's work, once the workers have done it: until then, the request waits, unanswered,
+    /// and so do the connection's later ones. A handler asks before it changes anything, and is run again with the
+    /// result, when it asks for the same again. `what` names the work and all that it depends on.
+    std::optional<Workers::Result> OffTheLoop(const Call& call, std::string what, Workers::Job job);
+    /// Whether the password is the one of the hash; a hash that is not the stand-in's costs what one that is does.
+    std::optional<bool> CheckPassword(const Call& call, const std::string& hash, const std::string& password);
+    /// A new hash of the password; an empty one when it could not be made.
+    std::optional<std::string> MakeHash(const Call& call, const std::string& password);
+    void AnswerFinishedWork();
+    /// The seconds that a guess by this connection or at this phone must wait; 0 when it may be tried.
+    std::int64_t GuessWait(ConnectionId connection, const std::string& phone) const;
+    void NoteWrongGuess(ConnectionId connection, const std::string& phone);
+    /// After the phone's right password: its owner tries afresh.
+    void ForgetWrongGuesses(const std::string& phone);
+    std::int64_t RegistrationWait(ConnectionId connection) const;
+    void NoteRegistration(ConnectionId connection);
+    void TickThrottles();
+    void OnSendSmsCode(const Call& call);
+    /// Whether the code is the one last sent to the phone, and still good.
+    bool IsSmsCode(const std::string& phone, const std::string& code) const;
 
     // ServerLobby.cpp: what is pushed after a login, rewards, rankings and notices.
     void Welcome(ConnectionId connection, Account& account);
@@ -349,6 +401,40 @@ private:
     std::map<int, std::int64_t> m_playTimeOwed;  ///< By user id: play time of changes that could not be kept.
     bool m_storeFailing = false;
     std::int64_t m_lastPlayTimeMs;
+
+    /// A connection's request whose work the workers have, and its requests that came after it.
+    struct Errand {
+        Workers::Ticket ticket = 0;
+        std::string what;
+        std::string request;
+        std::deque<std::string> later;
+    };
+    std::map<ConnectionId, Errand> m_errands;
+    std::map<Workers::Ticket, ConnectionId> m_errandTickets;
+    /// While a request runs again with the result of its work.
+    struct Finished {
+        ConnectionId connection;
+        std::string what;
+        Workers::Result result;
+    };
+    std::optional<Finished> m_finished;
+    /// The request at hand, which a handler may hand to the workers.
+    ConnectionId m_servingConnection = kNoConnection;
+    std::string_view m_servingFrame;
+    /// Wrong passwords and codes by phone ("p" and the number) and by connection ("c" and its id).
+    Throttle m_guesses;
+    /// Registrations by connection.
+    Throttle m_registrations;
+    std::int64_t m_lastPruneMs;
+    struct SmsCode {
+        std::string code;
+        std::int64_t sentMs = 0;
+    };
+    std::map<std::string, SmsCode> m_smsCodes;  ///< By phone.
+    /// What a phone that nobody has is checked against, so that it takes as long as one that somebody has.
+    std::string m_decoyHash;
+    /// Declared last, so that its threads end before anything else goes.
+    Workers m_workers;
 };
 
 }  // namespace standin

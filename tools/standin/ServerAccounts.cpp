@@ -1,10 +1,12 @@
 // Logins and the account's own data.
 #include <algorithm>
+#include <iostream>
 
 #include "base/Clock.h"
 #include "standin/Json.h"
 #include "standin/Password.h"
 #include "standin/ProfileFields.h"
+#include "standin/Secret.h"
 #include "standin/Server.h"
 
 namespace standin {
@@ -37,6 +39,14 @@ Message Status(Reply reply, int status, std::string_view text) {
     return Message(reply).Int(status).Text(text);
 }
 
+/// The refusal of a guess that must wait, which the client shows as it is.
+std::string TooManyTries(std::int64_t seconds) {
+    constexpr std::int64_t kMinute = 60;
+    const std::string wait =
+        seconds < kMinute ? std::to_string(seconds) + "秒" : std::to_string((seconds + kMinute - 1) / kMinute) + "分钟";
+    return "尝试次数过多，请" + wait + "后再试";
+}
+
 Message AccountData(const Account& who) {
     Message message(Reply::kAccountData);
     message.Int(who.avatarId).Int(who.id).Int(who.coins).Text(who.nickname).Text(who.session).Int(who.sex);
@@ -57,7 +67,8 @@ Account& Server::NewAccount() {
     const int id = kFirstUserId + static_cast<int>(m_accounts.size());
     Account& account = m_accounts[id] = m_lobby.newAccount;
     account.id = id;
-    account.session = std::to_string(m_random()) + std::to_string(m_random());
+    constexpr std::size_t kSessionDigits = 20;
+    account.session = RandomDigits(kSessionDigits);
     if (account.nickname.empty()) account.nickname = NameOfOwn(id);
     Touch(account);
     return account;
@@ -171,10 +182,25 @@ void Server::OnFacebookLogin(const Call& call) {
 }
 
 void Server::OnPhoneLogin(const Call& call) {
-    Account* account = FindAccountBy(&Account::phone, ReadText(call.body));
-    if (!account || !PasswordMatches(account->passwordHash, ReadText(call.body))) {
+    const std::string phone = ReadText(call.body);
+    const std::string password = ReadText(call.body);
+    if (const std::int64_t wait = GuessWait(call.connection, phone); wait > 0) {
+        return Answer(call, Status(Reply::kLoginResult, kFailure, TooManyTries(wait)));
+    }
+    // A phone that nobody has is checked against a decoy, so that the answer takes as long as for one that somebody
+    // has, and says the same.
+    Account* account = FindAccountBy(&Account::phone, phone);
+    const std::optional<bool> matches = CheckPassword(call, account ? account->passwordHash : std::string(), password);
+    if (!matches) return;
+    if (!*matches) {
+        if (account && !account->passwordHash.empty() && !IsSoundHash(account->passwordHash)) {
+            std::cerr << "landlord-standin: the password hash of account " << account->id
+                      << " is damaged, and its phone login is refused" << std::endl;
+        }
+        NoteWrongGuess(call.connection, phone);
         return Answer(call, Status(Reply::kLoginResult, kFailure, "账号或密码错误"));
     }
+    ForgetWrongGuesses(phone);
     LogIn(call.connection, *account, Reply::kLoginResult);
 }
 
@@ -195,31 +221,53 @@ void Server::AttachPhone(const Call& call, Account* account) {
     const int avatarId = call.body.ReadInt();
     const int sex = call.body.ReadInt();
     const std::string password = ReadText(call.body);
-    if (code != kSmsCode || phone.empty() || password.empty() || FindAccountBy(&Account::phone, phone)) {
-        return Answer(call, Status(Reply::kRegisterOrBind, kFailure, "验证码错误或手机号已被注册"));
+    const std::int64_t wait =
+        std::max(GuessWait(call.connection, phone), account ? 0 : RegistrationWait(call.connection));
+    if (wait > 0) return Answer(call, Status(Reply::kRegisterOrBind, kFailure, TooManyTries(wait)));
+    const auto refuse = [&] { Answer(call, Status(Reply::kRegisterOrBind, kFailure, "验证码错误或手机号已被注册")); };
+    if (phone.empty() || password.empty() || FindAccountBy(&Account::phone, phone)) return refuse();
+    if (!IsSmsCode(phone, code)) {
+        NoteWrongGuess(call.connection, phone);
+        return refuse();
     }
+    const std::optional<std::string> hash = MakeHash(call, password);
+    if (!hash) return;
+    if (hash->empty()) return refuse();
 
+    m_smsCodes.erase(phone);
     if (!account) {
+        NoteRegistration(call.connection);
         account = &NewAccount();
         if (!nickname.empty()) account->nickname = nickname;
         account->avatarId = avatarId;
         account->sex = sex;
     }
     account->phone = phone;
-    account->passwordHash = HashPassword(password);
+    account->passwordHash = *hash;
     LogIn(call.connection, *account, Reply::kRegisterOrBind);
     // The client asks for this only after a login result.
     OnPersonalInfo({call.connection, call.body, account});
 }
 
 void Server::OnResetPassword(const Call& call) {
-    Account* account = FindAccountBy(&Account::phone, ReadText(call.body));
+    const std::string phone = ReadText(call.body);
     const std::string code = ReadText(call.body);
     const std::string password = ReadText(call.body);
+    if (const std::int64_t wait = GuessWait(call.connection, phone); wait > 0) {
+        return Answer(call, Status(Reply::kResetPassword, kFailure, TooManyTries(wait)));
+    }
+    Account* account = FindAccountBy(&Account::phone, phone);
     if (!account) return Answer(call, Status(Reply::kResetPassword, kFailure, "该手机号尚未注册"));
-    if (code != kSmsCode || password.empty())
+    if (password.empty() || !IsSmsCode(phone, code)) {
+        NoteWrongGuess(call.connection, phone);
         return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
-    account->passwordHash = HashPassword(password);
+    }
+    const std::optional<std::string> hash = MakeHash(call, password);
+    if (!hash) return;
+    if (hash->empty()) return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
+    m_smsCodes.erase(phone);
+    ForgetWrongGuesses(phone);
+    account->passwordHash = *hash;
     Answer(call, Status(Reply::kResetPassword, kSuccess, "密码修改成功"));
 }
 

@@ -16,7 +16,6 @@ namespace {
 using namespace support;
 using standin::kSamplePassword;
 using standin::kSamplePhone;
-using standin::kSmsCode;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
@@ -219,6 +218,24 @@ TEST_F(AccountForms, TheThreeTextsAreCheckedInOrderAndByBytes) {
     }
 }
 
+TEST_F(AccountForms, ALoginAtAPhoneThatWasGuessedAtIsToldHowLongToWait) {
+    OpenPhoneLogin();
+    // Somebody guessed at the phone's password on a connection of their own.
+    constexpr standin::ConnectionId kGuesser = 9'999;
+    Server().OnConnect(kGuesser);
+    for (int i = 0; i < standin::Throttle::kFreeTries; ++i) {
+        Server().OnPacket(kGuesser, standin::Message(Request::kPhoneLogin).Text(kSamplePhone).Text("guess").Frame());
+        Server().FinishWork();
+    }
+    Server().OnDisconnect(kGuesser);
+
+    Type("AccountField", kSamplePhone);
+    Type("PasswordField", kSamplePassword);
+    Tap("Login");
+    WaitForText("尝试次数过多，请30秒后再试");
+    EXPECT_NE(Server().PlayerId(), 100'001);
+}
+
 TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClosed) {
     OpenPhoneLogin();
     Tap("Register");
@@ -229,7 +246,7 @@ TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClo
     EXPECT_EQ(Stored(setting::kAccountName), "");
     EXPECT_EQ(Stored(setting::kPassword), "");
 
-    Type("AuthCodeField", kSmsCode);
+    Type("AuthCodeField", Server().SmsCodeFor(kNewPhone));
     Server().Wire().Delay(Reply::kRegisterOrBind, 1s);
     Tap("Ensure");
     Tap("Close");
@@ -243,7 +260,7 @@ TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClo
 TEST_F(AccountForms, ARegistrationNeedsTheHall) {
     OpenPhoneLogin();
     Tap("Register");
-    FillCodeForm(kNewPhone, kSmsCode, "secret");
+    FillCodeForm(kNewPhone, "000000", "secret");
     Server().Wire().Withhold(Reply::kHallAddress);
     Server().Cut(Channel::kHall);
     Wait(1s);
@@ -255,7 +272,8 @@ TEST_F(AccountForms, BindingGivesTheNumberToTheAccountInUse) {
     LogIn();
     const int guest = Host().m_userId;
     OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
-    FillCodeForm(kNewPhone, kSmsCode, "secret");
+    FillCodeForm(kNewPhone, "", "secret");
+    TypeSmsCode(kNewPhone);
     EXPECT_EQ(Get<engine::Button>("Ensure")->getTitleText(), "绑 定");
     Host().m_nickName = "老王";
     Tap("Ensure");
@@ -270,7 +288,7 @@ TEST_F(AccountForms, AResetLogsInWithTheNewPassword) {
     EXPECT_EQ(TipAfter("Ensure"), "验证码错误");
     EXPECT_EQ(Stored(setting::kPassword), "");
 
-    Type("AuthCodeField", kSmsCode);
+    TypeSmsCode(kSamplePhone);
     Tap("Ensure");
     WaitUntilLoggedIn();
     WaitUntilGone("ForgetNode");

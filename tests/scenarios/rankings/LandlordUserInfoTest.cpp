@@ -244,7 +244,7 @@ TEST_F(OwnProfile, ABoundPhoneClosesTheBoardWithItsChanges) {
     Type("AgeTextField", "31");
     Tap("BindPhoneBtn");
     Type("AccountField", "13912345678");
-    Type("AuthCodeField", standin::kSmsCode);
+    TypeSmsCode("13912345678");
     Type("PassWordField", "secret");
     Tap("Ensure");
     WaitUntilGone(kBoard);

@@ -31,8 +31,9 @@ standin::HandScript SpringForTheLandlord() {
 
 /// Everybody holds something of everything, and nobody can be rid of it at once.
 standin::HandScript OrdinaryHand() {
-    return {.hands = {Cards("2AAKQQJT988765543"), Cards("w2KKJJT9776644333"), Cards("W22AQTT9876554")},
-            .bottom = Cards("K94")};
+    // Every card named, so that no deal of the generator's changes a hint.
+    return {.hands = {Cards("2AAKQQJT988765543"), Cards("w2KKJJT9776644333"), Cards("W22AAQJTT98876554")},
+            .bottom = Cards("K9Q")};
 }
 
 CardList Sorted(CardList cards) {

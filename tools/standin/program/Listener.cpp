@@ -1,5 +1,11 @@
 #include "standin/program/Listener.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <stdexcept>
+
 #include "net/Handler.h"
 #include "net/Log.h"
 #include "net/ServerState.h"
@@ -16,9 +22,25 @@ ConnectionId IdOf(const net::kfBnetHandler* handler) {
     return handler->GetID() + 1;
 }
 
+/// The options, with the workers waking the loop.
+Options Waking(Options options, int fd) {
+    options.onWorkDone = [fd] {
+        const std::uint64_t one = 1;
+        // A full counter means that the loop has yet to wake anyway.
+        [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
+    };
+    return options;
+}
+
+int NewEventFd() {
+    const int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("no event descriptor for the workers");
+    return fd;
+}
+
 }  // namespace
 
-Listener::Listener(const Options& options) : m_core(options, *this) {
+Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waking(options, m_wakeFd), *this) {
     net::server.verbosity = net::kLogSilent;
     AddBindAddr(options.host.c_str());
     SetListenPort(options.port);
@@ -26,12 +48,20 @@ Listener::Listener(const Options& options) : m_core(options, *this) {
 }
 
 void Listener::Serve() {
-    // A pass waits no longer than the library's 100 ms cron.
+    if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
+        throw std::runtime_error("the loop cannot watch the workers");
+    }
+    // A pass waits no longer than the library's 100 ms cron, or than the workers' next result.
     while (true) {
         RunServerOnce();
         net::ShutDownIfSignalled();
         m_core.Tick();
     }
+}
+
+void Listener::OnWoken(net::aeEventLoop*, int fd, void*, int) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(fd, &count, sizeof count);
 }
 
 void Listener::OnConnect(net::kfBnetHandler* handler) {

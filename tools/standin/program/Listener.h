@@ -1,9 +1,16 @@
 // The stand-in's core behind the network library's server side: game packets and HTTP on one loopback port. `main`
 // owns it.
+//
+// What runs where: the library's loop, on the main thread, reads and writes every socket and calls the core with each
+// packet and request, then lets it tick; all of the core's state lives on that thread. The core's workers hash
+// passwords on threads of their own, with copies of what they need, and wake the loop through an event descriptor
+// when a hash is done; the next tick answers its request. So a slow hash holds up only the connection that asked for
+// it, whose later requests wait behind it.
 #pragma once
 
 #include <map>
 
+#include "net/EventLoop.h"
 #include "net/Server.h"
 #include "standin/Server.h"
 
@@ -30,6 +37,10 @@ private:
     void Send(ConnectionId connection, std::string_view frame) override;
     void Close(ConnectionId connection) override;
 
+    static void OnWoken(net::aeEventLoop* loop, int fd, void* data, int mask);
+
+    /// Written by the workers, read by the loop.
+    int m_wakeFd;
     Server m_core;
     std::map<ConnectionId, net::kfBnetHandler*> m_handlers;
 };

@@ -142,6 +142,6 @@ int main(int argc, char** argv) {
         return kPortTaken;
     }
     std::cout << "Stand-in server on " << options.host << ':' << options.port << ", seed " << options.seed
-              << ", accounts in " << database.string() << ". The SMS code is " << standin::kSmsCode << '.' << std::endl;
+              << ", accounts in " << database.string() << ". Text messages with codes show here." << std::endl;
     listener->Serve();
 }
