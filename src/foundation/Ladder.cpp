@@ -183,6 +183,11 @@ bool BackKeyToLadder() {
     return true;
 }
 
+void BackKeyClosedPopupGone() {
+    g_closedByBackKey = true;
+    g_lastCloseMs = base::TickMilliseconds();
+}
+
 void CloseAllOnLadder(const Node* closing) {
     const Node* root = GetGlobalScene();
     if (!root) return;

@@ -157,6 +157,8 @@ TEST_F(Boards, TheBackKeyClosesABoardOfTheLobbyBeforeItLeavesTheLobby) {
     WaitUntilGone("HelpBoardBG");
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
 
+    // Not so soon that it would be the second of a double press.
+    Wait(0.5s);
     PressBack();
     WaitForScene(SceneType::kLogin);
     EXPECT_EQ(TopOfLadder(), nullptr);
@@ -200,9 +202,12 @@ TEST_F(Boards, OnTheGuestBoardTheBackKeyClosesTheAvatarChooserAndAsksNothing) {
     EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
     EXPECT_TRUE(IsShown(popups::kGuestBoard.name));
 
+    // Each press not so soon after the last board has gone that it would be the second of a double press.
+    Wait(0.5s);
     PressBack();
     WaitUntilGone(popups::kGuestBoard.name);
     EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
+    Wait(0.5s);
     PressBack();
     WaitFor(popups::kQuitQuestion.name);
 }
