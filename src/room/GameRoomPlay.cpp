@@ -297,6 +297,8 @@ void CLandlordGameRoom::ShowAutoPlay(int seat) {
     if (view != m_selfPlayer) return;
     if (on) {
         HideOutCardButton();
+        // The server bids for the player too; a turn it has begun to bid is its own even if auto-play ends.
+        hideJiaoFenBtn();
         OwnHand()->DisableTouchGray();
         ShowCancleAIBtn();
     } else {
