@@ -359,7 +359,6 @@ private:
     bool m_dealDone = false;    // The own cards are laid out.
     bool m_startShown = false;  // The bottom cards and the roles have been revealed.
     int m_dealtCount = 0;
-    std::time_t m_dealTime;
     Settlement m_results;
     // The sheets of the bomb's, the patterns' and the result board's animations, decoded in the background while
     // the room is shown, so that none of them holds up the frame in which it first plays.

@@ -1,7 +1,9 @@
 // Whole hands at the table, played only by tapping and dragging, against the stand-in's referee and robots.
 #include "engine/Label.h"
+#include "foundation/Format.h"
 #include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
+#include "rankings/MasterUserInfo.h"
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
 #include "room/LandlordGameRoom.h"
@@ -110,6 +112,40 @@ TEST_F(Hands, ALandlordByScoreWinsInSpringAndTheBoardShowsTheServersFigures) {
     WaitFor("AnimSpringNode");
     ExpectSettledAsTheServer();
     EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_chuntianbeishu") + "2"));
+}
+
+// The play time is the server's count and the clock since it came. The table once added each hand's length to it
+// again, and the time since the login besides, and the profile kept that after the table was left.
+TEST_F(Hands, ThePlayTimeIsCountedOnceHoweverManyHandsArePlayed) {
+    Wait(3min);
+    TablePlayer player(*this);
+    for (int hand = 0; hand < 2; ++hand) {
+        player.BecomeLandlord(SpringForTheLandlord());
+        player.Play("333444555666");
+        player.Play("789TJQKA");
+        WaitFor("UserResultBoard", 60s);
+        Tap("UserResultBoard/CloseBtn");
+        Wait(1s);
+    }
+    const auto expectServersCount = [this](int shown) {
+        Settle();
+        const int counted = Server().Player()->onlineSeconds;
+        EXPECT_GE(shown, counted);
+        EXPECT_LT(shown, counted + 60) << "the server counts each minute";
+    };
+    // The own card at the table.
+    Tap("HeadBtn1");
+    WaitFor(CMasterUserInfo::kName);
+    const int played = g_MyUserData->OnlineSecondsNow();
+    EXPECT_THAT(TextOf("OnlineTimeLabel_Define"),
+                testing::AnyOf(SecondsToVisitualF(played), SecondsToVisitualF(played + 1)));
+    expectServersCount(played);
+    PressBack();
+    Wait(1s);
+
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    expectServersCount(g_MyUserData->OnlineSecondsNow());
 }
 
 TEST_F(Hands, APlayerWhoLeavesBeforeTheResultBoardOpensFindsNoneLater) {
