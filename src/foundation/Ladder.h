@@ -91,6 +91,9 @@ void OpenOnLadderUnder(engine::Node* popup, const Stacking& how, engine::Node* p
 void QueueOnLadder(std::function<engine::Node*()> open);
 /// Opens the next of the queue once the one before has gone. The controller calls it every frame.
 void PumpLadderQueue();
+/// While `holds` says so, what opens by itself waits in the queue; the controller holds it while the player's hand
+/// runs, so that nothing covers the play buttons while the clock runs.
+void HoldLadderQueueWhile(std::function<bool()> holds);
 /// Forgets what waits, what was open, the screen and the back key's last close; for a new start.
 void ClearLadderQueue();
 
