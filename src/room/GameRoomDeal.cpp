@@ -44,6 +44,8 @@ void CLandlordGameRoom::onSendCard() {
     m_dealtCount = 0;
     m_startShown = false;
     m_dealDone = IsSpectator();
+    // A new deal has no wild face until the landlord is known.
+    HideWildFace();
 
     if (IsSpectator()) {
         UpdateLeftCard();

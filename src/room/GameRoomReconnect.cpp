@@ -48,6 +48,7 @@ void CLandlordGameRoom::onReconnected() {
         view->hideReadyIcon();
         view->onGameReadyStart(false);
     }
+    ShowWildFace();
     if (m_selfPlayer) m_selfPlayer->SendCard(PlayerAt(kOwnSeat).m_handCards, false);
     if (!running) return;
     // The last result left the hand greyed and still; a deal that the cut swallowed would have woken it.

@@ -247,6 +247,7 @@ void CLandlordGameRoom::ForgetHand() {
     hideJiaoFenBtn();
     Discard(m_cancelAIBtn);
     ShowCornerButtons(false);
+    HideWildFace();
 }
 
 void CLandlordGameRoom::EnterForground() {

@@ -187,7 +187,8 @@ public:
     // Events for which this table shows nothing.
 
     void onUserRanking(kfSVar& /*event*/) {}
-    void onRoomLaiZi(kfSVar& /*event*/) {}
+    /// The wild face is known: the own hand marks its wild cards, and the top panel names the face.
+    void onRoomLaiZi(kfSVar& /*event*/) { ShowWildFace(); }
     void onSendFace(kfSVar& /*event*/) {}
     void onUserTextChat(kfSVar& /*event*/) {}
     void onSpecTask(kfSVar& /*event*/) {}
@@ -305,6 +306,9 @@ private:
     void CardAnimationSound_Self(const CLandlordPlayer& player, const CardList& cards);
     void AnnouncePlay(const CLandlordPlayer& player, CardList cards, int cardsLeft);
     void SetOutCardLaizi(CCardManager* hand, int predefinedIndex);
+    /// Shows the hand's wild face, if it has one, in the own hand and under the top panel; otherwise neither.
+    void ShowWildFace();
+    void HideWildFace();
     void GameOverMoney(int seat, int change);
     void AddChunTianAnim();
 
@@ -388,6 +392,7 @@ private:
     std::int64_t m_lastHintMs = -1'000'000;  ///< When the hint was last pressed.
     engine::Button* m_cancelAIBtn = nullptr;
     engine::Label* m_matchNotice = nullptr;
+    engine::Sprite* m_wildTag = nullptr;
     engine::Label* m_viewerCountText = nullptr;
     engine::ListView* m_viewerBoard = nullptr;
 };

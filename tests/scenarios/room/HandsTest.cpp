@@ -1,5 +1,6 @@
 // Whole hands at the table, played only by tapping and dragging, against the stand-in's referee and robots.
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "foundation/Format.h"
 #include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
@@ -391,6 +392,43 @@ TEST_F(Hands, AWildCardStandsInForTheMissingCard) {
     ExpectTheHandOfTheServer(player);
     player.FinishHand();
     ExpectSettledAsTheServer();
+}
+
+// A wild room never showed its wild face: the player could not tell which cards of their own were wild, while the
+// hint already played them as wild.
+TEST_F(Hands, TheWildFaceIsMarkedInTheOwnHandAndNamedUnderThePanelOnceItIsKnown) {
+    const auto marked = [] {
+        CardList wild;
+        for (const CardSprite* card : TablePlayer::CardsAt(kOwnSeat).m_handCards) {
+            const engine::Node* front = card->getChildByTag(CardSprite::kFrontFace);
+            const auto* picture = front ? front->getChildByTag<engine::Sprite>(CardSprite::kMainPicture) : nullptr;
+            if (picture && picture->getSpriteFrame().name == "laiziLogo.png") wild.push_back(card->GetCardValue());
+        }
+        return Sorted(wild);
+    };
+    TablePlayer player(*this);
+    Server().Wire().Withhold(Reply::kWildCards);
+    player.BecomeLandlord({.hands = {Cards("3457 7 QQ")}, .wildFace = 7, .robotPlays = {{}, {}}});
+    Settle();
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_FALSE(IsShown("LaiziTag"));
+
+    Server().Wire().Release(Reply::kWildCards);
+    Settle();
+    EXPECT_EQ(marked(), Sorted(player.Held("77")));
+    EXPECT_EQ(TextOf("LaiziTag"), "癞子 7");
+    // Sorting keeps the marks on their cards.
+    Tap("SortCardBtn");
+    Wait(1s);
+    EXPECT_EQ(marked(), Sorted(player.Held("77")));
+
+    player.Play("34577");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 15; }, "the straight with a wild card");
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_TRUE(IsShown("LaiziTag"));
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+    EXPECT_FALSE(IsShown("LaiziTag"));
 }
 
 TEST_F(Hands, AWildLandlordLeadsWhetherTheWildFaceComesBeforeTheBottomCardsOrAfter) {
