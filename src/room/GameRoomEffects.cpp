@@ -134,11 +134,13 @@ void CLandlordGameRoom::ShowWildFace() {
         words->setString(ReaderText("癞子 ", "癩子 ") + FaceName(face));
     }
     m_wildTag->setVisible(true);
+    PlaceMatchNotice();
 }
 
 void CLandlordGameRoom::HideWildFace() {
     if (CCardManager* own = OwnHand()) own->SetWildFace(0);
     if (m_wildTag) m_wildTag->setVisible(false);
+    PlaceMatchNotice();
 }
 
 // The amount rises beside the cards that the seat shows at the end, never over them: above the player's own hand,

@@ -309,6 +309,7 @@ private:
     /// Shows the hand's wild face, if it has one, in the own hand and under the top panel; otherwise neither.
     void ShowWildFace();
     void HideWildFace();
+    void PlaceMatchNotice();
     void GameOverMoney(int seat, int change);
     void AddChunTianAnim();
 

@@ -417,6 +417,10 @@ TEST_F(Hands, TheWildFaceIsMarkedInTheOwnHandAndNamedUnderThePanelOnceItIsKnown)
     Settle();
     EXPECT_EQ(marked(), Sorted(player.Held("77")));
     EXPECT_EQ(TextOf("LaiziTag"), "癞子 7");
+    // A match's line beneath the panel keeps clear of the face.
+    Push(Message(Reply::kRoomMatchInfo).Int(12).Int(539), Channel::kRoom);
+    EXPECT_TRUE(ShowsText("排名: 12"));
+    EXPECT_FALSE(Get("BiSaiInfo")->getWorldBoundingBox().intersects(Get("LaiziTag")->getWorldBoundingBox()));
     // Sorting keeps the marks on their cards.
     Tap("SortCardBtn");
     Wait(1s);
