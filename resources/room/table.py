@@ -58,9 +58,9 @@ def top_panel():
 
 def wild_tag():
     """Hangs under the panel in a wild room: the badge that the wild cards wear, and room for the face's name."""
-    plate = pill(132, 38, linear("#1c070ae6", "#2e0b10e6"), GOLD.mid + "a0", 1.5)
-    badge = (circle(64, PURPLE, GOLD, 4) + star(46, GOLD, GOLD.edge, 1.2).at(0, -1)).fit(28)
-    return stack(plate, badge.at(-46, 0)).sized(134, 40)
+    plate = pill(132, 34, linear("#1c070ae6", "#2e0b10e6"), GOLD.mid + "a0", 1.5)
+    badge = (circle(64, PURPLE, GOLD, 4) + star(46, GOLD, GOLD.edge, 1.2).at(0, -1)).fit(26)
+    return stack(plate, badge.at(-46, 0)).sized(134, 36)
 
 
 def caption(words, tone):

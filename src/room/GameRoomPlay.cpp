@@ -76,7 +76,11 @@ bool CLandlordGameRoom::IsOwnTurn() const {
 void CLandlordGameRoom::onMyselfOutCard(kfSVar& turn) {
     HideOutCardButton();
     AddOutCardButton();
-    if (turn["IsCanOutCard"].ToInt() == 0) CantNotOutTip(ReaderPicture("#GameRoomPack/f_ns.png"));
+    // On auto-play the server passes for the player, who has nothing to be told; the word would lie behind the button
+    // that ends auto-play, all but its plate hidden.
+    if (turn["IsCanOutCard"].ToInt() == 0 && PlayerAt(kOwnSeat).m_autoPlay == 0) {
+        CantNotOutTip(ReaderPicture("#GameRoomPack/f_ns.png"));
+    }
 }
 
 void CLandlordGameRoom::AddOutCardButton() {

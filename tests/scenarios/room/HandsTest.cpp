@@ -371,6 +371,29 @@ TEST_F(Hands, AutoPlayFinishesTheHandForThePlayer) {
     EXPECT_THAT(Requests(Request::kPlay), IsEmpty());
 }
 
+// On auto-play the server passes for the player. The word that the player cannot beat the table once showed all the
+// same, hidden by the button that ends auto-play but for its dark-red plate.
+TEST_F(Hands, AutoPlaySaysNothingOfAPlayThatThePlayerCannotBeat) {
+    TablePlayer player(*this);
+    player.Deal({.hands = {{{}, Cards("wW 3")}}, .firstBidder = 1, .robotBids = {3}, .robotPlays = {Cards("wW")}});
+    Tap("MenuBtn");
+    Tap("TuoGuanBtn");
+    WaitFor("CancleAIBtn");
+    bool warned = false;
+    WaitUntil(
+        [&] {
+            warned = warned || IsShown("PassTip");
+            CLandlordMain& table = *CLandlordMain::instance();
+            return table.GetRoom()->m_lastOutUserId == table.GetHostPlayer()->m_userId;
+        },
+        "the pass made for the player", 60s);
+    for (int frame = 0; frame < Scenario::kFramesPerSecond; ++frame) {
+        warned = warned || IsShown("PassTip");
+        Step();
+    }
+    EXPECT_FALSE(warned);
+}
+
 TEST_F(Hands, AnIdlePlayerIsPlayedForWhenTheClockRunsOut) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
