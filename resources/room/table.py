@@ -56,6 +56,13 @@ def top_panel():
     ).sized(490, 96)
 
 
+def wild_tag():
+    """Hangs under the panel in a wild room: the badge that the wild cards wear, and room for the face's name."""
+    plate = pill(132, 34, linear("#1c070ae6", "#2e0b10e6"), GOLD.mid + "a0", 1.5)
+    badge = (circle(64, PURPLE, GOLD, 4) + star(46, GOLD, GOLD.edge, 1.2).at(0, -1)).fit(26)
+    return stack(plate, badge.at(-46, 0)).sized(134, 36)
+
+
 def caption(words, tone):
     outline = tone.edge + "70" if tone.ink == WHITE else None
     return text(words, 29, tone.ink, spacing=4, outline=outline).sized(96, 44)
@@ -79,6 +86,7 @@ frames = {
     "touch_area": rect(8, 8),
     "crack": crack(),
     "top_panel": top_panel(),
+    "wild_tag": wild_tag(),
     "caption_base_chip": text("底注", 19, spacing=4).sized(56, 28),
     "btn_exit": icon_button("exit"),
     "btn_ranking": icon_button("chart"),

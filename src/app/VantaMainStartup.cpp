@@ -3,6 +3,7 @@
 
 #include "app/GameConfig.h"
 #include "app/Localized.h"
+#include "app/Model.h"
 #include "app/Popups.h"
 #include "app/VantaMain.h"
 #include "app/platform/SysPublic.h"
@@ -13,12 +14,14 @@
 #include "foundation/Display.h"
 #include "foundation/GameEngine.h"
 #include "foundation/GlobalSchedule.h"
+#include "foundation/Ladder.h"
 #include "foundation/OnlineImageSprite.h"
 #include "foundation/Pak.h"
 #include "foundation/UserData.h"
 #include "foundation/UserDefault.h"
 #include "room/CardManager.h"
 #include "room/overlays/LandlordAudioMusic.h"
+#include "rules/RoomConfig.h"
 #include "shop/billing/PurchaseReport.h"
 
 float splitCardScale = 1;
@@ -99,6 +102,10 @@ void CLandVantaMain::InitProtocals() {
 
 void CLandVantaMain::InitGame() {
     DeclareOnLadder(popups::All());
+    // A board that opens by itself during the player's hand waits for its end: it would hide the play buttons, and
+    // none of them can open anywhere smaller. What a watcher sees hides nothing of theirs.
+    HoldLadderQueueWhile(
+        [this] { return m_sceneType == SceneType::kGameRoom && g_RoomConfig.GetInGame() && !model::IsSpectator(); });
     m_curScene = nullptr;
     m_sceneType = SceneType::kNone;
     m_hallLoginStatus = HallStatus::kLost;

@@ -35,10 +35,11 @@ bool IsGone(const Node* node) {
 
 /// While one of the queue opens. What it queues meanwhile waits, since what it opens is not known until it is open.
 bool g_queueOpening = false;
+std::function<bool()> g_queueHolds;
 
 void OpenNextWaiting() {
     Queue& queue = TheQueue();
-    if (g_queueOpening) return;
+    if (g_queueOpening || (g_queueHolds && g_queueHolds())) return;
     g_queueOpening = true;
     while (IsGone(queue.open) && !queue.waiting.empty()) {
         const std::function<Node*()> open = std::move(queue.waiting.front());
@@ -136,6 +137,10 @@ void PumpLadderQueue() {
     if (!TheQueue().waiting.empty()) OpenNextWaiting();
 }
 
+void HoldLadderQueueWhile(std::function<bool()> holds) {
+    g_queueHolds = std::move(holds);
+}
+
 void ClearLadderQueue() {
     Queue& queue = TheQueue();
     queue.waiting.clear();
@@ -181,6 +186,11 @@ bool BackKeyToLadder() {
         g_lastCloseMs = now;
     }
     return true;
+}
+
+void BackKeyClosedPopupGone() {
+    g_closedByBackKey = true;
+    g_lastCloseMs = base::TickMilliseconds();
 }
 
 void CloseAllOnLadder(const Node* closing) {

@@ -91,6 +91,9 @@ void OpenOnLadderUnder(engine::Node* popup, const Stacking& how, engine::Node* p
 void QueueOnLadder(std::function<engine::Node*()> open);
 /// Opens the next of the queue once the one before has gone. The controller calls it every frame.
 void PumpLadderQueue();
+/// While `holds` says so, what opens by itself waits in the queue; the controller holds it while the player's hand
+/// runs, so that nothing covers the play buttons while the clock runs.
+void HoldLadderQueueWhile(std::function<bool()> holds);
 /// Forgets what waits, what was open, the screen and the back key's last close; for a new start.
 void ClearLadderQueue();
 
@@ -103,7 +106,8 @@ const Stacking* FindStacking(std::string_view name);
 std::span<const Stacking* const> AllStackings();
 
 /// How long after the back key has closed a popup a further press is used up all the same, as the second of a quick
-/// double press; it is as long as a popup takes to zoom out.
+/// double press; it is as long as a popup takes to zoom out. It runs from the press, and again from the moment the
+/// popup has gone, since a board that takes longer to go uncovers what lies beneath only then.
 inline constexpr std::int64_t kBackKeyGraceMs = 250;
 
 /// The topmost popup, board or tip that is open and declared, searched from the top of the root down through
@@ -114,6 +118,8 @@ CPopuLayer* TopOfLadder();
 /// the screen should act. One that is closing takes the key and does nothing with it, and so does nothing at all
 /// within `kBackKeyGraceMs` of a press that closed one.
 bool BackKeyToLadder();
+/// A popup that the back key closed tells, as it leaves the scene, that the grace runs on from now.
+void BackKeyClosedPopupGone();
 /// Removes at once every declared popup that is open but `closing`, which goes its own way; for leaving a screen,
 /// or an action that changes the screen from under its boards. What waits in the queue comes after.
 void CloseAllOnLadder(const engine::Node* closing = nullptr);

@@ -113,6 +113,7 @@ void CPopuLayer::onExit() {
     // held them as it began, and the animation took its time. A tip lets touches through, and so holds none back.
     const Stacking* how = FindStacking(getName());
     if (how && how->back != OnBack::kPasses && !IsClosing(this)) HoldTouchesAfterGoing();
+    if (m_closingByBackKey) BackKeyClosedPopupGone();
 }
 
 void CPopuLayer::CloseByBackKey() {

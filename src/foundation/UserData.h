@@ -124,6 +124,11 @@ public:
     void StopOnlineClock();
     /// The count with the seconds played since it was given.
     int OnlineSecondsNow() const;
+    /// Takes the count and its clock as they stand in the record that owns them.
+    void TakeOnlineClock(const CUserData& owner) {
+        m_onlineSeconds = owner.m_onlineSeconds;
+        m_onlineSince = owner.m_onlineSince;
+    }
     void setFacebook(const std::string& facebook) { m_facebook = facebook; }
     std::string getFacebook() const { return m_facebook; }
     void setLineAccount(const std::string& line) { m_line = line; }

@@ -66,10 +66,9 @@ void ReadBid(BodyReader& in, BidMode mode) {
 }
 
 void MakeLandlord(int userId, const CardList& bottomCards) {
-    for (int index = 0; index < kSeatCount; ++index) Seat(index).m_role = PlayerRole::kFarmer;
+    for (int index = 0; index < kSeatCount; ++index) Seat(index).SetRole(PlayerRole::kFarmer);
     if (auto* landlord = Table().GetPlayerbyUserId(userId)) {
-        landlord->m_role = PlayerRole::kLandlord;
-        landlord->m_isLandlord = true;
+        landlord->SetRole(PlayerRole::kLandlord);
         landlord->m_cardNums += static_cast<int>(bottomCards.size());
     }
     if (userId == LocalSeat().m_userId && !IsSpectator()) LocalSeat().IAmLanlord(bottomCards);

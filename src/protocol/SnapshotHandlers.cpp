@@ -85,7 +85,7 @@ void Restore(const SeatState& state) {
 void ResumeHand(GamePhase phase) {
     g_RoomConfig.SetInGame(true);
     Hand().m_gamePhase = phase;
-    for (int index = 0; index < kSeatCount; ++index) Seat(index).m_role = PlayerRole::kFarmer;
+    for (int index = 0; index < kSeatCount; ++index) Seat(index).SetRole(PlayerRole::kFarmer);
 }
 
 /// A hand may have ended while the connection was down. The roles stay, for its result that is still to come.
@@ -116,7 +116,7 @@ void Restore(const PlayState& state) {
     CRoom& hand = Hand();
     hand.SetBackCard(state.bottomCards);
     if (!IsSpectator()) LocalSeat().m_handCards = state.hand;
-    if (auto* landlord = Table().GetPlayerbyUserId(state.landlordId)) landlord->m_role = PlayerRole::kLandlord;
+    if (auto* landlord = Table().GetPlayerbyUserId(state.landlordId)) landlord->SetRole(PlayerRole::kLandlord);
     hand.AddRoomOutCard(state.tableCards);
     hand.JudgeTurnWild();
     hand.SetRoomBaseRX(state.multiplierBase * kFirstCallMultiplier);

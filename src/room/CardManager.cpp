@@ -207,7 +207,22 @@ CardSprite* CCardManager::AddNewCard(Card value, Node* parent, engine::Vec2 plac
 }
 
 void CCardManager::AddCard(CardSprite* card) {
-    if (card) m_handCards.push_back(card);
+    if (!card) return;
+    if (m_wildFace != 0 && IsWild(card->GetCardValue(), m_wildFace)) {
+        card->SetIsLaizi(true);
+        card->updateLaiziData();
+    }
+    m_handCards.push_back(card);
+}
+
+void CCardManager::SetWildFace(int face) {
+    m_wildFace = face;
+    if (face == 0) return;
+    for (CardSprite* card : m_handCards) {
+        if (!IsWild(card->GetCardValue(), face)) continue;
+        card->SetIsLaizi(true);
+        card->updateLaiziData();
+    }
 }
 
 CardSprite* CCardManager::PopCardBufferCard(Card card) {

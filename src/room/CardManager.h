@@ -49,7 +49,11 @@ public:
     void AddBaseCard(const CardList& cards, engine::Node* parent, bool animate);
     /// Lays the hand out as this list. Cards that it did not hold yet come down from above.
     void AddBaseCardNotClean(const CardList& cards, engine::Node* parent);
+    /// Takes the card into the hand, marked when it is wild.
     void AddCard(CardSprite* card);
+    /// Marks the cards of that face as wild, those held and those that come, with the logo that a wild card played
+    /// shows; 0 for a hand without wild cards. A mark stays on its card until the hand is dealt again.
+    void SetWildFace(int face);
     /// Takes the card out of the hand but leaves it on the screen; null when the hand has none.
     CardSprite* PopCardBufferCard(Card card);
     void ClearUserCard();
@@ -165,4 +169,5 @@ private:
     bool m_intelligent = false;
     SortMode m_sortMode = SortMode::kByGroups;  // What the next sort does.
     std::set<CardSprite*> m_touchedSet;
+    int m_wildFace = 0;
 };

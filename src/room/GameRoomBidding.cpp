@@ -19,6 +19,11 @@ bool IsLocalUser(int userId) {
     return userId == g_MyUserData->GetID();
 }
 
+/// The local player's turn to bid, which the server takes while auto-play is on.
+bool BidsNow(int userId) {
+    return IsLocalUser(userId) && !IsSpectator() && PlayerAt(kOwnSeat).m_autoPlay == 0;
+}
+
 }  // namespace
 
 void CLandlordGameRoom::PassBidding(int previousId, int nextId) {
@@ -34,7 +39,7 @@ void CLandlordGameRoom::onCallLandlord(kfSVar& turn) {
     const int nextId = turn["NextScoreUserID"].ToInt();
 
     PassBidding(previousId, nextId);
-    if (IsLocalUser(nextId) && ViewOfUser(nextId) && previousBid <= kHighestBid) {
+    if (BidsNow(nextId) && ViewOfUser(nextId) && previousBid <= kHighestBid) {
         showJiaoFenBtn(turn["IsMustCall"].ToInt() != 0, previousBid);
     }
     if (previousId == 0) return;
@@ -50,7 +55,7 @@ void CLandlordGameRoom::onGrabLandlord(kfSVar& turn) {
     if (choice == kCalledOrGrabbed) Hand().m_landlordCalled = true;
 
     PassBidding(previousId, nextId);
-    if (IsLocalUser(nextId) && ViewOfUser(nextId)) showGrabLandlordBtn(Hand().m_landlordCalled);
+    if (BidsNow(nextId) && ViewOfUser(nextId)) showGrabLandlordBtn(Hand().m_landlordCalled);
     if (previousId == 0) return;
     if (CLandVantaPlayer* view = ViewOfUser(previousId)) view->OnUserGrabLand(GrabWord(wasCalled, choice != 0));
     if (const auto* bidder = Table().GetPlayerbyUserId(previousId)) {

@@ -1,7 +1,6 @@
 // The deal, the three bottom cards, and the start of the play.
 #include <string>
 
-#include "base/Clock.h"
 #include "engine/Actions.h"
 #include "foundation/PopuLayer.h"
 #include "room/CardManager.h"
@@ -34,7 +33,6 @@ std::string LastPlace(std::size_t index) {
 void CLandlordGameRoom::onSendCard() {
     unschedule(kResultTimer);
     removeChildByName(kResultBoardName);
-    m_dealTime = base::WallSeconds();
     ShowCornerButtons(true);
     for (const auto& [seat, view] : m_players) {
         view->hideReadyIcon();
@@ -46,6 +44,8 @@ void CLandlordGameRoom::onSendCard() {
     m_dealtCount = 0;
     m_startShown = false;
     m_dealDone = IsSpectator();
+    // A new deal has no wild face until the landlord is known.
+    HideWildFace();
 
     if (IsSpectator()) {
         UpdateLeftCard();

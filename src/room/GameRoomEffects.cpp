@@ -7,8 +7,10 @@
 
 #include "engine/Actions.h"
 #include "engine/FrameCache.h"
+#include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "foundation/Display.h"
+#include "foundation/GameEngine.h"
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
 #include "room/GameRoomSupport.h"
@@ -33,6 +35,22 @@ constexpr int kMoneyRise = 40;
 constexpr std::array kSpringPacks{"SubPack/Spring", "SubPack/Spring2", "SubPack/Spring3"};
 constexpr int kSpringFrames = 10;
 constexpr float kSpringFrameSeconds = 0.125F;
+
+/// How the cards write a face's rank.
+std::string FaceName(int face) {
+    switch (face) {
+        case kAceFace:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case kKingFace:
+            return "K";
+        default:
+            return std::to_string(face);
+    }
+}
 
 /// The box, in the space of `space`, round the cards' faces; none without cards.
 std::optional<engine::Rect> BoxOf(const CCardManager::Cards& cards, const engine::Node& space) {
@@ -100,6 +118,29 @@ void CLandlordGameRoom::SetOutCardLaizi(CCardManager* hand, int predefinedIndex)
         card->SetIsLaizi(true);
         card->updateLaiziData();
     }
+}
+
+void CLandlordGameRoom::ShowWildFace() {
+    const CRoom& hand = Hand();
+    const int face = hand.m_laiziMode && hand.m_laiziFace != 0 ? CardFace(hand.m_laiziFace) : 0;
+    if (face == 0) return HideWildFace();
+    if (CCardManager* own = OwnHand()) own->SetWildFace(face);
+    if (!m_wildTag) {
+        m_wildTag = AddSpriteGameRoom("LaiziTag", m_diPaiNode);
+        if (!m_wildTag) return;
+        AddLabelRoom(kNoIndex, "LaiziFace", m_wildTag);
+    }
+    if (auto* words = m_wildTag->getChildByName<engine::Label>("LaiziFace")) {
+        words->setString(ReaderText("癞子 ", "癩子 ") + FaceName(face));
+    }
+    m_wildTag->setVisible(true);
+    PlaceMatchNotice();
+}
+
+void CLandlordGameRoom::HideWildFace() {
+    if (CCardManager* own = OwnHand()) own->SetWildFace(0);
+    if (m_wildTag) m_wildTag->setVisible(false);
+    PlaceMatchNotice();
 }
 
 // The amount rises beside the cards that the seat shows at the end, never over them: above the player's own hand,

@@ -78,7 +78,22 @@ void CLandlordGameRoom::ShowMatchNotice(const std::string& text) {
     if (!m_matchNotice) return;
     m_matchNotice->setString(text);
     m_matchNotice->setVisible(true);
+    PlaceMatchNotice();
     UpdateViewerInfoText();
+}
+
+// Centred under the panel, unless the wild face hangs there: then it begins beside it, as long as it may grow.
+void CLandlordGameRoom::PlaceMatchNotice() {
+    constexpr float kGap = 10;
+    if (!m_matchNotice) return;
+    const engine::Vec2 place = RoomLayoutPosition(kNoticeLine);
+    if (m_wildTag && m_wildTag->isVisible()) {
+        m_matchNotice->setAnchorPoint({0, 0.5F});
+        m_matchNotice->setPosition(m_wildTag->getBoundingBox().maxX() + kGap, place.y);
+    } else {
+        m_matchNotice->setAnchorPoint({0.5F, 0.5F});
+        m_matchNotice->setPosition(place);
+    }
 }
 
 void CLandlordGameRoom::HideNoticeMatch() {

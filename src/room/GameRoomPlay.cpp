@@ -76,7 +76,11 @@ bool CLandlordGameRoom::IsOwnTurn() const {
 void CLandlordGameRoom::onMyselfOutCard(kfSVar& turn) {
     HideOutCardButton();
     AddOutCardButton();
-    if (turn["IsCanOutCard"].ToInt() == 0) CantNotOutTip(ReaderPicture("#GameRoomPack/f_ns.png"));
+    // On auto-play the server passes for the player, who has nothing to be told; the word would lie behind the button
+    // that ends auto-play, all but its plate hidden.
+    if (turn["IsCanOutCard"].ToInt() == 0 && PlayerAt(kOwnSeat).m_autoPlay == 0) {
+        CantNotOutTip(ReaderPicture("#GameRoomPack/f_ns.png"));
+    }
 }
 
 void CLandlordGameRoom::AddOutCardButton() {
@@ -297,6 +301,8 @@ void CLandlordGameRoom::ShowAutoPlay(int seat) {
     if (view != m_selfPlayer) return;
     if (on) {
         HideOutCardButton();
+        // The server bids for the player too; a turn it has begun to bid is its own even if auto-play ends.
+        hideJiaoFenBtn();
         OwnHand()->DisableTouchGray();
         ShowCancleAIBtn();
     } else {

@@ -48,6 +48,7 @@ void CLandlordGameRoom::onReconnected() {
         view->hideReadyIcon();
         view->onGameReadyStart(false);
     }
+    ShowWildFace();
     if (m_selfPlayer) m_selfPlayer->SendCard(PlayerAt(kOwnSeat).m_handCards, false);
     if (!running) return;
     // The last result left the hand greyed and still; a deal that the cut swallowed would have woken it.
@@ -74,7 +75,10 @@ void CLandlordGameRoom::RestoreBidding() {
     AddBackCard(kUnknownBottomCards);
     RunClockAt(hand.m_nextBidUserId, hand.m_leftTime);
 
-    if (!m_selfPlayer || bidder != m_selfPlayer) return;
+    if (!m_selfPlayer) return;
+    // The server bids for a player on auto-play.
+    for (const int seat : kSeats) ShowAutoPlay(seat);
+    if (bidder != m_selfPlayer || PlayerAt(kOwnSeat).m_autoPlay != 0) return;
     if (hand.m_bidMode == BidMode::kCallScore) {
         showJiaoFenBtn(false, hand.m_preBid);
     } else {

@@ -53,6 +53,7 @@ void CLandlordGameRoom::onGameOver() {
     for (const char* sound : {"musicex/Win", "musicex/Lose"}) Audio().LoadEffectMusicInBackground(sound);
     scheduleOnce(kResultTimer, kResultDelaySeconds, [this] { ShowResultBoard(); });
     hand.OnRoomGameOver();
+    ShowWildFace();
 
     if (m_results.springMultiple > 1) AddChunTianAnim();
     Audio().PlayBGMusic();

@@ -1,7 +1,6 @@
 // The three seats: who sits down, gets ready and leaves, and the table between two hands.
 #include <algorithm>
 
-#include "base/Clock.h"
 #include "foundation/GameEngine.h"
 #include "foundation/Intentions.h"
 #include "foundation/SVar.h"
@@ -158,7 +157,14 @@ void CLandlordGameRoom::onUserGameOtherInfo(kfSVar& profile) {
     FillAchievements(user, profile);
     user.setAge(profile["Age"].ToInt());
     user.setCountryID(profile["CountryID"].ToInt());
-    user.setOnlineSumTime(profile["SumOnlineTime"].ToInt());
+    // The local player's time played is the player's record's, which counts on from the hall's figure; another
+    // player's is the server's figure from now on.
+    if (view == m_selfPlayer) {
+        user.TakeOnlineClock(*g_MyUserData);
+    } else {
+        user.setOnlineSumTime(profile["SumOnlineTime"].ToInt());
+        user.StartOnlineClock();
+    }
     user.setFacebook(profile["Facebook"].ToString());
     user.setLineAccount(profile["LineAccount"].ToString());
     user.setWechat(profile["WeChat"].ToString());
@@ -170,7 +176,6 @@ void CLandlordGameRoom::onUserGameOtherInfoShort(kfSVar& achievements) {
     if (!view) return;
     CUserData& user = *view->GetUserData();
     FillAchievements(user, achievements);
-    user.setOnlineSumTime(static_cast<int>(user.getOnlineSumTime() + (base::WallSeconds() - m_dealTime)));
 }
 
 void CLandlordGameRoom::onUserExit(kfSVar& event) {

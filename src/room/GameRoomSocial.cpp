@@ -65,7 +65,7 @@ landlordMasterUser_t DescribePlayer(const CLandlordPlayer& player, const CUserDa
             .headerID = player.m_headerId,
             .bestBei = user.getBestBei(),
             .bestWin = user.getBestWin(),
-            .onlineSumTime = user.getOnlineSumTime(),
+            .onlineSumTime = user.OnlineSecondsNow(),
             .exp = player.m_exp,
             .headUrl = player.m_headUrl,
             .facebook = user.getFacebook(),

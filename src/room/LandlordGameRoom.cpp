@@ -9,7 +9,6 @@
 
 #include "app/Localized.h"
 #include "app/TexturePack.h"
-#include "base/Clock.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "foundation/PopuLayer.h"
@@ -77,7 +76,7 @@ void CLandlordGameRoom::PrefetchPictures() {
     }
 }
 
-CLandlordGameRoom::CLandlordGameRoom() : m_dealTime(base::WallSeconds()) {
+CLandlordGameRoom::CLandlordGameRoom() {
     setName("LandlordGameRoom");
     g_MyUserData->setIsViewer(false);
 }
@@ -211,7 +210,10 @@ void CLandlordGameRoom::SynsMyselfData() {
     // Otherwise seat 1 holds a watched player, or nobody yet.
     if (!m_seatedHere || IsSpectator()) return;
 
+    // The time played is the record's own, which the seat only shows.
+    const CUserData owner = *g_MyUserData;
     *g_MyUserData = *GetPlayerClass(kOwnSeat)->GetUserData();
+    g_MyUserData->TakeOnlineClock(owner);
     const CLandlordPlayer& seated = PlayerAt(kOwnSeat);
     CLandlordPlayer& host = *Table().GetHostPlayer();
     host.m_userMoney = seated.m_userMoney;
@@ -248,6 +250,7 @@ void CLandlordGameRoom::ForgetHand() {
     hideJiaoFenBtn();
     Discard(m_cancelAIBtn);
     ShowCornerButtons(false);
+    HideWildFace();
 }
 
 void CLandlordGameRoom::EnterForground() {

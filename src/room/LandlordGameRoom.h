@@ -189,7 +189,8 @@ public:
     // Events for which this table shows nothing.
 
     void onUserRanking(kfSVar& /*event*/) {}
-    void onRoomLaiZi(kfSVar& /*event*/) {}
+    /// The wild face is known: the own hand marks its wild cards, and the top panel names the face.
+    void onRoomLaiZi(kfSVar& /*event*/) { ShowWildFace(); }
     void onSendFace(kfSVar& /*event*/) {}
     void onUserTextChat(kfSVar& /*event*/) {}
     void onSpecTask(kfSVar& /*event*/) {}
@@ -308,6 +309,10 @@ private:
     void CardAnimationSound_Self(const CLandlordPlayer& player, const CardList& cards);
     void AnnouncePlay(const CLandlordPlayer& player, CardList cards, int cardsLeft);
     void SetOutCardLaizi(CCardManager* hand, int predefinedIndex);
+    /// Shows the hand's wild face, if it has one, in the own hand and under the top panel; otherwise neither.
+    void ShowWildFace();
+    void HideWildFace();
+    void PlaceMatchNotice();
     void GameOverMoney(int seat, int change);
     void AddChunTianAnim();
 
@@ -364,7 +369,6 @@ private:
     bool m_dealDone = false;    // The own cards are laid out.
     bool m_startShown = false;  // The bottom cards and the roles have been revealed.
     int m_dealtCount = 0;
-    std::time_t m_dealTime;
     Settlement m_results;
     // The sheets of the bomb's, the patterns' and the result board's animations, decoded in the background while
     // the room is shown, so that none of them holds up the frame in which it first plays.
@@ -395,6 +399,7 @@ private:
     engine::Button* m_cancelAIBtn = nullptr;
     engine::Label* m_matchNotice = nullptr;
     int m_matchRank = kNoMatchRank;  ///< The player's in the running match, as the room's server last gave it.
+    engine::Sprite* m_wildTag = nullptr;
     engine::Label* m_viewerCountText = nullptr;
     engine::ListView* m_viewerBoard = nullptr;
 };

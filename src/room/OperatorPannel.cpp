@@ -32,6 +32,12 @@ bool CardsAreInPlay() {
     return CLandlordMain::instance()->GetRoom()->m_gamePhase == GamePhase::kPlaying;
 }
 
+/// Auto-play bids for the player as well as it plays: the server takes it from the deal to the result.
+bool HandIsRunning() {
+    const GamePhase phase = CLandlordMain::instance()->GetRoom()->m_gamePhase;
+    return phase == GamePhase::kBidding || phase == GamePhase::kPlaying;
+}
+
 bool IsDirectPlay() {
     return CLandVantaMain::instance()->m_directPlayMode != 0;
 }
@@ -146,8 +152,7 @@ void COperatorPannel::OnSettingRoom() {
 }
 
 void COperatorPannel::OnTuoGuanRoom() {
-    if (!CardsAreInPlay()) return;
-    if (CLandlordGameRoom* room = GetRoom()) room->RoomTuoGuan();
+    if (CLandlordGameRoom* room = GetRoom(); room && HandIsRunning()) room->RoomTuoGuan();
     Close();
 }
 

@@ -36,6 +36,11 @@ public:
     void SetUserInRoom(bool inRoom) { m_userInRoom = inRoom; }
     void SetUserSeatID(int seat) { m_userSeatId = seat; }
     void SetReady(int ready) { m_ready = ready != 0; }
+    /// The role and the landlord's flag say one thing: the figure follows the one and the badge the other.
+    void SetRole(PlayerRole role) {
+        m_role = role;
+        m_isLandlord = role == PlayerRole::kLandlord;
+    }
     void SetUserCurAction(PlayerAction action) { m_userCurAction = action; }
     PlayerAction GetUserCurAction() const { return m_userCurAction; }
     void SetCurActionScore(int score) { m_curActionScore = score; }

@@ -157,6 +157,8 @@ TEST_F(Boards, TheBackKeyClosesABoardOfTheLobbyBeforeItLeavesTheLobby) {
     WaitUntilGone("HelpBoardBG");
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
 
+    // Not so soon that it would be the second of a double press.
+    Wait(0.5s);
     PressBack();
     WaitForScene(SceneType::kLogin);
     EXPECT_EQ(TopOfLadder(), nullptr);
@@ -200,9 +202,12 @@ TEST_F(Boards, OnTheGuestBoardTheBackKeyClosesTheAvatarChooserAndAsksNothing) {
     EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
     EXPECT_TRUE(IsShown(popups::kGuestBoard.name));
 
+    // Each press not so soon after the last board has gone that it would be the second of a double press.
+    Wait(0.5s);
     PressBack();
     WaitUntilGone(popups::kGuestBoard.name);
     EXPECT_FALSE(IsShown(popups::kQuitQuestion.name));
+    Wait(0.5s);
     PressBack();
     WaitFor(popups::kQuitQuestion.name);
 }
@@ -273,6 +278,22 @@ TEST_F(Boards, TheDailyRewardWaitsUntilTheStoryHasClosed) {
     PressBack();
     WaitFor(CLoginReward::kName);
     EXPECT_FALSE(IsShown(CLandlordMainJuQing::kName));
+}
+
+// The prize of a match that ended during a hand once opened over the table at once, hiding the play buttons while
+// the clock ran. It waits for the hand's end.
+TEST_F(Boards, APrizeThatComesDuringAHandWaitsForItsEnd) {
+    TablePlayer player(*this);
+    player.BecomeLandlord({.hands = {Cards("333444555666 789TJ")}, .bottom = Cards("QKA"), .robotPlays = {{}, {}}});
+    Push(Message(Reply::kRoomMatchOver).Int(90).Int(1).Int(2).Int(7).Int(1).Text("茶壶").Text(""), Channel::kRoom);
+    Wait(2s);
+    EXPECT_FALSE(IsShown(popups::kMatchPrize.name));
+    player.Play("333444555666");
+    Wait(2s);
+    EXPECT_FALSE(IsShown(popups::kMatchPrize.name));
+    player.Play("789TJQKA");
+    WaitFor(popups::kMatchPrize.name, 60s);
+    EXPECT_EQ(TextOf("GiftDesc"), "当前排名: 第2名, 奖品如下:");
 }
 
 // Each match prize used to open another full-screen dimmed board over the last.

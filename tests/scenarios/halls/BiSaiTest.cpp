@@ -184,6 +184,8 @@ TEST_F(MatchHall, ItsBoardGoesWithIt) {
     WaitUntilGone("UpdateCenterNode");
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kBiSai);
 
+    // Not so soon that it would be the second of a double press.
+    Wait(0.5s);
     PressBack();
     WaitForScene(SceneType::kSumHall);
 }

@@ -316,6 +316,8 @@ TEST_F(RoomHall, ItsBoardGoesWithIt) {
     WaitUntilGone("HelpBoard");
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kGameHall);
 
+    // Not so soon that it would be the second of a double press.
+    Wait(0.5s);
     PressBack();
     WaitForScene(SceneType::kSumHall);
 }

@@ -82,3 +82,32 @@ TEST_F(Going, TheResultBoardTakesTheSecondTapOfADoubleTap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rankings take longer to go than a quick double press lasts: its second press once came just after they had
+// gone, and closed the result board that they uncovered, before the player had seen it.
+TEST_F(Going, TwoQuickBackPressesOverTheResultBoardCloseOnlyTheBoardOnTop) {
+    SitDown();
+    Wait(2s);
+    Tap("RankingBtn");
+    const engine::Ref<engine::Node> rankings = WaitFor(popups::kRankings.name);
+    Wait(1s);
+    // The hand ends beneath them.
+    const engine::Ref<CPopuLayer> board = popups::kResultBoard.make();
+    OpenOnLadderUnder(board, popups::kResultBoard, l_room);
+    Wait(1.5s);
+
+    PressBack();
+    WaitUntil([&] { return rankings->getParent() == nullptr; }, "the rankings to go", 2s);
+    PressBack();
+    Wait(1s);
+    EXPECT_NE(board->getParent(), nullptr);
+
+    // A press well after is the player's next one.
+    PressBack();
+    Wait(1s);
+    EXPECT_EQ(board->getParent(), nullptr);
+}
+
+}  // namespace

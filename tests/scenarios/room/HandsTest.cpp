@@ -1,7 +1,10 @@
 // Whole hands at the table, played only by tapping and dragging, against the stand-in's referee and robots.
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "foundation/Format.h"
 #include "foundation/UserData.h"
 #include "protocol/NetSystem.h"
+#include "rankings/MasterUserInfo.h"
 #include "room/CardManager.h"
 #include "room/CardSprite.h"
 #include "room/LandlordGameRoom.h"
@@ -111,6 +114,40 @@ TEST_F(Hands, ALandlordByScoreWinsInSpringAndTheBoardShowsTheServersFigures) {
     WaitFor("AnimSpringNode");
     ExpectSettledAsTheServer();
     EXPECT_THAT(TextOf("UserResultBoard"), testing::HasSubstr(LocalizedIt("str_game_result_chuntianbeishu") + "2"));
+}
+
+// The play time is the server's count and the clock since it came. The table once added each hand's length to it
+// again, and the time since the login besides, and the profile kept that after the table was left.
+TEST_F(Hands, ThePlayTimeIsCountedOnceHoweverManyHandsArePlayed) {
+    Wait(3min);
+    TablePlayer player(*this);
+    for (int hand = 0; hand < 2; ++hand) {
+        player.BecomeLandlord(SpringForTheLandlord());
+        player.Play("333444555666");
+        player.Play("789TJQKA");
+        WaitFor("UserResultBoard", 60s);
+        Tap("UserResultBoard/CloseBtn");
+        Wait(1s);
+    }
+    const auto expectServersCount = [this](int shown) {
+        Settle();
+        const int counted = Server().Player()->onlineSeconds;
+        EXPECT_GE(shown, counted);
+        EXPECT_LT(shown, counted + 60) << "the server counts each minute";
+    };
+    // The own card at the table.
+    Tap("HeadBtn1");
+    WaitFor(CMasterUserInfo::kName);
+    const int played = g_MyUserData->OnlineSecondsNow();
+    EXPECT_THAT(TextOf("OnlineTimeLabel_Define"),
+                testing::AnyOf(SecondsToVisitualF(played), SecondsToVisitualF(played + 1)));
+    expectServersCount(played);
+    PressBack();
+    Wait(1s);
+
+    Tap("ExitBtn");
+    WaitForScene(SceneType::kGameHall);
+    expectServersCount(g_MyUserData->OnlineSecondsNow());
 }
 
 TEST_F(Hands, APlayerWhoLeavesBeforeTheResultBoardOpensFindsNoneLater) {
@@ -335,6 +372,29 @@ TEST_F(Hands, AutoPlayFinishesTheHandForThePlayer) {
     EXPECT_THAT(Requests(Request::kPlay), IsEmpty());
 }
 
+// On auto-play the server passes for the player. The word that the player cannot beat the table once showed all the
+// same, hidden by the button that ends auto-play but for its dark-red plate.
+TEST_F(Hands, AutoPlaySaysNothingOfAPlayThatThePlayerCannotBeat) {
+    TablePlayer player(*this);
+    player.Deal({.hands = {{{}, Cards("wW 3")}}, .firstBidder = 1, .robotBids = {3}, .robotPlays = {Cards("wW")}});
+    Tap("MenuBtn");
+    Tap("TuoGuanBtn");
+    WaitFor("CancleAIBtn");
+    bool warned = false;
+    WaitUntil(
+        [&] {
+            warned = warned || IsShown("PassTip");
+            CLandlordMain& table = *CLandlordMain::instance();
+            return table.GetRoom()->m_lastOutUserId == table.GetHostPlayer()->m_userId;
+        },
+        "the pass made for the player", 60s);
+    for (int frame = 0; frame < Scenario::kFramesPerSecond; ++frame) {
+        warned = warned || IsShown("PassTip");
+        Step();
+    }
+    EXPECT_FALSE(warned);
+}
+
 TEST_F(Hands, AnIdlePlayerIsPlayedForWhenTheClockRunsOut) {
     TablePlayer player(*this);
     player.BecomeLandlord(OrdinaryHand());
@@ -356,6 +416,47 @@ TEST_F(Hands, AWildCardStandsInForTheMissingCard) {
     ExpectTheHandOfTheServer(player);
     player.FinishHand();
     ExpectSettledAsTheServer();
+}
+
+// A wild room never showed its wild face: the player could not tell which cards of their own were wild, while the
+// hint already played them as wild.
+TEST_F(Hands, TheWildFaceIsMarkedInTheOwnHandAndNamedUnderThePanelOnceItIsKnown) {
+    const auto marked = [] {
+        CardList wild;
+        for (const CardSprite* card : TablePlayer::CardsAt(kOwnSeat).m_handCards) {
+            const engine::Node* front = card->getChildByTag(CardSprite::kFrontFace);
+            const auto* picture = front ? front->getChildByTag<engine::Sprite>(CardSprite::kMainPicture) : nullptr;
+            if (picture && picture->getSpriteFrame().name == "laiziLogo.png") wild.push_back(card->GetCardValue());
+        }
+        return Sorted(wild);
+    };
+    TablePlayer player(*this);
+    Server().Wire().Withhold(Reply::kWildCards);
+    player.BecomeLandlord({.hands = {Cards("3457 7 QQ")}, .wildFace = 7, .robotPlays = {{}, {}}});
+    Settle();
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_FALSE(IsShown("LaiziTag"));
+
+    Server().Wire().Release(Reply::kWildCards);
+    Settle();
+    EXPECT_EQ(marked(), Sorted(player.Held("77")));
+    EXPECT_EQ(TextOf("LaiziTag"), "癞子 7");
+    // A match's line beneath the panel keeps clear of the face.
+    Push(Message(Reply::kRoomMatchInfo).Int(12).Int(539), Channel::kRoom);
+    EXPECT_TRUE(ShowsText("排名: 12"));
+    EXPECT_FALSE(Get("BiSaiInfo")->getWorldBoundingBox().intersects(Get("LaiziTag")->getWorldBoundingBox()));
+    // Sorting keeps the marks on their cards.
+    Tap("SortCardBtn");
+    Wait(1s);
+    EXPECT_EQ(marked(), Sorted(player.Held("77")));
+
+    player.Play("34577");
+    WaitUntil([&] { return TablePlayer::HandOnScreen().size() == 15; }, "the straight with a wild card");
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_TRUE(IsShown("LaiziTag"));
+    player.FinishHand();
+    ExpectSettledAsTheServer();
+    EXPECT_FALSE(IsShown("LaiziTag"));
 }
 
 TEST_F(Hands, AWildLandlordLeadsWhetherTheWildFaceComesBeforeTheBottomCardsOrAfter) {

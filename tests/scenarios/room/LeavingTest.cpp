@@ -1,8 +1,10 @@
 // A table's ways out and back: a refused ready that can be tapped again, a table whose server is away that can be
 // left, a hand that a relaunch left behind, which the player is taken back to, and one that two ways lead back to.
 #include "app/Localized.h"
+#include "engine/Sprite.h"
 #include "foundation/Format.h"
 #include "protocol/NetSystem.h"
+#include "rules/CardText.h"
 #include "rules/RoomConfig.h"
 #include "standin/Account.h"
 #include "support/ScenarioTest.h"
@@ -104,6 +106,73 @@ TEST_F(Leaving, ARelaunchInTheMiddleOfAHandGoesBackToIt) {
     WaitForScene(SceneType::kSumHall, 20s);
     Wait(5s);
     EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
+}
+
+// Everything that a seat shows of the hand beside the cards: the badge, the figure, the cards left, and the stakes.
+struct SeatsSeen {
+    std::vector<std::string> badges;
+    std::vector<std::string> figures;
+    std::vector<std::string> cardsLeft;
+    std::string multiplier;
+    std::string baseChip;
+
+    bool operator==(const SeatsSeen&) const = default;
+};
+
+void PrintTo(const SeatsSeen& seen, std::ostream* out) {
+    *out << testing::PrintToString(seen.badges) << " " << testing::PrintToString(seen.figures) << " "
+         << testing::PrintToString(seen.cardsLeft) << " x" << seen.multiplier << " base " << seen.baseChip;
+}
+
+SeatsSeen SeenAtTheSeats(const Scenario& game) {
+    SeatsSeen seen;
+    const auto frame = [&](const std::string& path) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(game.Find(path));
+        return sprite ? sprite->getSpriteFrame().name : std::string("none");
+    };
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+        const std::string number = std::to_string(seat);
+        seen.badges.push_back(frame("UserRoleLogo" + number));
+        seen.figures.push_back(frame("GameRolePeople" + number));
+        if (seat != 1) seen.cardsLeft.push_back(game.TextOf("CardLeftNums" + number));
+    }
+    seen.multiplier = game.Get<CCoinNode>("DiPaiBeiShu")->GetText();
+    seen.baseChip = game.Get<CCoinNode>("DiPaiDiZhu")->GetText();
+    return seen;
+}
+
+// The landlord's seat once wore the farmer's badge after a relaunch, and its figure was a farmer's.
+TEST_F(Leaving, ARelaunchInTheMiddleOfAHandRestoresEverySeatsRoleAndFigures) {
+    LogIn();
+    for (const bool landlord : {true, false}) {
+        SCOPED_TRACE(landlord ? "as the landlord" : "as a farmer");
+        TablePlayer player(*this);
+        const standin::HandScript script{
+            .hands = {Cards("2AAKQQJT988765543"), Cards("w2KKJJT9776644333"), Cards("W22AQTT9876554")},
+            .bottom = Cards("K94")};
+        if (landlord) {
+            player.BecomeLandlord(script);
+        } else {
+            player.BecomeFarmer(script);
+        }
+        player.WaitForTurn();
+        Wait(2s);
+        const SeatsSeen before = SeenAtTheSeats(*this);
+        ASSERT_EQ(std::ranges::count(before.badges, "GameRoomPack/icon_dizhu.png"), 1);
+        EXPECT_EQ(before.badges.front() == "GameRoomPack/icon_dizhu.png", landlord);
+
+        Quit();
+        Launch();
+        WaitForScene(SceneType::kGameRoom, 20s);
+        WaitUntil([] { return g_RoomConfig.GetInGame(); }, "the hand", 10s);
+        Settle();
+        Wait(2s);
+        EXPECT_EQ(SeenAtTheSeats(*this), before);
+
+        player.FinishHand();
+        Tap("UserResultBoard/CloseBtn");
+        Wait(1s);
+    }
 }
 
 TEST_F(Leaving, AHandThatTwoWaysLeadBackToAtOnceIsPlayedWithItsSeats) {

@@ -244,14 +244,11 @@ TEST_F(TurnClock, RingsForTheOwnLastThreeSecondsAndThenTakesTheButtonsAway) {
 
 using TableMenu = Seats;
 
-TEST_F(TableMenu, OffersNoAutoPlayAndNoWayOutDuringTheBidding) {
+// Auto-play pressed during the bidding once did nothing, and the menu stayed open until the bid clock ran out.
+TEST_F(TableMenu, OffersAutoPlayButNoWayOutDuringTheBidding) {
     WaitForOwnBid();
     Tap("MenuBtn");
-    Tap("TuoGuanBtn");
-    Wait(0.5s);
-    EXPECT_THAT(Requests(Request::kAutoPlay), IsEmpty());
     EXPECT_FALSE(IsShown("BottomInfoSprite"));
-
     Tap("QuitRoomBtn");
     WaitUntilGone("OperatorPannel", 1s);
     EXPECT_THAT(Tips(), Contains(LocalizedIt("str_game_playing_not_out")));
@@ -261,6 +258,18 @@ TEST_F(TableMenu, OffersNoAutoPlayAndNoWayOutDuringTheBidding) {
     Tap("JiaoFen3");
     WaitUntilGone("OperatorPannel", 1s);
     EXPECT_TRUE(IsShown("JiaoFen3"));
+
+    Tap("MenuBtn");
+    Tap("TuoGuanBtn");
+    WaitUntilGone("OperatorPannel", 1s);
+    EXPECT_THAT(Requests(Request::kAutoPlay), SizeIs(1));
+    WaitFor("UserTuoGuan1");
+    EXPECT_FALSE(IsShown("JiaoFen3"));
+    // The server bids for the player, and the hand goes on to the play without the player's buttons.
+    WaitUntil([] { return CLandlordMain::instance()->GetRoom()->m_gamePhase == GamePhase::kPlaying; }, "the play", 60s);
+    EXPECT_THAT(Requests(Request::kBidScore), IsEmpty());
+    EXPECT_FALSE(IsShown("JiaoFen3") || IsShown("OutCardBtn1"));
+    EXPECT_TRUE(IsShown("CancleAIBtn"));
 }
 
 TEST_F(TableMenu, ShowsTheAmountsAndSwitchesAutoPlayDuringThePlay) {

@@ -164,6 +164,23 @@ GALLERY(room, wild_cards) {
     player.WaitForTurn();
 }
 
+/// The wild face is known: the player's own wild cards wear the badge, and the panel names the face.
+GALLERY(room, wild_hand) {
+    TablePlayer player(game);
+    player.BecomeLandlord({.hands = {Cards("2AKQJ9 77 6543")}, .wildFace = 7});
+    player.WaitForTurn();
+    game.Wait(0.5s);
+}
+
+/// The same for a farmer, under another seat's play.
+GALLERY(room, wild_hand_farmer) {
+    TablePlayer player(game);
+    player.BecomeFarmer(
+        {.hands = {Cards("2AKQ 777 9865"), Cards("34567")}, .wildFace = 7, .robotPlays = {Cards("34567")}});
+    player.WaitForTurn();
+    game.Wait(0.5s);
+}
+
 GALLERY(room, spring) {
     WinInSpring(game);
     game.Wait(0.5s);
