@@ -1,6 +1,6 @@
 // A window in which only a 64x64 square changes, drawn with SDL and OpenGL ES 2 alone: at each frame it clears the
-// square under a scissor, draws it in the other of two colours, and swaps, at the main loop's pace. Once the time is up
-// it prints the CPU time that all of its threads spent on those frames, the wall time they took and how many were
+// square under a scissor, draws the other of two pictures there, and swaps, at the main loop's pace. Once the time is
+// up it prints the CPU time that all of its threads spent on those frames, the wall time they took and how many were
 // shown, as three numbers on one line; the window's opening is not counted. Usage: landlord-bare-floor [SECONDS]
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -26,12 +28,17 @@ constexpr double kDefaultSeconds = 4;
 
 constexpr const char* kVertexShader = R"(
     attribute vec2 a_position;
-    void main() { gl_Position = vec4(a_position, 0.0, 1.0); })";
+    varying vec2 v_texCoord;
+    void main() {
+        v_texCoord = a_position * 0.5 + 0.5;
+        gl_Position = vec4(a_position, 0.0, 1.0);
+    })";
 
 constexpr const char* kFragmentShader = R"(
     precision highp float;
-    uniform vec4 u_color;
-    void main() { gl_FragColor = u_color; })";
+    uniform highp sampler2D u_texture;
+    varying vec2 v_texCoord;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
 
 double processCpuSeconds() {
     rusage usage{};
@@ -40,6 +47,20 @@ double processCpuSeconds() {
         return static_cast<double>(value.tv_sec) + static_cast<double>(value.tv_usec) / 1e6;
     };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// A picture the size of the square, of one colour.
+GLuint picture(std::uint32_t rgba) {
+    const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide) * kSide, rgba);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return texture;
 }
 
 GLuint compile(GLenum kind, const char* source) {
@@ -80,7 +101,8 @@ int main(int argc, char** argv) {
     glBindAttribLocation(program, 0, "a_position");
     glLinkProgram(program);
     glUseProgram(program);
-    const GLint color = glGetUniformLocation(program, "u_color");
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    const std::array<GLuint, 2> pictures{picture(0xFF00FF00), picture(0xFFFF0000)};
     // The square in the middle of the window, as two triangles.
     const float right = static_cast<float>(kSide) / kWidth;
     const float top = static_cast<float>(kSide) / kHeight;
@@ -109,8 +131,7 @@ int main(int argc, char** argv) {
         }
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        const bool even = frames % 2 == 0;
-        glUniform4f(color, 0, even ? 1 : 0, even ? 0 : 1, 1);
+        glBindTexture(GL_TEXTURE_2D, pictures[frames % 2]);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(square.size() / 2));
         SDL_GL_SwapWindow(window);
         glFinish();
