@@ -231,12 +231,21 @@ struct Renderer::State {
         return custom != 0 ? custom : textured.use();
     }
 
+    /// Whether blending the batch in the usual way would give what it draws alone, to the bit: an opaque picture at
+    /// full opacity hides what is under it, and the software driver then need not read that.
+    bool coversWhatIsUnder(const Batcher::Batch& batch) const {
+        const Material& material = batch.material;
+        return material.blend == blend::kNormal && material.texture && material.texture->isOpaque() &&
+               !material.program && !maskThreshold &&
+               std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    }
+
     void draw(const Batcher::Batch& batch) {
         const Material& material = batch.material;
         const GLuint program = useProgramFor(material);
         glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, target.projection().data());
         if (material.texture) material.texture->bind();
-        setEnabled(GL_BLEND, material.blend != blend::kReplace);
+        setEnabled(GL_BLEND, material.blend != blend::kReplace && !coversWhatIsUnder(batch));
         glBlendFunc(static_cast<GLenum>(material.blend.source), static_cast<GLenum>(material.blend.destination));
 
         const Vertex& first = batch.vertices.front();
