@@ -219,7 +219,8 @@ Box Box::intersection(const Box& other) const {
 }
 
 Plan Planner::plan(Frame recorded, int age, bool copyHoldsIt) {
-    if (!m_lastFrame || recorded.showsAs(*m_lastFrame)) return {.kind = Plan::Kind::kNothing};
+    if (!m_lastFrame) return whole(age);
+    if (recorded.showsAs(*m_lastFrame)) return {.kind = Plan::Kind::kNothing};
     const Box canvas = recorded.box();
     std::optional<std::vector<Box>> changes = changesBetween(*m_lastFrame, recorded);
     std::optional<std::vector<Box>> damage;
