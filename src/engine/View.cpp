@@ -17,10 +17,6 @@ namespace {
 constexpr int kChannelBits = 8;
 constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 180;
-/// The software driver otherwise fills each frame on a thread for every core, and wakes them all for every frame: for
-/// a frame that changes little, the waking costs more than the pixels. A few threads fill the largest frame in a small
-/// part of its time.
-constexpr const char* kSoftwareDriverThreads = "4";
 
 /// SDL would fall back on an invisible window, which nobody wants unasked.
 bool hasDisplay() {
@@ -51,7 +47,6 @@ const char* startVideo() {
     if (started) return nullptr;
     if (!hasDisplay()) return "there is no display";
 
-    View::setUpDriver();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -85,10 +80,6 @@ struct View::Window {
     std::unique_ptr<BackBuffer> backBuffer;
     std::unique_ptr<Renderer> renderer;
 };
-
-void View::setUpDriver() {
-    ::setenv("LP_NUM_THREADS", kSoftwareDriverThreads, 0);
-}
 
 View::View() = default;
 View::~View() = default;

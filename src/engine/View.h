@@ -23,10 +23,6 @@ public:
     View();
     ~View();
 
-    /// Sets the software OpenGL driver up, where it is the one in use, as this process's windows use it; a program
-    /// started from here afterwards inherits the same. What the user has set stays. Done before the first window.
-    static void setUpDriver();
-
     /// The size and kind of the window to come.
     void configure(Size windowSize, bool fullscreen = false);
     /// Whether the window to come shows every frame by a plain swap of its whole buffer, without the driver's help

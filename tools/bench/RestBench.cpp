@@ -27,7 +27,6 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "engine/View.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -83,8 +82,6 @@ std::filesystem::path BareFloorProgram() {
 /// Runs the bare floor's program for `kAtRestFor` on the same display and driver, and reads what it measured of itself.
 void Rest_BareFloor(benchmark::State& state) {
     bench::Offscreen();
-    // The same driver, set up as our windows have it.
-    engine::View::setUpDriver();
     const std::string program = BareFloorProgram().string();
     if (::access(program.c_str(), X_OK) != 0) return state.SkipWithError(("no " + program).c_str());
     for (auto _ : state) {
