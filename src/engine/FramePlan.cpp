@@ -319,33 +319,48 @@ std::optional<std::vector<Box>> Planner::damageAtAge(int age, const std::optiona
 /// saves too little.
 std::optional<Planner::StillUse> Planner::useOfStill(const Frame& frame, const std::vector<Box>& damage) {
     const std::vector<Piece>& pieces = frame.pieces;
-    StillUse use{.pieces = std::vector<bool>(pieces.size())};
     m_still.framesSinceDrawn = std::min(m_still.framesSinceDrawn + 1, kMostFramesBetweenStill);
-    // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs:
-    // the copy costs about a layer.
-    const auto pays = [&] { return layersCovered(pieces, use.pieces, damage) >= kLeastLayersSaved + 1; };
     if (!m_still.pieces.empty() && m_still.viewport == frame.viewport && m_still.world == frame.world) {
+        StillUse use{.pieces = std::vector<bool>(pieces.size())};
         FirstPieces first(false);
         std::size_t held = 0;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             const bool same = held < m_still.pieces.size() && pieces[i] == m_still.pieces[held];
             if (first.take(pieces[i], same)) use.pieces[i] = true, ++held;
         }
-        if (held == m_still.pieces.size()) return pays() ? std::optional(std::move(use)) : std::nullopt;
+        if (held == m_still.pieces.size()) {
+            // Pieces that have settled since the picture was taken, as those that were still coming in then, may
+            // join it: it is drawn anew when what they would save pays that back.
+            // Enough of what is drawn again lies under the changes that starting from the picture saves more than it
+            // costs: the copy costs about a layer.
+            const double covered = layersCovered(pieces, use.pieces, damage);
+            const double savedNow = covered >= kLeastLayersSaved + 1 ? covered - 1 : 0;
+            if (std::optional<StillUse> anew = stillAnew(frame, damage, savedNow)) return anew;
+            return savedNow > 0 ? std::optional(std::move(use)) : std::nullopt;
+        }
         m_still.pieces.clear();
-        use.pieces.assign(pieces.size(), false);
         // A picture spoilt soon after it was drawn, as by something that moves across it, waits longer next time.
         const bool soon = m_still.framesSinceDrawn < kStillAfterFrames;
         m_still.framesBetween = soon ? std::min(2 * m_still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
     }
+    return stillAnew(frame, damage, 0);
+}
+
+/// The still picture to be drawn anew for `frame`, of the pieces that have stayed the same for a while, if it is time
+/// and it saves enough more, over the pixels of `damage`, than the `savedNow` layers that the picture saves there now.
+std::optional<Planner::StillUse> Planner::stillAnew(const Frame& frame, const std::vector<Box>& damage,
+                                                    double savedNow) const {
     if (m_still.framesSinceDrawn < m_still.framesBetween) return std::nullopt;
+    const std::vector<Piece>& pieces = frame.pieces;
+    StillUse use{.pieces = std::vector<bool>(pieces.size()), .drawsIt = true};
     // Not under what moves, wherever it has moved so far, so that the picture lasts.
     FirstPieces first(true);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         use.pieces[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames << pieces[i].changes);
-    const double saved = (layersCovered(pieces, use.pieces, damage) - 1) * static_cast<double>(areaOf(damage));
-    if (!pays() || saved * kPaysBackWithin < static_cast<double>(frame.box().area())) return std::nullopt;
-    use.drawsIt = true;
+    const double covered = layersCovered(pieces, use.pieces, damage);
+    const double saved = (covered - 1 - savedNow) * static_cast<double>(areaOf(damage));
+    if (covered < kLeastLayersSaved + 1 || saved * kPaysBackWithin < static_cast<double>(frame.box().area()))
+        return std::nullopt;
     return use;
 }
 

@@ -156,6 +156,7 @@ private:
     std::optional<std::vector<Box>> damageAtAge(int age, const std::optional<std::vector<Box>>& changes,
                                                 const Box& canvas) const;
     std::optional<StillUse> useOfStill(const Frame& frame, const std::vector<Box>& damage);
+    std::optional<StillUse> stillAnew(const Frame& frame, const std::vector<Box>& damage, double savedNow) const;
     void noteDrawn(const std::optional<std::vector<Box>>& changes, const Box& canvas);
 
     std::optional<Frame> m_lastFrame;  // What the last frame drawn drew.

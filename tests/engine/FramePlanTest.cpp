@@ -173,6 +173,26 @@ TEST_F(FramePlanTest, WhatStaysUnderAMovingFigureIsTakenIntoTheStillPictureOnceA
     }
 }
 
+TEST_F(FramePlanTest, APieceThatHasSettledSinceTheStillPictureWasTakenJoinsItWhenThatPays) {
+    // A panel under the figure changes once, just before the picture is first taken without it; once it has stayed
+    // long enough it is taken in, and from then on only the figure is drawn over the picture.
+    const Piece rug = piece(2, {0, 0, 100, 100});
+    const auto shown = [&](int step) {
+        const Piece panel = piece(step < 3 ? 3 : 4, {0, 0, 60, 80});
+        return frame({kBackground, rug, panel, piece(100 + static_cast<std::uint64_t>(step), {20, 20, 60, 60})});
+    };
+    show(shown(0));
+    std::vector<std::vector<bool>> taken;
+    Plan planned;
+    for (int step = 1; step < 8 * kStillAfterFrames; ++step) {
+        planned = show(shown(step));
+        if (!planned.intoStill.empty()) taken.push_back(planned.intoStill);
+    }
+    EXPECT_EQ(taken, (std::vector<std::vector<bool>>{{true, true, false, false}, {true, true, true, false}}));
+    EXPECT_EQ(planned.kind, Kind::kParts);
+    EXPECT_EQ(planned.fromStill, std::vector<bool>({true, true, true, false}));
+}
+
 TEST_F(FramePlanTest, AStillPictureThatCouldNotBeTakenIsNeverUsed) {
     stillCanBeTaken = false;
     std::uint64_t pose = 0;
