@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/Batcher.h"
+#include "engine/FramePlan.h"
 #include "engine/GlyphAtlas.h"
 #include "engine/Program.h"
 #include "engine/Texture.h"
@@ -52,60 +53,11 @@ constexpr const char* kCopyShader = R"(
 
 constexpr GLuint kAllStencilBits = 0xFF;
 
-/// A frame whose changes cover more of it than this is drawn whole.
-constexpr double kMostChangedShare = 0.5;
-/// The changed parts of a frame are drawn as at most this many rectangles.
-constexpr std::size_t kMostChangedBoxes = 12;
-/// Where pieces have come or gone, how far on in the other frame a piece is looked for.
-constexpr std::size_t kMostPiecesApart = 16;
-/// A back buffer older than this many frames is drawn whole.
-constexpr std::size_t kMostBufferAge = 4;
 /// OpenGL keeps at most one error of each kind.
 constexpr int kMostEarlierErrors = 8;
-/// A piece joins the picture of what stays once this many frames in a row have drawn it the same, or twice as many for
-/// each time that it changed before, as a twinkle or a clock does. The picture is drawn again at most once in as many
-/// frames by parts, or, while each picture serves for fewer frames than that, in twice as many each time, up to the
-/// most.
-constexpr int kStillAfterFrames = 8;
-constexpr int kMostChangesCounted = 5;
-constexpr int kMostFramesBetweenStill = 64;
-/// How many layers, on average over the pixels drawn again, the picture of what stays must save to be used; and in how
-/// many frames what it saves must make up for a frame drawn whole, for it to be drawn.
-constexpr double kLeastLayersSaved = 0.5;
-constexpr double kPaysBackWithin = 15;
-/// How many of the pieces outside that picture it is placed under, at most; any piece after them stays out of it.
-constexpr std::size_t kMostPiecesOver = 64;
 
-/// Whole pixels of the window, from its bottom left corner.
-struct Box {
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    int top = 0;
-
-    /// The pixels that anything drawn inside that rectangle of pixels can touch, and one more all round.
-    static Box around(const Rect& pixels) {
-        return {static_cast<int>(std::floor(pixels.minX())) - 1, static_cast<int>(std::floor(pixels.minY())) - 1,
-                static_cast<int>(std::ceil(pixels.maxX())) + 1, static_cast<int>(std::ceil(pixels.maxY())) + 1};
-    }
-
-    int width() const { return right - left; }
-    int height() const { return top - bottom; }
-    bool isEmpty() const { return right <= left || top <= bottom; }
-    std::int64_t area() const { return isEmpty() ? 0 : std::int64_t{width()} * height(); }
-    bool intersects(const Box& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-    Box united(const Box& other) const {
-        return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
-                std::max(top, other.top)};
-    }
-    Box intersection(const Box& other) const {
-        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
-                std::min(top, other.top)};
-    }
-    bool operator==(const Box&) const = default;
-};
+using plan::Box;
+using plan::Piece;
 
 /// What is being drawn to: the window or a texture.
 struct Target {
@@ -141,7 +93,7 @@ struct PixelBox {
           width(static_cast<GLsizei>(std::lround(rect.maxX()) - x)),
           height(static_cast<GLsizei>(std::lround(rect.maxY()) - y)) {}
 
-    Box box() const { return {x, y, x + width, y + height}; }
+    plan::Box box() const { return {x, y, x + width, y + height}; }
 
     GLint x;
     GLint y;
@@ -208,198 +160,6 @@ private:
 
     std::uint64_t m_value = 0;
 };
-
-/// One piece of what a frame draws, and the pixels that it can touch. Two frames of the same pieces show the same
-/// picture: the textures and programs are known by ids that change with their content.
-struct Piece {
-    /// Of each quad of a piece that draws several, such as the particles of one system.
-    struct Part {
-        std::uint64_t fingerprint;
-        Box pixels;
-
-        bool operator==(const Part&) const = default;
-    };
-
-    std::uint64_t fingerprint;
-    Box pixels;
-    std::vector<Part> parts;  ///< Told by the fingerprint.
-    /// It only changes how what follows is drawn, as a clip does.
-    bool drawsNothing = false;
-    /// A mask or what a mask clips, whose pixels depend on the stencil.
-    bool masked = false;
-    /// How many frames in a row before this one drew it the same, how often it has changed before, and all the pixels
-    /// that it has touched in the frames since it came; not compared.
-    int unchangedFor = 0;
-    int changes = 0;
-    Box reach;
-
-    bool operator==(const Piece& other) const { return fingerprint == other.fingerprint && pixels == other.pixels; }
-};
-
-/// All that a frame draws.
-struct FrameRecord {
-    Rect viewport;
-    Size world;
-    std::vector<Piece> pieces;
-    bool spoilt = false;  ///< It ran a command whose drawing cannot be told.
-
-    bool showsAs(const FrameRecord& other) const {
-        return !spoilt && !other.spoilt && viewport == other.viewport && world == other.world && pieces == other.pieces;
-    }
-};
-
-/// The pixels where two frames of the same viewport may differ. Each piece of `after` that is matched to the same one
-/// of `before` is counted one more frame unchanged.
-std::vector<Box> changedPixels(const std::vector<Piece>& before, std::vector<Piece>& after) {
-    std::vector<Box> changed;
-    const auto same = [&](std::size_t i, std::size_t j) {
-        after[j].unchangedFor = before[i].unchangedFor + 1;
-        after[j].changes = before[i].changes;
-        after[j].reach = before[i].reach;
-    };
-    const auto add = [&](const auto& piece) {
-        if (!piece.pixels.isEmpty()) changed.push_back(piece.pixels);
-    };
-    // The same piece, moved or changed, and of it perhaps only some quads.
-    const auto addChange = [&](const Piece& old, Piece& now) {
-        now.changes = std::min(old.changes + 1, kMostChangesCounted);
-        if (now.reach.isEmpty()) {
-            now.reach = old.reach;
-        } else if (!old.reach.isEmpty()) {
-            now.reach = now.reach.united(old.reach);
-        }
-        if (old.parts.empty() || old.parts.size() != now.parts.size()) {
-            add(old), add(now);
-            return;
-        }
-        for (std::size_t part = 0; part < old.parts.size(); ++part) {
-            if (old.parts[part] != now.parts[part]) add(old.parts[part]), add(now.parts[part]);
-        }
-    };
-    if (before.size() == after.size()) {
-        // Mostly the same pieces, some of which have moved or changed.
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (before[i] != after[i]) {
-                addChange(before[i], after[i]);
-            } else {
-                same(i, i);
-            }
-        }
-        return changed;
-    }
-    // Pieces have come or gone. The two lists are walked side by side, each piece matched to the same piece in the
-    // other list a little further on where there is one, so that what came or went counts, and no piece between it
-    // and the next difference. Only equal pieces are matched, in their order, so a pixel that no unmatched piece
-    // touches is covered by the same pieces, in the same order, in both frames.
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < before.size() && j < after.size()) {
-        if (before[i] == after[j]) {
-            same(i++, j++);
-            continue;
-        }
-        bool matched = false;
-        for (std::size_t ahead = 1; ahead <= kMostPiecesApart && !matched; ++ahead) {
-            if (j + ahead < after.size() && after[j + ahead] == before[i]) {
-                // Pieces have come.
-                for (std::size_t k = j; k < j + ahead; ++k) add(after[k]);
-                j += ahead, matched = true;
-            } else if (i + ahead < before.size() && before[i + ahead] == after[j]) {
-                // Pieces have gone.
-                for (std::size_t k = i; k < i + ahead; ++k) add(before[k]);
-                i += ahead, matched = true;
-            }
-        }
-        if (!matched) addChange(before[i++], after[j++]);
-    }
-    for (; i < before.size(); ++i) add(before[i]);
-    for (; j < after.size(); ++j) add(after[j]);
-    return changed;
-}
-
-/// Adds `box` to `kept` without overlapping any box there: it takes in each one that it meets, again and again.
-void keepApart(std::vector<Box>& kept, Box box) {
-    for (std::size_t i = 0; i < kept.size();) {
-        if (!kept[i].intersects(box)) {
-            ++i;
-            continue;
-        }
-        box = box.united(kept[i]);
-        kept[i] = kept.back();
-        kept.pop_back();
-        i = 0;
-    }
-    kept.push_back(box);
-}
-
-/// Makes the boxes few and apart, so that each pixel is drawn at most once, and keeps them inside `frame`. Nothing
-/// when so much has changed that the whole frame had better be drawn. Each box meets only the few kept so far, so the
-/// cost grows as the number of boxes and no faster, and it gives up as soon as the kept boxes pass the limit.
-std::optional<std::vector<Box>> fewSeparateBoxes(std::span<const Box> boxes, const Box& frame) {
-    const double most = kMostChangedShare * static_cast<double>(frame.area());
-    std::vector<Box> kept;
-    kept.reserve(kMostChangedBoxes + 1);
-    for (const Box& each : boxes) {
-        const Box box = each.intersection(frame);
-        if (box.isEmpty()) continue;
-        keepApart(kept, box);
-        if (kept.size() > kMostChangedBoxes) {
-            // Too many: the two that cost least to join are joined.
-            std::size_t cheapestI = 0;
-            std::size_t cheapestJ = 1;
-            std::int64_t leastGrowth = std::numeric_limits<std::int64_t>::max();
-            for (std::size_t i = 0; i < kept.size(); ++i) {
-                for (std::size_t j = i + 1; j < kept.size(); ++j) {
-                    const std::int64_t growth = kept[i].united(kept[j]).area() - kept[i].area() - kept[j].area();
-                    if (growth < leastGrowth) leastGrowth = growth, cheapestI = i, cheapestJ = j;
-                }
-            }
-            const Box joined = kept[cheapestI].united(kept[cheapestJ]);
-            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(cheapestJ));
-            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(cheapestI));
-            keepApart(kept, joined);
-        }
-        std::int64_t area = 0;
-        for (const Box& box : kept) area += box.area();
-        if (static_cast<double>(area) > most) return std::nullopt;
-    }
-    return kept;
-}
-
-/// Tells which pieces of a frame may be drawn first, each before every piece that it meets and that is drawn after it:
-/// at every pixel, those first come before all of the others, in their own order, as in the frame.
-class FirstPieces {
-public:
-    /// Where the pieces not taken lie, when they are drawn later: where they are now, or all that they have reached.
-    explicit FirstPieces(bool byReach) : m_byReach(byReach) {}
-
-    /// Whether `piece` may be drawn first, if it is one that could.
-    bool take(const Piece& piece, bool could) {
-        if (piece.drawsNothing) return false;
-        if (could && !piece.masked && m_over.size() <= kMostPiecesOver &&
-            std::ranges::none_of(m_over, [&](const Box& box) { return box.intersects(piece.pixels); }))
-            return true;
-        const Box& over = m_byReach ? piece.reach : piece.pixels;
-        if (!over.isEmpty()) m_over.push_back(over);
-        return false;
-    }
-
-private:
-    std::vector<Box> m_over;  // Of the pieces drawn later.
-    bool m_byReach;
-};
-
-/// Of how many layers' worth of the pixels in `damage` the pieces taken cover, at most.
-double layersCovered(const std::vector<Piece>& pieces, const std::vector<bool>& taken, const std::vector<Box>& damage) {
-    std::int64_t covered = 0;
-    std::int64_t area = 0;
-    for (const Box& box : damage) area += box.area();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!taken[i]) continue;
-        for (const Box& box : damage) covered += pieces[i].pixels.intersection(box).area();
-    }
-    return area > 0 ? static_cast<double>(covered) / static_cast<double>(area) : 0;
-}
 
 Rect boundsOf(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().position;
@@ -471,12 +231,21 @@ struct Renderer::State {
         return custom != 0 ? custom : textured.use();
     }
 
+    /// Whether blending the batch in the usual way would give what it draws alone, to the bit: an opaque picture at
+    /// full opacity hides what is under it, and the software driver then need not read that.
+    bool coversWhatIsUnder(const Batcher::Batch& batch) const {
+        const Material& material = batch.material;
+        return material.blend == blend::kNormal && material.texture && material.texture->isOpaque() &&
+               !material.program && !maskThreshold &&
+               std::ranges::all_of(batch.vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    }
+
     void draw(const Batcher::Batch& batch) {
         const Material& material = batch.material;
         const GLuint program = useProgramFor(material);
         glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, target.projection().data());
         if (material.texture) material.texture->bind();
-        setEnabled(GL_BLEND, material.blend != blend::kReplace);
+        setEnabled(GL_BLEND, material.blend != blend::kReplace && !coversWhatIsUnder(batch));
         glBlendFunc(static_cast<GLenum>(material.blend.source), static_cast<GLenum>(material.blend.destination));
 
         const Vertex& first = batch.vertices.front();
@@ -654,48 +423,42 @@ struct Renderer::State {
         applyTarget();
     }
 
-    /// What the still picture does for a frame by parts that draws `damage` again.
-    struct StillUse {
-        std::vector<bool> pieces;  ///< Of the frame, those that the picture gives.
-        bool drawsIt = false;      ///< The picture is to be drawn first, in a frame drawn whole.
-    };
-
-    /// Which pieces of `frame` the still picture gives in a frame by parts that draws `damage` again. When it no
-    /// longer shows what it showed, it is to be drawn anew, of the pieces that have stayed the same for a while.
-    /// Nothing when that saves too little.
-    std::optional<StillUse> useOfStill(const FrameRecord& frame, const std::vector<Box>& damage) {
-        const std::vector<Piece>& pieces = frame.pieces;
-        StillUse use{.pieces = std::vector<bool>(pieces.size())};
-        still.framesSinceDrawn = std::min(still.framesSinceDrawn + 1, kMostFramesBetweenStill);
-        // Enough of what is drawn again lies under the changes that starting from the picture saves more than it costs:
-        // the copy costs about a layer.
-        const auto pays = [&] { return layersCovered(pieces, use.pieces, damage) >= kLeastLayersSaved + 1; };
-        if (!still.pieces.empty() && still.viewport == frame.viewport && still.world == frame.world &&
-            still.texture.get() != 0) {
-            FirstPieces first(false);
-            std::size_t held = 0;
-            for (std::size_t i = 0; i < pieces.size(); ++i) {
-                const bool same = held < still.pieces.size() && pieces[i] == still.pieces[held];
-                if (first.take(pieces[i], same)) use.pieces[i] = true, ++held;
-            }
-            if (held == still.pieces.size()) return pays() ? std::optional(std::move(use)) : std::nullopt;
-            still.pieces.clear();
-            use.pieces.assign(pieces.size(), false);
-            // A picture spoilt soon after it was drawn, as by something that moves across it, waits longer next time.
-            const bool soon = still.framesSinceDrawn < kStillAfterFrames;
-            still.framesBetween = soon ? std::min(2 * still.framesBetween, kMostFramesBetweenStill) : kStillAfterFrames;
+    /// Draws only the damage that `plan` gives of a frame of what `content` draws: over what the back buffer still
+    /// holds, or over the last frame's picture put back from the canvas; and from the still picture, where the plan
+    /// says so, drawing only the other pieces over it.
+    void drawByParts(const Rect& viewport, Size world, const plan::Plan& plan, const std::function<void()>& content) {
+        stats = {.redrawnShare = plan.redrawnShare};
+        translucent.reset();
+        frameIsNew = true;
+        startFrame(viewport, world, true, plan.damage);
+        if (plan.fromCopy) {
+            // The rest of the window gets the last frame's picture back.
+            restoreFromCanvas();
+            toKeep = plan.damage;
+        } else {
+            // The rest of the back buffer shows this frame already; nothing else is painted.
+            applyTarget();
+            canvasViewport.reset();
         }
-        if (still.framesSinceDrawn < still.framesBetween) return std::nullopt;
-        // Not under what moves, wherever it has moved so far, so that the picture lasts.
-        FirstPieces first(true);
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            use.pieces[i] = first.take(pieces[i], pieces[i].unchangedFor >= kStillAfterFrames << pieces[i].changes);
-        std::int64_t redrawn = 0;
-        for (const Box& box : damage) redrawn += box.area();
-        const double saved = (layersCovered(pieces, use.pieces, damage) - 1) * static_cast<double>(redrawn);
-        if (!pays() || saved * kPaysBackWithin < static_cast<double>(canvasBox().area())) return std::nullopt;
-        use.drawsIt = true;
-        return use;
+        if (!plan.fromStill.empty()) {
+            // What stays under the changes comes from the still picture, and only the rest is drawn over it.
+            copyToWindow(still.texture.get(), [&](const std::optional<Box>&, const auto& copy) {
+                inEachDamagedPart([&](const std::optional<Box>& part) {
+                    copy();
+                    if (!part || !still.translucent) return;
+                    const Box reached = part->intersection(*still.translucent);
+                    if (reached.isEmpty()) return;
+                    translucent = translucent ? translucent->united(reached) : reached;
+                });
+            });
+            leftOut = plan.fromStill;
+            stats.fromStillPicture = true;
+        } else {
+            inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
+        }
+        content();
+        flush();
+        leftOut.clear();
     }
 
     /// Draws a whole frame of what `content` draws in two goes: first the pieces `inStill`, which the still picture
@@ -724,19 +487,9 @@ struct Renderer::State {
         for (int earlier = 0; earlier < kMostEarlierErrors && glGetError() != GL_NO_ERROR; ++earlier) {
         }
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, box.left, box.bottom, box.width(), box.height());
-        still.pieces.clear();
         // A window without alpha cannot be copied from; the picture is then never used.
-        if (glGetError() == GL_NO_ERROR && frame.pieces.size() == inStill.size()) {
-            for (std::size_t i = 0; i < inStill.size(); ++i) {
-                if (inStill[i])
-                    still.pieces.push_back(
-                        {.fingerprint = frame.pieces[i].fingerprint, .pixels = frame.pieces[i].pixels});
-            }
-        }
-        still.viewport = frame.viewport;
-        still.world = frame.world;
+        planner.stillTaken(frame, inStill, glGetError() == GL_NO_ERROR);
         still.translucent = translucent;
-        still.framesSinceDrawn = 0;
         stats.drewStillPicture = true;
         // The rest, over it; the pieces are known already.
         leftOut = std::move(inStill);
@@ -802,40 +555,6 @@ struct Renderer::State {
         canvasViewport = target.viewport;
     }
 
-    /// Where `now` differs from `before`, if that can be told and is not too much. Counts how long its pieces have
-    /// stayed the same.
-    static std::optional<std::vector<Box>> changesBetween(const FrameRecord& before, FrameRecord& now) {
-        if (before.spoilt || now.spoilt || before.viewport != now.viewport || before.world != now.world) return {};
-        return fewSeparateBoxes(changedPixels(before.pieces, now.pieces), PixelBox(now.viewport).box());
-    }
-
-    /// What to draw of a frame that makes `changes` to the last one, into a back buffer that shows the frame shown
-    /// `age` frames ago. Nothing when the whole frame is to be drawn.
-    std::optional<std::vector<Box>> damageAtAge(int age, const std::optional<std::vector<Box>>& changes) const {
-        if (!changes) return {};
-        // What was drawn since the last swap is still there: the buffer holds the last frame.
-        if (drawnSinceShown) return changes;
-        const auto older = static_cast<std::size_t>(age - 1);
-        if (older > shownChanges.size()) return {};
-        std::vector<Box> damage = *changes;
-        for (std::size_t i = 0; i < older; ++i) {
-            if (!shownChanges[i]) return {};
-            damage.insert(damage.end(), shownChanges[i]->begin(), shownChanges[i]->end());
-        }
-        return fewSeparateBoxes(damage, canvasBox());
-    }
-
-    /// A frame has been drawn that makes `changes` to the last one, or unknown ones.
-    void noteDrawn(const std::optional<std::vector<Box>>& changes) {
-        drawnSinceShown = true;
-        if (!changes || !changedSinceShown) {
-            changedSinceShown.reset();
-            return;
-        }
-        changedSinceShown->insert(changedSinceShown->end(), changes->begin(), changes->end());
-        changedSinceShown = fewSeparateBoxes(*changedSinceShown, canvasBox());
-    }
-
     /// Clears the window for a frame drawn whole, and has the canvas take it unless the back buffer's age is known.
     void startWholeFrame(const Rect& viewport, Size world, bool keepsCanvas) {
         if (!toKeep.empty()) makeOpaque();
@@ -843,7 +562,6 @@ struct Renderer::State {
         translucent.reset();
         frameIsNew = true;
         glyphAtlas.clearIfCrowded();
-        lastFrame.reset();
         startFrame(viewport, world, true);
         if (keepsCanvas) {
             toKeep = {canvasBox()};
@@ -861,11 +579,11 @@ struct Renderer::State {
     GlyphAtlas glyphAtlas;
     Batcher batcher;
     Target target{.viewport = {0, 0, 1, 1}, .world = {1, 1}};
-    std::optional<float> maskThreshold;    // Set while a mask is being drawn.
-    FrameRecord frame;                     // What the frame being drawn or recorded draws.
-    std::optional<FrameRecord> lastFrame;  // What the last frame drawn drew.
-    bool recording = false;                // Nothing is drawn; the frame is only written down.
-    bool frameIsNew = false;               // A frame has been drawn that has not been taken.
+    std::optional<float> maskThreshold;  // Set while a mask is being drawn.
+    plan::Frame frame;                   // What the frame being drawn or recorded draws.
+    plan::Planner planner;               // What each frame of the window draws, and where.
+    bool recording = false;              // Nothing is drawn; the frame is only written down.
+    bool frameIsNew = false;             // A frame has been drawn that has not been taken.
     // The last frame's picture, as the window showed it, so that the next frame need only draw what changed.
     GlName canvas;
     std::pair<int, int> canvasSize;
@@ -874,23 +592,12 @@ struct Renderer::State {
     std::optional<Box> translucent;      // The window's pixels whose alpha may have dropped below 1 in this frame.
     // Of the window's back buffer, where the driver tells it: how many frames ago it was shown.
     std::function<int()> backBufferAge;
-    // For each of the last frames shown, the newest first, where it differed from the one shown before it, or
-    // nothing where that is not known.
-    std::deque<std::optional<std::vector<Box>>> shownChanges;
-    // Where the frames drawn since the last one shown differ from it, or nothing where that is not known.
-    std::optional<std::vector<Box>> changedSinceShown;
-    bool drawnSinceShown = false;  // The back buffer holds the last frame drawn.
     // What the pieces that have stayed the same for a while draw, over the whole frame and as the frame has them
     // below the others: a frame by parts starts each changed part from it, and draws only the other pieces there.
     struct {
         GlName texture;
         std::pair<int, int> size;
-        Rect viewport;
-        Size world;
-        std::vector<Piece> pieces;       // What it shows, in order; none while it shows nothing of use.
         std::optional<Box> translucent;  // Where its alpha may be below 1.
-        int framesSinceDrawn = kStillAfterFrames;
-        int framesBetween = kStillAfterFrames;  // At the least.
     } still;
     std::vector<bool> leftOut;  // Of the pieces of the frame being drawn, those not drawn now.
     std::size_t nextPiece = 0;  // Of the frame being drawn.
@@ -1009,9 +716,8 @@ GlyphAtlas& Renderer::getGlyphAtlas() {
 }
 
 void Renderer::beginFrame(const Rect& viewport, Size world) {
-    State& state = *m_state;
-    state.startWholeFrame(viewport, world, true);
-    state.noteDrawn(std::nullopt);
+    m_state->startWholeFrame(viewport, world, true);
+    m_state->planner.drawnUnplanned();
 }
 
 bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<void()>& content, bool always) {
@@ -1021,80 +727,34 @@ bool Renderer::drawFrame(const Rect& viewport, Size world, const std::function<v
     state.glyphAtlas.clearIfCrowded();
     // Where the back buffer's age is known, it says what is still there, and the canvas is not needed.
     const int age = state.backBufferAge ? state.backBufferAge() : 0;
-    std::optional<std::vector<Box>> changes;   // From the last frame drawn.
-    std::optional<std::vector<bool>> inStill;  // The pieces to draw the still picture of, first.
-    if (!always && state.lastFrame) {
+    plan::Plan plan;
+    if (!always && state.planner.hasLastFrame()) {
+        // `content` first runs only to tell what it would draw.
         state.startFrame(viewport, world, false);
         content();
         state.recording = false;
-        FrameRecord recorded = std::move(state.frame);
-        if (recorded.showsAs(*state.lastFrame)) return false;
-        changes = State::changesBetween(*state.lastFrame, recorded);
-        std::optional<std::vector<Box>> damage;
-        if (age > 0) {
-            damage = state.damageAtAge(age, changes);
-        } else if (state.canvasViewport == viewport) {
-            damage = changes;
-        }
-        std::optional<State::StillUse> still;
-        if (damage && !damage->empty()) still = state.useOfStill(recorded, *damage);
-        if (still && still->drawsIt) {
-            inStill = std::move(still->pieces);
-        } else if (damage && !damage->empty()) {
-            state.stats = {};
-            state.translucent.reset();
-            state.frameIsNew = true;
-            std::int64_t redrawn = 0;
-            for (const Box& box : *damage) redrawn += box.area();
-            state.stats.redrawnShare =
-                static_cast<double>(redrawn) / static_cast<double>(PixelBox(viewport).box().area());
-            state.startFrame(viewport, world, true, *damage);
-            if (age > 0) {
-                // The rest of the back buffer shows this frame already; nothing else is painted.
-                state.applyTarget();
-                state.canvasViewport.reset();
-            } else {
-                // The rest of the window gets the last frame's picture back.
-                state.restoreFromCanvas();
-                state.toKeep = *damage;
-            }
-            if (still) {
-                // What stays under the changes comes from the still picture, and only the rest is drawn over it.
-                state.copyToWindow(state.still.texture.get(), [&](const std::optional<Box>&, const auto& copy) {
-                    state.inEachDamagedPart([&](const std::optional<Box>& part) {
-                        copy();
-                        if (!part || !state.still.translucent) return;
-                        const Box reached = part->intersection(*state.still.translucent);
-                        if (reached.isEmpty()) return;
-                        state.translucent = state.translucent ? state.translucent->united(reached) : reached;
-                    });
-                });
-                state.leftOut = std::move(still->pieces);
-                state.stats.fromStillPicture = true;
-            } else {
-                state.inEachDamagedPart([](const std::optional<Box>&) { clearColor(color::kBlack); });
-            }
-            content();
-            flush();
-            state.leftOut.clear();
-            state.lastFrame = std::move(recorded);
-            state.noteDrawn(changes);
-            return true;
-        }
+        plan = state.planner.plan(std::move(state.frame), age, state.canvasViewport == viewport);
+    } else {
+        plan = state.planner.whole(age);
     }
-    std::optional<FrameRecord> before = std::move(state.lastFrame);
-    state.startWholeFrame(viewport, world, age == 0);
-    if (inStill) {
-        state.drawWithStill(content, std::move(*inStill));
+    switch (plan.kind) {
+        case plan::Plan::Kind::kNothing:
+            return false;
+        case plan::Plan::Kind::kParts:
+            state.drawByParts(viewport, world, plan, content);
+            state.planner.drawnByParts();
+            return true;
+        case plan::Plan::Kind::kWhole:
+            break;
+    }
+    state.startWholeFrame(viewport, world, plan.keepsCopy);
+    if (!plan.intoStill.empty()) {
+        state.drawWithStill(content, plan.intoStill);
     } else {
         content();
         flush();
     }
-    // A frame drawn whole may yet have changed little, which the frames after it can build on; and its pieces count
-    // how long they have stayed the same.
-    if (before && (!changes || state.stats.drewStillPicture)) changes = State::changesBetween(*before, state.frame);
-    state.lastFrame = std::move(state.frame);
-    state.noteDrawn(changes);
+    state.planner.drawnWhole(std::move(state.frame), plan);
     return true;
 }
 
@@ -1103,7 +763,7 @@ bool Renderer::takeNewFrame() {
 }
 
 void Renderer::forgetLastFrame() {
-    m_state->lastFrame.reset();
+    m_state->planner.forgetLastFrame();
 }
 
 void Renderer::setBackBufferAge(std::function<int()> age) {
@@ -1112,18 +772,14 @@ void Renderer::setBackBufferAge(std::function<int()> age) {
 
 std::vector<PixelArea> Renderer::changedSinceShown() const {
     std::vector<PixelArea> areas;
-    if (m_state->changedSinceShown) {
-        for (const Box& box : *m_state->changedSinceShown)
-            areas.push_back({box.left, box.bottom, box.width(), box.height()});
+    if (const auto& changed = m_state->planner.changedSinceShown()) {
+        for (const Box& box : *changed) areas.push_back({box.left, box.bottom, box.width(), box.height()});
     }
     return areas;
 }
 
 void Renderer::frameShown() {
-    State& state = *m_state;
-    state.shownChanges.push_front(std::exchange(state.changedSinceShown, std::vector<Box>()));
-    if (state.shownChanges.size() > kMostBufferAge) state.shownChanges.pop_back();
-    state.drawnSinceShown = false;
+    m_state->planner.shown();
 }
 
 void Renderer::flush() {

@@ -1,14 +1,23 @@
 // What each screen costs the machine at rest, as the main loop runs it: 30 steps a second by the real clock, each
 // followed by a frame, and asleep in between. The cost is the CPU time of every thread of the process, the driver's
-// included, which fills the pixels on threads of its own. There are two floors, at the same pace: a window that redraws
-// one full-screen picture, showing two pictures by turns so that every frame has all of its pixels to fill, and one
-// in which only a 64x64 square changes, which need touch no other pixel. A screen at rest, where little moves, is
-// held to a few times the second.
+// included, which fills the pixels on threads of its own. The floors run at the same pace: a window that redraws one
+// full-screen picture, showing two pictures by turns so that every frame has all of its pixels to fill; a bare program
+// of SDL and OpenGL ES 2 alone, in which only a 64x64 square changes, which is the least that a frame of one small
+// change costs on this display and driver; and the same square drawn through our engine, which is held to a little
+// more than the bare one. A screen at rest, where little moves, is held to a few times the bare floor.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/VantaMain.h"
@@ -63,6 +72,51 @@ void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
     }
 }
 
+/// Where the bare floor's program is: beside this one.
+std::filesystem::path BareFloorProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return self.parent_path() / "landlord-bare-floor";
+}
+
+/// Runs the bare floor's program for `kAtRestFor` on the same display and driver, and reads what it measured of itself.
+void Rest_BareFloor(benchmark::State& state) {
+    bench::Offscreen();
+    const std::string program = BareFloorProgram().string();
+    if (::access(program.c_str(), X_OK) != 0) return state.SkipWithError(("no " + program).c_str());
+    for (auto _ : state) {
+        std::array<int, 2> output{};
+        if (::pipe(output.data()) != 0) return state.SkipWithError("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, output[0]);
+        const std::string seconds = std::to_string(std::chrono::duration<double>(kAtRestFor).count());
+        std::array<char*, 3> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(seconds.c_str()), nullptr};
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(output[1]);
+        std::string said;
+        std::array<char, 256> chunk{};
+        for (ssize_t got = 0; spawned == 0 && (got = ::read(output[0], chunk.data(), chunk.size())) > 0;)
+            said.append(chunk.data(), static_cast<std::size_t>(got));
+        ::close(output[0]);
+        int status = 0;
+        if (spawned == 0) ::waitpid(child, &status, 0);
+        double cpu = 0;
+        double wall = 0;
+        long frames = 0;
+        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            std::sscanf(said.c_str(), "%lf %lf %ld", &cpu, &wall, &frames) != 3 || wall <= 0) {
+            return state.SkipWithError("the bare floor's program did not run");
+        }
+        state.SetIterationTime(cpu);
+        state.counters[kShareOfACore] = 100 * cpu / wall;
+        state.counters[kFramesShown] = static_cast<double>(frames);
+    }
+}
+
 void Rest_Floor(benchmark::State& state) {
     bench::Offscreen();
     if (!engine::view().open("bench")) return state.SkipWithError(engine::view().getError().c_str());
@@ -83,7 +137,8 @@ void Rest_Floor(benchmark::State& state) {
     director().shutdown();
 }
 
-/// A full-screen picture that stays, and a 64x64 square on it that shows two pictures by turns.
+/// A full-screen picture that stays, and a 64x64 square on it that shows two pictures by turns, drawn through our
+/// engine: what it costs beyond the bare floor is the engine's own cost of a frame that changes little.
 void Rest_SmallFloor(benchmark::State& state) {
     constexpr int kSide = 64;
     bench::Offscreen();
@@ -152,6 +207,7 @@ void Rest_Table(benchmark::State& state) {
     AtRest(state, [](support::Scenario& game) { game.SitDown(); });
 }
 
+BENCHMARK(Rest_BareFloor)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_Floor)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_SmallFloor)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_StillPicture)->UseManualTime()->Iterations(1);
@@ -161,22 +217,34 @@ BENCHMARK(Rest_RoomHall)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_MatchHall)->UseManualTime()->Iterations(1);
 BENCHMARK(Rest_Table)->UseManualTime()->Iterations(1);
 
-// Each screen beside both floors; its goal is set against the one of a small change.
+// Each screen beside the three floors; its goal is set against the bare one of a small change.
 constexpr double kQuietScreen = 5;
 constexpr double kBusyScreen = 10;
+constexpr double kEngineOverBare = 1.3;
 constexpr const char* kFullFloor = "Rest_Floor";
+constexpr const char* kBareFloor = "Rest_BareFloor";
 constexpr const char* kSmallFloor = "Rest_SmallFloor";
-const bench::Figure kSmall{{.name = kSmallFloor, .floor = kFullFloor}};
+const bench::Figure kBare{{.name = kBareFloor, .floor = kFullFloor}};
+const bench::Figure kSmall{{.name = kSmallFloor, .floor = kBareFloor, .maxRatio = kEngineOverBare}};
+const bench::Figure kSmallFull{{.name = kSmallFloor, .floor = kFullFloor}};
 const bench::Figure kStill{{.name = "Rest_StillPicture", .floor = kFullFloor, .maxRatio = 1}};
-const bench::Figure kLogin{{.name = "Rest_Login", .floor = kFullFloor}};
-const bench::Figure kLoginSmall{{.name = "Rest_Login", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
-const bench::Figure kLobby{{.name = "Rest_Lobby", .floor = kFullFloor}};
-const bench::Figure kLobbySmall{{.name = "Rest_Lobby", .floor = kSmallFloor, .maxRatio = kBusyScreen}};
-const bench::Figure kRoomHall{{.name = "Rest_RoomHall", .floor = kFullFloor}};
-const bench::Figure kRoomHallSmall{{.name = "Rest_RoomHall", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
-const bench::Figure kMatchHall{{.name = "Rest_MatchHall", .floor = kFullFloor}};
-const bench::Figure kMatchHallSmall{{.name = "Rest_MatchHall", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
-const bench::Figure kTable{{.name = "Rest_Table", .floor = kFullFloor}};
-const bench::Figure kTableSmall{{.name = "Rest_Table", .floor = kSmallFloor, .maxRatio = kQuietScreen}};
+
+/// A screen against the bare floor, with its goal, then against the engine's floor and the full-screen one.
+struct ScreenFigures {
+    ScreenFigures(const char* name, double most)
+        : bare({.name = name, .floor = kBareFloor, .maxRatio = most}),
+          small({.name = name, .floor = kSmallFloor}),
+          full({.name = name, .floor = kFullFloor}) {}
+
+    bench::Figure bare;
+    bench::Figure small;
+    bench::Figure full;
+};
+
+const ScreenFigures kLogin("Rest_Login", kQuietScreen);
+const ScreenFigures kLobby("Rest_Lobby", kBusyScreen);
+const ScreenFigures kRoomHall("Rest_RoomHall", kQuietScreen);
+const ScreenFigures kMatchHall("Rest_MatchHall", kQuietScreen);
+const ScreenFigures kTable("Rest_Table", kQuietScreen);
 
 }  // namespace

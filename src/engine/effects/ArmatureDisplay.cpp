@@ -90,13 +90,22 @@ bool ArmatureDisplay::dispatch(ArmatureEvent event) {
     return serial == m_playSerial;
 }
 
+float ArmatureDisplay::poseTime() const {
+    if (!m_animation || m_animation->frameRate <= 0) return m_time;
+    const float rate = m_animation->frameRate;
+    // A time that the steps of the clock bring to a frame's start, to a float's rounding, is in that frame.
+    const float frame = std::floor(m_time * rate + kTimeTolerance * rate);
+    return std::min(frame / rate, m_animation->duration);
+}
+
 std::vector<Transform> ArmatureDisplay::poseBones() const {
     constexpr Transform kUpright = Transform::scaling(1, -1);
+    const float time = poseTime();
     std::vector<Transform> poses;
     poses.reserve(m_armature->bones.size());
     for (const skeleton::Bone& bone : m_armature->bones) {
         const auto placement =
-            m_animation ? animated(bone.placement, m_animation->bones[poses.size()], m_time) : bone.placement;
+            m_animation ? animated(bone.placement, m_animation->bones[poses.size()], time) : bone.placement;
         poses.push_back((bone.parent ? poses[*bone.parent] : kUpright) * placement.toTransform());
     }
     return poses;
@@ -111,12 +120,13 @@ std::optional<Vec2> ArmatureDisplay::getBonePosition(const std::string& bone) co
 void ArmatureDisplay::draw(Renderer& renderer, const DrawState& state) {
     static const skeleton::SlotTracks kStill;
     const std::vector<Transform> bones = poseBones();
+    const float time = poseTime();
     for (std::size_t index = 0; index < m_skin.size(); ++index) {
         const skeleton::Slot& slot = m_armature->slots[index];
         const skeleton::SlotTracks& tracks = m_animation ? m_animation->slots[index] : kStill;
         const float shown =
-            tracks.shownPicture.sample(m_time + kTimeTolerance, {static_cast<float>(slot.shownPicture)})[0];
-        const auto [red, green, blue, alpha] = tracks.tint.sample(m_time, slot.tint);
+            tracks.shownPicture.sample(time + kTimeTolerance, {static_cast<float>(slot.shownPicture)})[0];
+        const auto [red, green, blue, alpha] = tracks.tint.sample(time, slot.tint);
         if (shown < 0 || shown >= static_cast<float>(m_skin[index].size()) || alpha <= 0) continue;
 
         const Picture& picture = m_skin[index][static_cast<std::size_t>(shown)];

@@ -67,6 +67,9 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    /// Of the animation's own frame that is shown: between two of them the pose stays, so that an armature made at
+    /// fewer frames a second than the main loop runs is drawn again only when its frame changes.
+    float poseTime() const;
     /// From each bone's space to the node's.
     std::vector<Transform> poseBones() const;
     /// False when a listener has stopped this playing or started another.

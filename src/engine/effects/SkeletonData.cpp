@@ -115,7 +115,7 @@ private:
 
     bool readAnimation(const Json::Value& source) {
         Animation animation{json::text(source, "name"), std::max(0.0f, json::number(source, "duration")) / m_frameRate,
-                            std::max(0, json::integer(source, "playTimes", 1))};
+                            std::max(0, json::integer(source, "playTimes", 1)), m_frameRate};
         animation.bones.resize(m_armature.bones.size());
         animation.slots.resize(m_armature.slots.size());
         for (const auto& tracks : json::array(source, "bone")) {

@@ -112,6 +112,8 @@ struct Animation {
     float duration = 0;
     /// 0 for ever.
     int playCount = 1;
+    /// How many frames a second it was made at: its pose changes only from one of them to the next.
+    float frameRate = 0;
     /// One for each bone and each slot of the armature.
     std::vector<BoneTracks> bones;
     std::vector<SlotTracks> slots;

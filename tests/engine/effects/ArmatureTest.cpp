@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/EngineTest.h"
+#include "engine/Renderer.h"
+#include "engine/View.h"
 #include "engine/effects/ArmatureFactory.h"
 
 namespace engine {
@@ -66,6 +68,25 @@ TEST_F(Armature, MovesItsPicturesWithTheBonesAndKeepsTheLastPose) {
 
     display->dispose();
     EXPECT_EQ(pixel(director().capture(), 105, 15), Color4(color::kBlack));
+}
+
+TEST_F(Armature, OneMadeAtFewerFramesASecondThanTheLoopIsDrawnAgainOnlyWhenItsOwnFrameChanges) {
+    std::string tenFramesASecond(kSkeleton);
+    tenFramesASecond.replace(tenFramesASecond.find("30"), 2, "10");
+    auto* display = build(tenFramesASecond);
+    display->play("swing", 1);
+    Renderer& renderer = *view().getRenderer();
+    director().draw();
+    renderer.takeNewFrame();
+    std::vector<bool> drawn;
+    for (int frame = 0; frame < 7; ++frame) {
+        step();
+        director().draw();
+        drawn.push_back(renderer.takeNewFrame());
+    }
+    EXPECT_THAT(drawn, ElementsAre(false, false, true, false, false, true, false));
+    // Its frames are a tenth of a second apart: two have passed, of the ten that turn the arm a quarter turn.
+    EXPECT_LT(display->getBonePosition("hand")->distance({30 * 0.951F, -30 * 0.309F}), 0.05);
 }
 
 TEST_F(Armature, CountsItsPasses) {
