@@ -631,5 +631,20 @@ TEST_F(Refusing, PlayTimeOfAMinuteThatCouldNotBeWrittenIsKeptWithTheNext) {
     EXPECT_EQ(Next()->ViewAccount(id)->onlineSeconds, 122);
 }
 
+// The texted code is the player's until a change that it allowed is kept: a refused one leaves it good for the retry.
+TEST_F(Refusing, ACodeSpentOnAChangeThatCouldNotBeKeptServesItsNextTry) {
+    const Message reset =
+        Message(Request::kResetPassword).Text(kSamplePhone).Text(SmsCode(kSamplePhone)).Text("fresh tea");
+    {
+        const StoreCannotWrite full;
+        Ask(Connect(), reset);
+    }
+    Ask(Connect(), reset);
+    const std::unique_ptr<Server> next = Next();
+    const Account* account = FindIn(*next, [](const Account& a) { return a.phone == kSamplePhone; });
+    ASSERT_NE(account, nullptr);
+    EXPECT_TRUE(PasswordMatches(account->passwordHash, "fresh tea"));
+}
+
 }  // namespace
 }  // namespace standin

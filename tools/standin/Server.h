@@ -219,6 +219,7 @@ private:
     void OnSendSmsCode(const Call& call);
     /// Whether the code is the one last sent to the phone, and still good.
     bool IsSmsCode(const std::string& phone, const std::string& code) const;
+    void SpendSmsCode(const std::string& phone);
 
     // ServerLobby.cpp: what is pushed after a login, rewards, rankings and notices.
     void Welcome(ConnectionId connection, Account& account);
@@ -379,6 +380,10 @@ private:
     std::set<int> m_touched;  ///< The accounts that may have changed since the last commit.
     std::set<int> m_watched;  ///< Those that a scenario holds, which may change at any time.
     std::vector<int> m_undone;
+    struct SmsCode {
+        std::string code;
+        std::int64_t sentMs = 0;
+    };
     /// What the work at hand changed besides the accounts and the store's records, each thing as it was before.
     struct Work {
         WorkOf kind = WorkOf::kDeparture;
@@ -396,6 +401,7 @@ private:
         /// Seconds of play time counted for accounts whose connections no failure puts back, by user id. Also what
         /// a connection that went between two pieces of work counted, which the next one keeps.
         std::map<int, std::int64_t> playTime;
+        std::map<std::string, SmsCode> spentCodes;  ///< By phone: texted codes that a change used up.
     };
     Work m_work;
     std::map<int, std::int64_t> m_playTimeOwed;  ///< By user id: play time of changes that could not be kept.
@@ -426,10 +432,6 @@ private:
     /// Registrations by connection.
     Throttle m_registrations;
     std::int64_t m_lastPruneMs;
-    struct SmsCode {
-        std::string code;
-        std::int64_t sentMs = 0;
-    };
     std::map<std::string, SmsCode> m_smsCodes;  ///< By phone.
     /// What a phone that nobody has is checked against, so that it takes as long as one that somebody has.
     std::string m_decoyHash;

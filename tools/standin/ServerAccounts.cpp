@@ -234,7 +234,7 @@ void Server::AttachPhone(const Call& call, Account* account) {
     if (!hash) return;
     if (hash->empty()) return refuse();
 
-    m_smsCodes.erase(phone);
+    SpendSmsCode(phone);
     if (!account) {
         NoteRegistration(call.connection);
         account = &NewAccount();
@@ -265,7 +265,7 @@ void Server::OnResetPassword(const Call& call) {
     const std::optional<std::string> hash = MakeHash(call, password);
     if (!hash) return;
     if (hash->empty()) return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
-    m_smsCodes.erase(phone);
+    SpendSmsCode(phone);
     ForgetWrongGuesses(phone);
     account->passwordHash = *hash;
     Answer(call, Status(Reply::kResetPassword, kSuccess, "密码修改成功"));

@@ -169,6 +169,7 @@ bool Server::Conclude(ConnectionId requester) {
         m_work.webOrders.clear();
         m_work.settled.clear();
         m_work.playTime.clear();
+        m_work.spentCodes.clear();
         m_switchboard.Flush();
     } else {
         TakeBack(requester);
@@ -229,6 +230,7 @@ void Server::TakeBack(ConnectionId requester) {
             m_webOrders.erase(path);
         }
     }
+    for (auto& [phone, code] : work.spentCodes) m_smsCodes.insert_or_assign(phone, std::move(code));
     m_extraMatchStarts = work.extraMatchStarts;
     m_matchEnds = work.matchEnds;
     m_nightlyMatchStarted = work.nightlyMatchStarted;

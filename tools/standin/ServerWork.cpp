@@ -191,6 +191,14 @@ void Server::OnSendSmsCode(const Call& call) {
     std::cerr << "landlord-standin: text message to " << phone << ": the code is " << sent.code << std::endl;
 }
 
+// A code is used up with the change that it allowed, and comes back if that change is taken back.
+void Server::SpendSmsCode(const std::string& phone) {
+    const auto sent = m_smsCodes.find(phone);
+    if (sent == m_smsCodes.end()) return;
+    m_work.spentCodes.try_emplace(phone, sent->second);
+    m_smsCodes.erase(sent);
+}
+
 bool Server::IsSmsCode(const std::string& phone, const std::string& code) const {
     const auto sent = m_smsCodes.find(phone);
     return sent != m_smsCodes.end() && !code.empty() && sent->second.code == code &&
