@@ -1,7 +1,8 @@
 // A window in which only a 64x64 square changes, drawn with SDL and OpenGL ES 2 alone: at each frame it clears the
 // square under a scissor, draws the other of two pictures there, and swaps, at the main loop's pace. Once the time is
 // up it prints the CPU time that all of its threads spent on those frames, the wall time they took and how many were
-// shown, as three numbers on one line; the window's opening is not counted. Usage: landlord-bare-floor [SECONDS]
+// shown, as three numbers on one line; the window's opening and first frame are not counted. Usage:
+// landlord-bare-floor [SECONDS]
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <sys/resource.h>
@@ -114,8 +115,11 @@ int main(int argc, char** argv) {
     int height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     glViewport(0, 0, width, height);
+    // The first frame fills the window and shows the square; it is not counted.
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glBindTexture(GL_TEXTURE_2D, pictures[1]);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(square.size() / 2));
     SDL_GL_SwapWindow(window);
     glFinish();
 
