@@ -9,19 +9,19 @@ bool Batcher::Batch::overlaps(const Rect& area) const {
            std::ranges::any_of(areas, [&area](const Rect& taken) { return taken.intersects(area); });
 }
 
-void Batcher::add(const Material& material, std::span<const Vertex> vertices, const Rect& area) {
-    Batch& batch = batchFor(material, area);
+void Batcher::add(const Material& material, std::span<const Vertex> vertices, const Rect& area, bool alone) {
+    Batch& batch = batchFor(material, area, alone);
     batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
     batch.areas.push_back(area);
     batch.bounds = batch.bounds.united(area);
 }
 
-Batcher::Batch& Batcher::batchFor(const Material& material, const Rect& area) {
+Batcher::Batch& Batcher::batchFor(const Material& material, const Rect& area, bool alone) {
     // The earliest batch that will do leaves the most room for what is drawn on top later.
     Batch* earliest = nullptr;
-    for (std::size_t index = m_used; index-- > 0;) {
+    for (std::size_t index = m_used; index-- > 0 && !alone;) {
         Batch& batch = m_batches[index];
-        if (batch.material == material) earliest = &batch;
+        if (batch.material == material && !batch.alone) earliest = &batch;
         if (index == 0 || batch.overlaps(area)) break;
     }
     if (earliest) return *earliest;
@@ -32,6 +32,7 @@ Batcher::Batch& Batcher::batchFor(const Material& material, const Rect& area) {
     batch.vertices.clear();
     batch.areas.clear();
     batch.bounds = area;
+    batch.alone = alone;
     return batch;
 }
 

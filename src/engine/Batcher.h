@@ -17,17 +17,19 @@ public:
         std::vector<Vertex> vertices;
         std::vector<Rect> areas;
         Rect bounds;
+        /// It is drawn by itself, so that nothing beyond its bounds is drawn.
+        bool alone = false;
     };
 
-    /// Adds triangles that lie within `area`. They join an earlier batch of their material unless they would then
-    /// draw before something that they overlap.
-    void add(const Material& material, std::span<const Vertex> vertices, const Rect& area);
+    /// Adds triangles that change pixels only within `area`. They join an earlier batch of their material unless they
+    /// would then draw before something that they overlap, or they are to be drawn `alone`.
+    void add(const Material& material, std::span<const Vertex> vertices, const Rect& area, bool alone = false);
 
     std::span<const Batch> getBatches() const { return {m_batches.data(), m_used}; }
     void clear() { m_used = 0; }
 
 private:
-    Batch& batchFor(const Material& material, const Rect& area);
+    Batch& batchFor(const Material& material, const Rect& area, bool alone);
 
     std::vector<Batch> m_batches;  // Those beyond `m_used` are kept for their memory.
     std::size_t m_used = 0;

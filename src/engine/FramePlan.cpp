@@ -157,7 +157,8 @@ public:
 
     /// Whether `piece` may be drawn first, if it is one that could.
     bool take(const Piece& piece, bool could) {
-        if (piece.drawsNothing) return false;
+        // What changes no pixel has nothing to give, nor to keep in order.
+        if (piece.drawsNothing || piece.pixels.isEmpty()) return false;
         if (could && !piece.masked && m_over.size() <= kMostPiecesOver &&
             std::ranges::none_of(m_over, [&](const Box& box) { return box.intersects(piece.pixels); }))
             return true;

@@ -161,6 +161,76 @@ private:
     std::uint64_t m_value = 0;
 };
 
+/// How much of a quad's pixels a part of it must leave out to be drawn on its own, under a scissor of its own.
+constexpr double kMostSharedAlone = 0.75;
+constexpr std::int64_t kLeastPixelsSavedAlone = 2048;
+
+/// Where in the world a quad drawn with `texture`, as two triangles that `appendTriangles` made, can change a pixel:
+/// only where what it samples of the texture is not wholly clear, since a clear texel drawn so that a clear source
+/// changes nothing leaves the pixel as it was, to the bit. Linear sampling reads texels up to one away, so the painted
+/// texels are taken one further all round. Empty when it changes none; nothing when that is not known, or when that
+/// is all of it.
+std::optional<Rect> paintedPart(std::span<const Vertex> triangles, const Texture& texture) {
+    const Size size = texture.getSize();
+    const auto texel = [&](const Vertex& vertex) {
+        return Vec2(vertex.texCoord.x * size.width, vertex.texCoord.y * size.height);
+    };
+    const Vertex& corner = triangles[0];
+    const Vertex& right = triangles[1];
+    const Vertex& up = triangles[2];
+    const Vertex& opposite = triangles[5];
+    const Vec2 origin = texel(corner);
+    const Vec2 across = texel(right) - origin;
+    const Vec2 along = texel(up) - origin;
+    // Only a parallelogram of positions that shows a parallelogram of the texture maps one onto the other.
+    const auto near = [](Vec2 one, Vec2 other, float scale) {
+        constexpr float kTolerance = 1e-3F;
+        return std::abs(one.x - other.x) <= kTolerance * scale && std::abs(one.y - other.y) <= kTolerance * scale;
+    };
+    const float spread = std::abs(across.x) + std::abs(across.y) + std::abs(along.x) + std::abs(along.y);
+    const Vec2 reach = right.position - corner.position;
+    const Vec2 rise = up.position - corner.position;
+    const float extent = std::abs(reach.x) + std::abs(reach.y) + std::abs(rise.x) + std::abs(rise.y);
+    if (!near(texel(opposite), origin + across + along, spread) ||
+        !near(opposite.position, corner.position + reach + rise, extent)) {
+        return std::nullopt;
+    }
+    const float determinant = across.x * along.y - across.y * along.x;
+    if (std::abs(determinant) < 1) return std::nullopt;
+    const Rect sampled = Rect::between({std::min({origin.x, texel(right).x, texel(up).x, texel(opposite).x}),
+                                        std::min({origin.y, texel(right).y, texel(up).y, texel(opposite).y})},
+                                       {std::max({origin.x, texel(right).x, texel(up).x, texel(opposite).x}),
+                                        std::max({origin.y, texel(right).y, texel(up).y, texel(opposite).y})});
+    // Beyond its edges a texture repeats its outermost texels, which the map of what is painted does not tell.
+    constexpr float kEdgeTolerance = 1e-3F;
+    if (sampled.minX() < -kEdgeTolerance || sampled.minY() < -kEdgeTolerance ||
+        sampled.maxX() > size.width + kEdgeTolerance || sampled.maxY() > size.height + kEdgeTolerance) {
+        return std::nullopt;
+    }
+    const auto widened = [](const Rect& area) {
+        return Rect::between({area.minX() - 1, area.minY() - 1}, {area.maxX() + 1, area.maxY() + 1});
+    };
+    const std::optional<Rect> painted = texture.paintedWithin(widened(sampled));
+    if (!painted) return std::nullopt;
+    if (painted->isEmpty()) return Rect();
+    const Rect drawn = widened(*painted).intersection(sampled);
+    if (drawn.isEmpty()) return Rect();
+    if (drawn == sampled) return std::nullopt;
+    // Each corner of that part of the texture, where the quad shows it.
+    Vec2 low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+    for (const Vec2 at : {drawn.origin, Vec2(drawn.maxX(), drawn.minY()), Vec2(drawn.minX(), drawn.maxY()),
+                          Vec2(drawn.maxX(), drawn.maxY())}) {
+        const Vec2 offset = at - origin;
+        const float first = (offset.x * along.y - offset.y * along.x) / determinant;
+        const float second = (across.x * offset.y - across.y * offset.x) / determinant;
+        const Vec2 position = corner.position + reach * first + rise * second;
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    }
+    return Rect::between(low, high);
+}
+
 Rect boundsOf(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().position;
     Vec2 high = low;
@@ -189,11 +259,21 @@ struct Renderer::State {
     }
 
     /// Runs `draw` once for each part of the damage inside the clip and `within`, with the scissor around it, or
-    /// once for all. `draw` is given the part, or nothing.
+    /// once for all, under a scissor around `within` if `scissored`. `draw` is given the part, or nothing.
     template <typename Draw>
-    void inEachDamagedPart(const Draw& draw, const std::optional<Box>& within = {}) const {
-        if (target.damage.empty()) return draw(within);
+    void inEachDamagedPart(const Draw& draw, const std::optional<Box>& within = {}, bool scissored = false) const {
         Box clip = PixelBox(target.toPixels(target.visibleArea())).box();
+        if (target.damage.empty() && scissored && within) {
+            const Box part = clip.intersection(*within);
+            if (part.isEmpty()) return;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part.left, part.bottom, part.width(), part.height());
+            draw(std::optional(part));
+            setEnabled(GL_SCISSOR_TEST, target.clip.has_value());
+            glScissor(clip.left, clip.bottom, clip.width(), clip.height());
+            return;
+        }
+        if (target.damage.empty()) return draw(within);
         if (within) clip = clip.intersection(*within);
         for (const Box& damaged : target.damage) {
             const Box part = damaged.intersection(clip);
@@ -264,7 +344,7 @@ struct Renderer::State {
                     translucent = translucent ? translucent->united(reached) : reached;
                 }
             },
-            pixels);
+            pixels, batch.alone);
         ++stats.drawCalls;
         stats.triangles += count / 3;
     }
@@ -306,14 +386,44 @@ struct Renderer::State {
         }
     }
 
+    /// Whether a clear texel of the material, drawn in the usual way, leaves the pixel under it as it was.
+    bool leavesClearOut(const Material& material) const {
+        return material.texture && !material.program && !maskThreshold &&
+               (material.blend.destination == BlendFactor::kOne ||
+                material.blend.destination == BlendFactor::kOneMinusSrcAlpha);
+    }
+
     /// Sends what `place` made. Each `piece` vertices, if given, are written down as a piece of their own, so that
-    /// one of many quads drawn at once, such as a particle, changes only its own pixels.
-    void submit(const Material& material, std::size_t piece = 0) {
+    /// one of many quads drawn at once, such as a particle, changes only its own pixels. Of `quads`, each six
+    /// vertices are a quad, which counts only where it can change a pixel.
+    void submit(const Material& material, std::size_t piece = 0, bool quads = false) {
         if (placed.empty()) return;
         const Rect area = boundsOf(placed);
         if (!area.intersects(target.visibleArea())) return;
-        const Box pixels = pixelsOf(area);
         const bool leftOut = leavesOutNextPiece();
+        // Where each quad can change a pixel, where some quad cannot everywhere.
+        constexpr std::size_t kQuad = 6;
+        painted.clear();
+        if (quads && leavesClearOut(material)) {
+            bool some = false;
+            for (std::size_t first = 0; first + kQuad <= placed.size(); first += kQuad) {
+                painted.push_back(paintedPart(std::span(placed).subspan(first, kQuad), *material.texture));
+                some = some || painted.back().has_value();
+            }
+            if (!some) painted.clear();
+        }
+        const auto drawnOf = [&](std::size_t first, std::size_t count) {
+            const std::span<const Vertex> vertices = std::span(placed).subspan(first, count);
+            if (painted.empty()) return boundsOf(vertices);
+            std::optional<Rect> drawn;
+            for (std::size_t quad = first / kQuad; quad < (first + count) / kQuad; ++quad) {
+                const Rect part = painted[quad].value_or(boundsOf(vertices.subspan(quad * kQuad - first, kQuad)));
+                if (!part.isEmpty()) drawn = drawn ? drawn->united(part) : part;
+            }
+            return drawn.value_or(Rect());
+        };
+        const Rect drawn = drawnOf(0, placed.size());
+        const Box pixels = drawn.isEmpty() ? Box() : pixelsOf(drawn);
         if (recordingPieces()) {
             Fingerprint drawing;
             drawing.add(material.texture ? material.texture->getContentId() : 0);
@@ -328,8 +438,9 @@ struct Renderer::State {
                 const Fingerprint material = drawing;
                 const std::span<const Vertex> all(placed);
                 for (std::size_t first = 0; first < all.size(); first += piece) {
-                    const std::span<const Vertex> vertices = all.subspan(first, std::min(piece, all.size() - first));
-                    const Rect partArea = boundsOf(vertices);
+                    const std::size_t count = std::min(piece, all.size() - first);
+                    const std::span<const Vertex> vertices = all.subspan(first, count);
+                    const Rect partArea = drawnOf(first, count);
                     Fingerprint part = material;
                     part.add(std::as_bytes(vertices));
                     // A quad out of sight keeps its place, so that the others are still told apart by their order.
@@ -346,7 +457,21 @@ struct Renderer::State {
                                     .masked = maskThreshold.has_value() || target.maskDepth > 0,
                                     .reach = pixels});
         }
-        if (!recording && !leftOut && touchesDamage(pixels)) batcher.add(material, placed, area);
+        if (recording || leftOut || !touchesDamage(pixels)) return;
+        if (painted.empty()) return batcher.add(material, placed, area);
+        for (std::size_t quad = 0; quad < painted.size(); ++quad) {
+            const std::span<const Vertex> vertices = std::span(placed).subspan(quad * kQuad, kQuad);
+            const Rect whole = boundsOf(vertices);
+            const Rect part = painted[quad].value_or(whole);
+            if (part.isEmpty() || !part.intersects(target.visibleArea())) continue;
+            const Box partPixels = pixelsOf(part);
+            if (!touchesDamage(partPixels)) continue;
+            // A quad that can change few of its pixels is drawn alone, under a scissor around those.
+            const std::int64_t wholePixels = pixelsOf(whole).area();
+            const bool alone = static_cast<double>(partPixels.area()) <= kMostSharedAlone * wholePixels &&
+                               wholePixels - partPixels.area() >= kLeastPixelsSavedAlone;
+            batcher.add(material, vertices, part, alone);
+        }
     }
 
     /// The pixels of the window that something drawn in that area of the world may touch.
@@ -605,6 +730,7 @@ struct Renderer::State {
     RenderStats stats;
     std::vector<Vertex> triangles;
     std::vector<Vertex> placed;
+    std::vector<std::optional<Rect>> painted;  // Of the quads that `placed` holds, by `paintedPart`.
 };
 
 Renderer::Renderer() : m_state(std::make_unique<State>()) {
@@ -622,7 +748,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     for (const Quad& quad : quads) appendTriangles(triangles, quad);
     if (m_state->skips(material, tint)) return;
     m_state->place(triangles, transform, tint);
-    m_state->submit(material, triangles.size() / std::max<std::size_t>(quads.size(), 1));
+    m_state->submit(material, triangles.size() / std::max<std::size_t>(quads.size(), 1), true);
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& transform, Color4 tint) {

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -62,6 +64,84 @@ void Texture::enableMipmaps() {
 
 void Texture::markDrawnInto() {
     m_contentId = ++s_lastContentId;
+    m_painted.reset();
+    m_paintCanBeKnown = false;
+}
+
+void Texture::notePainted(int column, int row, const Image& image) const {
+    const auto blocksOf = [](float pixels) { return static_cast<int>(std::ceil(pixels / kPaintBlock)); };
+    if (!m_painted) {
+        if (!m_paintCanBeKnown || column != 0 || row != 0 || image.getWidth() != static_cast<int>(m_size.width) ||
+            image.getHeight() != static_cast<int>(m_size.height)) {
+            return;
+        }
+        const int columns = blocksOf(m_size.width);
+        m_painted = Painted{.columns = columns,
+                            .blocks = std::vector<std::uint8_t>(
+                                static_cast<std::size_t>(columns) * static_cast<std::size_t>(blocksOf(m_size.height)))};
+    }
+    m_painted->answers.clear();
+    const int width = std::min(image.getWidth(), static_cast<int>(m_size.width) - column);
+    const int height = std::min(image.getHeight(), static_cast<int>(m_size.height) - row);
+    const std::size_t pitch = static_cast<std::size_t>(image.getWidth()) * Image::kBytesPerPixel;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* line = image.getPixels().data() + static_cast<std::size_t>(y) * pitch;
+        std::uint8_t* blocks =
+            m_painted->blocks.data() + static_cast<std::size_t>((row + y) / kPaintBlock) * m_painted->columns;
+        for (int x = 0; x < width;) {
+            // The pixels of this row in one block; a block known to be painted need not be looked at again.
+            const int block = (column + x) / kPaintBlock;
+            const int end = std::min(width, (block + 1) * kPaintBlock - column);
+            if (blocks[block] == 0 && std::any_of(line + static_cast<std::size_t>(x) * Image::kBytesPerPixel,
+                                                  line + static_cast<std::size_t>(end) * Image::kBytesPerPixel,
+                                                  [](std::uint8_t byte) { return byte != 0; })) {
+                blocks[block] = 1;
+            }
+            x = end;
+        }
+    }
+}
+
+std::optional<Rect> Texture::paintedWithin(const Rect& area) const {
+    if (m_opaque) return area.intersection(Rect({}, m_size));
+    if (!m_painted && !m_pending.isEmpty()) notePainted(0, 0, m_pending);
+    if (!m_painted || m_mipmapped) return std::nullopt;
+    Painted& painted = *m_painted;
+    for (const auto& [asked, answer] : painted.answers) {
+        if (asked == area) return answer;
+    }
+    const Rect inside = area.intersection(Rect({}, m_size));
+    Rect found;
+    if (!inside.isEmpty()) {
+        // The blocks that the area meets.
+        const auto blockAt = [](float pixel) { return static_cast<int>(std::floor(pixel / kPaintBlock)); };
+        const auto blockAfter = [](float pixel) { return static_cast<int>(std::ceil(pixel / kPaintBlock)); };
+        const int left = blockAt(inside.minX());
+        const int right = blockAfter(inside.maxX());
+        const int top = blockAt(inside.minY());
+        const int bottom = blockAfter(inside.maxY());
+        const int rows = static_cast<int>(painted.blocks.size()) / painted.columns;
+        int low = bottom;
+        int high = -1;
+        int first = right;
+        int last = -1;
+        for (int blockRow = top; blockRow < std::min(bottom, rows); ++blockRow) {
+            const std::uint8_t* blocks = painted.blocks.data() + static_cast<std::size_t>(blockRow) * painted.columns;
+            for (int block = left; block < std::min(right, painted.columns); ++block) {
+                if (blocks[block] == 0) continue;
+                low = std::min(low, blockRow), high = std::max(high, blockRow);
+                first = std::min(first, block), last = std::max(last, block);
+            }
+        }
+        if (high >= 0) {
+            const auto edge = [](int block) { return static_cast<float>(block * kPaintBlock); };
+            found = Rect::between({edge(first), edge(low)}, {edge(last + 1), edge(high + 1)}).intersection(inside);
+        }
+    }
+    constexpr std::size_t kMostAnswersKept = 32;
+    if (painted.answers.size() == kMostAnswersKept) painted.answers.erase(painted.answers.begin());
+    painted.answers.emplace_back(area, found);
+    return found;
 }
 
 unsigned Texture::bind() {
@@ -82,6 +162,8 @@ void Texture::upload() {
     glGenTextures(1, &created);
     m_name.reset(created, [](GLuint name) { glDeleteTextures(1, &name); });
 
+    // Which parts are clear is known only of a picture given whole.
+    if (!m_opaque && !m_painted && !m_pending.isEmpty()) notePainted(0, 0, m_pending);
     const Image image = std::exchange(m_pending, {});
     m_unfilled = false;
     glBindTexture(GL_TEXTURE_2D, created);
@@ -97,6 +179,8 @@ void Texture::write(int column, int row, const Image& image) {
                     image.getPixels().data());
     m_opaque = m_opaque && image.isOpaque();
     m_contentId = ++s_lastContentId;
+    // What was there may have been painted: only blocks are added.
+    if (m_painted) notePainted(column, row, image);
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/GlName.h"
@@ -32,6 +35,10 @@ public:
     /// Different for every texture, and new whenever what it shows changes: its pixels or how they are sampled. The
     /// renderer tells by it whether a frame would look as the last one did.
     std::uint64_t getContentId() const { return m_contentId; }
+    /// Of its pixels inside `area` (in pixels, from its top left corner), a rectangle inside `area` that holds every
+    /// one that is not wholly clear: empty when all of them are. Nothing when that is not known, as of a texture that
+    /// was drawn into, or made empty and filled a part at a time, or one that is mipmapped.
+    std::optional<Rect> paintedWithin(const Rect& area) const;
     /// Tells that something has drawn into it.
     void markDrawnInto();
     /// Smooth (the default) blends neighbouring pixels when scaled; otherwise the nearest is taken.
@@ -51,6 +58,19 @@ private:
 
     Texture(int width, int height);
     void upload();
+    /// Notes which of the blocks of `image`, placed with its top left corner there, hold a pixel that is not clear.
+    void notePainted(int column, int row, const Image& image) const;
+
+    /// Which blocks of `kPaintBlock` by `kPaintBlock` pixels hold a pixel that is not wholly clear, row by row, once
+    /// they are known; and the last answers that were asked of them.
+    static constexpr int kPaintBlock = 4;
+    struct Painted {
+        int columns = 0;
+        std::vector<std::uint8_t> blocks;
+        std::vector<std::pair<Rect, Rect>> answers;
+    };
+    mutable std::optional<Painted> m_painted;
+    bool m_paintCanBeKnown = true;  // Until something draws into it.
 
     std::string m_file;
     Image m_pending;

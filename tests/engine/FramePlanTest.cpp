@@ -232,6 +232,23 @@ TEST_F(FramePlanTest, APieceOverWhereverAFigureHasMovedStaysOutOfTheStillPicture
     EXPECT_EQ(drawn, 1);
 }
 
+TEST_F(FramePlanTest, APieceThatChangesNoPixelNeitherJoinsNorSpoilsTheStillPicture) {
+    // A picture that is clear wherever it is drawn stays the same while the still picture is taken, then changes.
+    const auto shown = [](std::uint64_t pose, std::uint64_t clear) {
+        return frame({kBackground, piece(clear, {}), piece(2, {0, 0, 60, 80}), piece(100 + pose, {20, 20, 60, 60})});
+    };
+    std::uint64_t pose = 0;
+    show(shown(pose, 5));
+    Plan planned;
+    for (int frames = 0; frames < kStillAfterFrames; ++frames) planned = show(shown(++pose, 5));
+    EXPECT_EQ(planned.intoStill, std::vector<bool>({true, false, true, false}));
+    for (std::uint64_t clear = 6; clear < 9; ++clear) {
+        planned = show(shown(++pose, clear));
+        EXPECT_EQ(planned.kind, Kind::kParts);
+        EXPECT_EQ(planned.fromStill, std::vector<bool>({true, false, true, false}));
+    }
+}
+
 TEST(FewSeparateBoxesTest, BoxesAreJoinedWhereTheyMeetOrAreTooManyAndGiveUpPastHalfTheFrame) {
     const Box window{0, 0, 100, 100};
     EXPECT_THAT(fewSeparateBoxes(std::vector<Box>{{0, 0, 10, 10}, {5, 5, 15, 15}, {50, 50, 60, 60}}, window).value(),

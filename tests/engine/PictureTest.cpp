@@ -146,5 +146,52 @@ TEST_F(DrawingTest, TrimmedAndRotatedFramesLandWhereTheWholePictureWouldBe) {
     EXPECT_EQ(pixel(frame, 10, 6), color::kBlack);
 }
 
+/// Clear but for a bar near its top left and one pixel near its bottom right, as the texture stores them.
+Image twoMarks() {
+    Image image(40, 24);
+    for (int x = 10; x < 14; ++x) image.setPixel(x, 8, Color4(200, 0, 0, 128)), image.setPixel(x, 9, color::kRed);
+    image.setPixel(37, 22, Color4(0, 0, 255, 1));
+    return image;
+}
+
+TEST_F(DrawingTest, ATextureTellsWhereItIsPaintedInBlocksAndOnlyWhileThatIsKnown) {
+    const Ref<Texture> marks = Texture::create(twoMarks());
+    // Told in blocks of four pixels, and kept within what was asked.
+    const struct {
+        Rect asked;
+        Rect painted;
+    } kCases[] = {
+        {{0, 0, 40, 24}, {8, 8, 32, 16}},   // Both marks.
+        {{0, 0, 8, 8}, {}},                 // A clear corner.
+        {{12, 0, 10, 10}, {12, 8, 4, 2}},   // The end of the bar, cut where the question ends.
+        {{30, 16, 30, 30}, {36, 20, 4, 4}}, // The pixel, with a question beyond the texture.
+        {{-5, -5, 3, 3}, {}},               // Outside it.
+    };
+    for (const auto& [asked, painted] : kCases) {
+        EXPECT_EQ(marks->paintedWithin(asked), painted) << asked.minX() << ", " << asked.minY();
+        EXPECT_EQ(marks->paintedWithin(asked), painted) << "asked again";
+    }
+    // What is written later adds to it.
+    marks->write(0, 0, Image(2, 2, color::kWhite));
+    EXPECT_EQ(marks->paintedWithin({0, 0, 8, 8}), Rect(0, 0, 4, 4));
+
+    // An opaque texture is painted everywhere.
+    const Ref<Texture> opaque = Texture::create(Image(10, 10, color::kBlue));
+    EXPECT_EQ(opaque->paintedWithin({5, 5, 10, 10}), Rect(5, 5, 5, 5));
+
+    // Not known of a texture filled a part at a time, nor of one drawn into, nor of a mipmapped one.
+    Image stored = twoMarks();
+    stored.premultiply();
+    const Ref<Texture> filled = Texture::createUnfilled(40, 24);
+    filled->write(0, 0, stored);
+    EXPECT_EQ(filled->paintedWithin({0, 0, 40, 24}), std::nullopt);
+    const Ref<Texture> drawnInto = Texture::create(twoMarks());
+    drawnInto->markDrawnInto();
+    EXPECT_EQ(drawnInto->paintedWithin({0, 0, 40, 24}), std::nullopt);
+    const Ref<Texture> mipmapped = Texture::create(twoMarks());
+    mipmapped->enableMipmaps();
+    EXPECT_EQ(mipmapped->paintedWithin({0, 0, 40, 24}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ClippingNode.h"
@@ -14,6 +15,7 @@
 #include "engine/NinePatch.h"
 #include "engine/ProgressTimer.h"
 #include "engine/RenderTexture.h"
+#include "engine/SpriteFrame.h"
 #include "support/Xvfb.h"
 
 namespace engine {
@@ -461,6 +463,98 @@ TEST_F(DrawingTest, StillLayersUnderAMovingFigureAreDrawnOnceUntilOneChanges) {
 
 TEST_F(RealWindowTest, StillLayersUnderAMovingFigureAreDrawnOnceUntilOneChanges) {
     expectStillLayersToLookRedrawn();
+}
+
+/// Pictures that are mostly clear, over a picture of many colours: turned, shrunk, grown and mirrored, faded, added
+/// on, multiplied, and one frame of a sheet whose painted pixels touch its neighbour, which smooth sampling reads. With
+/// `kPaintKnown`, their textures know where they are painted; otherwise each is filled a part at a time, which leaves
+/// that unknown, and every quad is drawn whole.
+template <bool kPaintKnown>
+class CutOuts {
+public:
+    CutOuts() {
+        Image picture(400, 200);
+        for (int i = 0; i < 400 * 200; ++i)
+            picture.setPixel(i % 400, i / 400, Color3((i * 3) % 256, i / 400, (i * 7) % 256));
+        put(Sprite::createFromTexture(Texture::create(picture)), {200, 100});
+        // A disc with a soft edge off the middle of a clear picture, its top and left at the edges of the blocks in
+        // which the texture tells where it is painted, and a short line along the picture's right edge.
+        Image cutOut(48, 40);
+        for (int i = 0; i < 48 * 40; ++i) {
+            const float distance = Vec2(i % 48, i / 48).distance({32.5F, 16.5F});
+            if (distance < 9) cutOut.setPixel(i % 48, i / 48, Color4(255, (i * 5) % 256, 40, distance < 7 ? 255 : 90));
+        }
+        for (int y = 10; y < 16; ++y) cutOut.setPixel(47, y, kWhite);
+        Texture* texture = made(cutOut);
+        for (int i = 0; i < 6; ++i) m_cutOuts.push_back(put(Sprite::createFromTexture(texture), {40, 50}));
+        m_cutOuts[1]->setScale(0.35F);
+        m_cutOuts[2]->setScale(1.6F);
+        m_cutOuts[2]->setFlippedX(true);
+        m_cutOuts[2]->setOpacity(180);
+        m_cutOuts[3]->setBlendFunc(blend::kAdditive);
+        m_cutOuts[4]->setColor(kYellow);
+        // Its clear pixels darken what is under them: all of it is drawn.
+        m_cutOuts[5]->setBlendFunc({BlendFactor::kDstColor, BlendFactor::kZero});
+        // The left frame of the sheet is clear but for its rightmost column and one at the edge of a block; the right
+        // one is opaque. It is shown much grown, so that each texel spans several pixels.
+        Image sheet(32, 16);
+        for (int i = 0; i < 16 * 16; ++i) sheet.setPixel(16 + i % 16, i / 16, kGreen);
+        for (int y = 4; y < 8; ++y) sheet.setPixel(15, y, kBlue), sheet.setPixel(12, y + 4, kRed);
+        m_edge = put(Sprite::createFromFrame(SpriteFrame(made(sheet), {0, 0, 16, 16})), {300, 120});
+        m_edge->setScale(6);
+    }
+
+    void change(int frame) {
+        const auto step = static_cast<float>(frame);
+        for (std::size_t i = 0; i < m_cutOuts.size(); ++i) {
+            const auto at = static_cast<float>(i);
+            m_cutOuts[i]->setPosition({40 + 3.3F * step + 60 * at, 40 + 20 * at + 1.1F * step});
+        }
+        m_cutOuts[0]->setRotation(13 * step);
+        m_cutOuts[2]->setRotation(-5 * step);
+        m_edge->setPositionX(300 - 1.7F * step);
+    }
+
+private:
+    static Texture* made(Image image) {
+        if (kPaintKnown) return Texture::create(std::move(image));
+        image.premultiply();
+        Texture* texture = Texture::createUnfilled(image.getWidth(), image.getHeight());
+        texture->write(0, 0, image);
+        return texture;
+    }
+
+    std::vector<Sprite*> m_cutOuts;
+    Sprite* m_edge;
+};
+
+/// Draws the scene by parts, frame after frame, and gives the frames and the share of pixels that they drew again.
+template <typename Scene>
+std::pair<std::vector<Image>, double> framesByParts(int frames) {
+    std::vector<Image> byParts;
+    double redrawn = 0;
+    director().getRunningScene()->removeAllChildren();
+    Scene scene;
+    director().capture();
+    view().present();
+    for (int frame = 1; frame <= frames; ++frame) {
+        scene.change(frame);
+        director().draw();
+        redrawn += view().getRenderer()->getStats().redrawnShare;
+        byParts.push_back(view().getRenderer()->readFrame());
+        view().present();
+    }
+    return {std::move(byParts), redrawn};
+}
+
+TEST_F(DrawingTest, APictureChangesOnlyWhereItIsPaintedAndLooksAsIfDrawnWhole) {
+    constexpr int kFrames = 12;
+    openWindow({400, 200});
+    const auto [known, knownRedrawn] = framesByParts<CutOuts<true>>(kFrames);
+    const double unknownRedrawn = framesByParts<CutOuts<false>>(kFrames).second;
+    // Every pixel as when all of each picture is drawn, in frames drawn whole; and far fewer of them drawn again.
+    expectDrawnWhole<CutOuts<false>>(known);
+    EXPECT_LT(knownRedrawn, 0.6 * unknownRedrawn);
 }
 
 /// A sprite drawn under still ones that it moves across spoils the picture of what stays as soon as it is drawn:

@@ -41,14 +41,6 @@ constexpr const char* kShareOfACore = "% of a core";
 constexpr const char* kFramesShown = "frames shown";
 constexpr const char* kRedrawn = "% of pixels redrawn";
 
-/// Draws and shows one frame as the main loop does, and waits for the driver to have filled its pixels.
-void ShowFrame() {
-    director().draw();
-    engine::view().present();
-    // A real window's swap makes the driver fill the frame's pixels; the offscreen driver would leave them.
-    engine::view().getRenderer()->finish();
-}
-
 /// Runs frames at the main loop's pace for `kAtRestFor`, and reports what all threads spent on them. `step` moves
 /// the world on by one frame; the frame is then drawn and shown as the main loop does.
 void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
@@ -61,7 +53,7 @@ void RunAtRest(benchmark::State& state, const std::function<void()>& step) {
         while (Clock::now() - start < kAtRestFor) {
             step();
             const std::uint64_t shown = engine::view().getPresentedFrames();
-            ShowFrame();
+            bench::ShowFrame();
             if (engine::view().getPresentedFrames() > shown)
                 redrawn += engine::view().getRenderer()->getStats().redrawnShare;
             next = std::max(next + kFrame, Clock::now());
@@ -135,7 +127,7 @@ void Rest_Floor(benchmark::State& state) {
     sprite->setPosition(size.center());
     director().getRunningScene()->addChild(sprite);
     // The window's first frame, drawn whole, is left out, as the bare floor's is.
-    ShowFrame();
+    bench::ShowFrame();
     int frame = 0;
     RunAtRest(state, [&] {
         director().step(1.0F / support::Scenario::kFramesPerSecond);
@@ -161,7 +153,7 @@ void Rest_SmallFloor(benchmark::State& state) {
     auto* square = engine::Sprite::createFromTexture(squares[0]);
     square->setPosition(size.center());
     director().getRunningScene()->addChild(square);
-    ShowFrame();
+    bench::ShowFrame();
     int frame = 0;
     RunAtRest(state, [&] {
         director().step(1.0F / support::Scenario::kFramesPerSecond);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "support/Scenario.h"
@@ -41,12 +42,23 @@ engine::Sprite* OpenPictureUnderSprites(benchmark::State& state, engine::Texture
     return shown;
 }
 
+void ShowFrame() {
+    engine::director().draw();
+    engine::view().present();
+    // A real window's swap makes the driver fill the frame's pixels; the offscreen driver would leave them.
+    engine::view().getRenderer()->finish();
+}
+
 std::unique_ptr<support::Scenario> SettledScreen(void (*reach)(support::Scenario& game)) {
     using namespace std::chrono_literals;
     Offscreen();
     auto game = std::make_unique<support::Scenario>();
     reach(*game);
-    game->Wait(3s);
+    constexpr auto kSettling = 3s;
+    for (int frame = 0; frame < kSettling.count() * support::Scenario::kFramesPerSecond; ++frame) {
+        game->Step();
+        ShowFrame();
+    }
     return game;
 }
 

@@ -24,7 +24,12 @@ void Offscreen();
 /// When the window cannot open, marks the benchmark skipped and gives null.
 engine::Sprite* OpenPictureUnderSprites(benchmark::State& state, engine::Texture* picture);
 
-/// The client brought by `reach` to a screen, then left for three seconds so that what it opened has settled.
+/// Draws and shows one frame as the main loop does, and waits for the driver to have filled its pixels.
+void ShowFrame();
+
+/// The client brought by `reach` to a screen, then left for three seconds so that what it opened has settled, each
+/// frame drawn and shown as the main loop does, so that the frames after it are drawn as they are once a player has
+/// looked at the screen for a while.
 std::unique_ptr<support::Scenario> SettledScreen(void (*reach)(support::Scenario& game));
 
 }  // namespace bench
