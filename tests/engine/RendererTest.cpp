@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -322,26 +323,34 @@ private:
     Sprite* m_visitor;
 };
 
-/// Draws the changing scene frame after frame as the main loop does, each frame shown and none drawn whole in between,
-/// then the same frames each drawn whole in a scene made again, and expects each pair to match to the pixel.
+/// Draws the scene frame after frame as the main loop does, each frame shown and none drawn whole in between, and gives
+/// the frames and how each was drawn.
+template <typename Scene>
+std::pair<std::vector<Image>, std::vector<RenderStats>> framesByParts(int frames) {
+    std::vector<Image> byParts;
+    std::vector<RenderStats> drawn;
+    director().getRunningScene()->removeAllChildren();
+    Scene scene;
+    director().capture();
+    view().present();
+    for (int frame = 1; frame <= frames; ++frame) {
+        scene.change(frame);
+        director().draw();
+        drawn.push_back(view().getRenderer()->getStats());
+        byParts.push_back(view().getRenderer()->readFrame());
+        view().present();
+    }
+    return {std::move(byParts), std::move(drawn)};
+}
+
+/// The changing scene by parts, then the same frames each drawn whole in a scene made again: each pair must match to
+/// the pixel.
 void expectFramesByPartsToLookWhole() {
     constexpr int kFrames = 14;
-    std::vector<Image> byParts;
-    int partial = 0;
-    {
-        ChangingScene scene;
-        director().capture();
-        view().present();
-        for (int frame = 1; frame <= kFrames; ++frame) {
-            scene.change(frame);
-            director().draw();
-            partial += view().getRenderer()->getStats().redrawnShare < 1;
-            byParts.push_back(view().getRenderer()->readFrame());
-            view().present();
-        }
-    }
+    const auto [byParts, drawn] = framesByParts<ChangingScene>(kFrames);
     expectDrawnWhole<ChangingScene>(byParts);
-    EXPECT_GE(partial, kFrames - 2);
+    EXPECT_GE(std::ranges::count_if(drawn, [](const RenderStats& stats) { return stats.redrawnShare < 1; }),
+              kFrames - 2);
 }
 
 TEST_F(DrawingTest, FramesThatDrawOnlyWhatChangedLookAsIfDrawnWhole) {
@@ -419,25 +428,16 @@ private:
 /// is drawn once and reused, and drawn again when one of its layers changes.
 void expectStillLayersToLookRedrawn() {
     constexpr int kFrames = 64;
-    std::vector<Image> byParts;
+    const auto [byParts, drawn] = framesByParts<FigureOverLayers>(kFrames);
     std::vector<int> reused;
     std::vector<int> redrawn;
-    {
-        FigureOverLayers scene;
-        director().capture();
-        view().present();
-        for (int frame = 1; frame <= kFrames; ++frame) {
-            scene.change(frame);
-            director().draw();
-            const RenderStats stats = view().getRenderer()->getStats();
-            if (stats.fromStillPicture) reused.push_back(frame);
-            if (stats.drewStillPicture) redrawn.push_back(frame);
-            // The picture under everything changes whole, and a frame that draws the still picture is drawn whole.
-            if (frame != FigureOverLayers::kPictureChanges && !stats.drewStillPicture) {
-                EXPECT_LT(stats.redrawnShare, 1) << "frame " << frame;
-            }
-            byParts.push_back(view().getRenderer()->readFrame());
-            view().present();
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const RenderStats& stats = drawn[frame - 1];
+        if (stats.fromStillPicture) reused.push_back(frame);
+        if (stats.drewStillPicture) redrawn.push_back(frame);
+        // The picture under everything changes whole, and a frame that draws the still picture is drawn whole.
+        if (frame != FigureOverLayers::kPictureChanges && !stats.drewStillPicture) {
+            EXPECT_LT(stats.redrawnShare, 1) << "frame " << frame;
         }
     }
     expectDrawnWhole<FigureOverLayers>(byParts);
@@ -528,33 +528,18 @@ private:
     Sprite* m_edge;
 };
 
-/// Draws the scene by parts, frame after frame, and gives the frames and the share of pixels that they drew again.
-template <typename Scene>
-std::pair<std::vector<Image>, double> framesByParts(int frames) {
-    std::vector<Image> byParts;
-    double redrawn = 0;
-    director().getRunningScene()->removeAllChildren();
-    Scene scene;
-    director().capture();
-    view().present();
-    for (int frame = 1; frame <= frames; ++frame) {
-        scene.change(frame);
-        director().draw();
-        redrawn += view().getRenderer()->getStats().redrawnShare;
-        byParts.push_back(view().getRenderer()->readFrame());
-        view().present();
-    }
-    return {std::move(byParts), redrawn};
-}
-
 TEST_F(DrawingTest, APictureChangesOnlyWhereItIsPaintedAndLooksAsIfDrawnWhole) {
     constexpr int kFrames = 12;
     openWindow({400, 200});
     const auto [known, knownRedrawn] = framesByParts<CutOuts<true>>(kFrames);
-    const double unknownRedrawn = framesByParts<CutOuts<false>>(kFrames).second;
+    const std::vector<RenderStats> unknownRedrawn = framesByParts<CutOuts<false>>(kFrames).second;
     // Every pixel as when all of each picture is drawn, in frames drawn whole; and far fewer of them drawn again.
     expectDrawnWhole<CutOuts<false>>(known);
-    EXPECT_LT(knownRedrawn, 0.6 * unknownRedrawn);
+    const auto sum = [](const std::vector<RenderStats>& frames) {
+        return std::accumulate(frames.begin(), frames.end(), 0.0,
+                               [](double total, const RenderStats& stats) { return total + stats.redrawnShare; });
+    };
+    EXPECT_LT(sum(knownRedrawn), 0.6 * sum(unknownRedrawn));
 }
 
 /// A sprite drawn under still ones that it moves across spoils the picture of what stays as soon as it is drawn:
