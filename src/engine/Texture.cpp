@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -84,20 +86,25 @@ void Texture::notePainted(int column, int row, const Image& image) const {
     const int width = std::min(image.getWidth(), static_cast<int>(m_size.width) - column);
     const int height = std::min(image.getHeight(), static_cast<int>(m_size.height) - row);
     const std::size_t pitch = static_cast<std::size_t>(image.getWidth()) * Image::kBytesPerPixel;
+    constexpr std::size_t kBlockBytes = std::size_t{kPaintBlock} * Image::kBytesPerPixel;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* line = image.getPixels().data() + static_cast<std::size_t>(y) * pitch;
         std::uint8_t* blocks =
             m_painted->blocks.data() + static_cast<std::size_t>((row + y) / kPaintBlock) * m_painted->columns;
-        for (int x = 0; x < width;) {
-            // The pixels of this row in one block; a block known to be painted need not be looked at again.
-            const int block = (column + x) / kPaintBlock;
-            const int end = std::min(width, (block + 1) * kPaintBlock - column);
-            if (blocks[block] == 0 && std::any_of(line + static_cast<std::size_t>(x) * Image::kBytesPerPixel,
-                                                  line + static_cast<std::size_t>(end) * Image::kBytesPerPixel,
-                                                  [](std::uint8_t byte) { return byte != 0; })) {
-                blocks[block] = 1;
+        // A block known to be painted need not be looked at again; the others are read a block's row at a time.
+        int x = 0;
+        if (column % kPaintBlock == 0) {
+            for (int block = column / kPaintBlock; x + kPaintBlock <= width; ++block, x += kPaintBlock) {
+                if (blocks[block] != 0) continue;
+                std::array<std::uint64_t, kBlockBytes / sizeof(std::uint64_t)> words{};
+                std::memcpy(words.data(), line + static_cast<std::size_t>(x) * Image::kBytesPerPixel, kBlockBytes);
+                if ((words[0] | words[1]) != 0) blocks[block] = 1;
             }
-            x = end;
+        }
+        for (; x < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, line + static_cast<std::size_t>(x) * Image::kBytesPerPixel, sizeof pixel);
+            if (pixel != 0) blocks[(column + x) / kPaintBlock] = 1;
         }
     }
 }
