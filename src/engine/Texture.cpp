@@ -79,8 +79,8 @@ void Texture::notePainted(int column, int row, const Image& image) const {
         }
         const int columns = blocksOf(m_size.width);
         m_painted = Painted{.columns = columns,
-                            .blocks = std::vector<std::uint8_t>(
-                                static_cast<std::size_t>(columns) * static_cast<std::size_t>(blocksOf(m_size.height)))};
+                            .blocks = std::vector<std::uint8_t>(static_cast<std::size_t>(columns) *
+                                                                static_cast<std::size_t>(blocksOf(m_size.height)))};
     }
     m_painted->answers.clear();
     const int width = std::min(image.getWidth(), static_cast<int>(m_size.width) - column);

@@ -161,11 +161,11 @@ TEST_F(DrawingTest, ATextureTellsWhereItIsPaintedInBlocksAndOnlyWhileThatIsKnown
         Rect asked;
         Rect painted;
     } kCases[] = {
-        {{0, 0, 40, 24}, {8, 8, 32, 16}},   // Both marks.
-        {{0, 0, 8, 8}, {}},                 // A clear corner.
-        {{12, 0, 10, 10}, {12, 8, 4, 2}},   // The end of the bar, cut where the question ends.
-        {{30, 16, 30, 30}, {36, 20, 4, 4}}, // The pixel, with a question beyond the texture.
-        {{-5, -5, 3, 3}, {}},               // Outside it.
+        {{0, 0, 40, 24}, {8, 8, 32, 16}},    // Both marks.
+        {{0, 0, 8, 8}, {}},                  // A clear corner.
+        {{12, 0, 10, 10}, {12, 8, 4, 2}},    // The end of the bar, cut where the question ends.
+        {{30, 16, 30, 30}, {36, 20, 4, 4}},  // The pixel, with a question beyond the texture.
+        {{-5, -5, 3, 3}, {}},                // Outside it.
     };
     for (const auto& [asked, painted] : kCases) {
         EXPECT_EQ(marks->paintedWithin(asked), painted) << asked.minX() << ", " << asked.minY();
