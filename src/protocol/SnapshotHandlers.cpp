@@ -117,7 +117,8 @@ void Restore(const PlayState& state) {
     hand.SetBackCard(state.bottomCards);
     if (!IsSpectator()) LocalSeat().m_handCards = state.hand;
     if (auto* landlord = Table().GetPlayerbyUserId(state.landlordId)) landlord->SetRole(PlayerRole::kLandlord);
-    hand.AddRoomOutCard(state.tableCards);
+    // A snapshot gives each play as it was laid, which the rules read once the wild face is known.
+    hand.AddLaidOutCard(state.tableCards);
     hand.JudgeTurnWild();
     hand.SetRoomBaseRX(state.multiplierBase * kFirstCallMultiplier);
     hand.m_leftTime = state.secondsLeft;

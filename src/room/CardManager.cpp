@@ -330,8 +330,20 @@ void CCardManager::EnableTouchWhite() {
 
 // Plays
 
-void CCardManager::SetFinalCards(std::span<const Card> cards) {
+void CCardManager::SetFinalCards(std::span<const Card> cards, std::span<const Card> substitutes) {
     std::ranges::copy(cards.first(std::min(cards.size(), m_finalCards.size())), m_finalCards.begin());
+    m_finalSubstitutes.assign(substitutes.begin(), substitutes.end());
+}
+
+void CCardManager::MarkWildCards(std::span<const Card> substitutes, int wildFace) {
+    CardList unused(substitutes.begin(), substitutes.end());
+    for (CardSprite* card : m_outCards) {
+        const Card value = card->GetCardValue();
+        const auto substitute = std::ranges::find(unused, value);
+        const bool standsIn = substitute != unused.end();
+        if (standsIn) *substitute = kNoSubstitute;
+        card->SetCardValue(value, standsIn || (wildFace != 0 && IsWild(value, wildFace)));
+    }
 }
 
 void CCardManager::OutBaseCard(const CardList& cards, bool keepTint) {
@@ -351,6 +363,11 @@ void CCardManager::OutBaseCard(const CardList& cards, bool keepTint) {
         CardSprite* card = m_outCards[i];
         card->SetCardValue(m_finalCards[i]);
         card->setLocalZOrder(ZOrderOf(i));
+    }
+    // The mark goes by what each card now stands for, not by the card of the hand that it was.
+    MarkWildCards(m_finalSubstitutes, m_wildFace);
+    for (std::size_t i = 0; i < m_outCards.size(); ++i) {
+        CardSprite* card = m_outCards[i];
         card->SetSTCardColor(engine::color::kWhite);
         const auto arrive = i == 0 ? OutCardLastComplete : OutCardComplete;
         card->runAction(

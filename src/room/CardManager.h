@@ -68,8 +68,12 @@ public:
 
     // Plays.
 
-    /// What the next `OutBaseCard` shows: the play with its wild cards replaced by what they stand for.
-    void SetFinalCards(std::span<const Card> cards);
+    /// What the next `OutBaseCard` shows: the play with its wild cards replaced by what they stand for, and those
+    /// substitutes (see `MarkWildCards`).
+    void SetFinalCards(std::span<const Card> cards, std::span<const Card> substitutes = {});
+    /// Marks the wild cards of the play on the table, and only those: every card of the wild face, and one card for
+    /// each substitute, which is what a wild card of the play stood for (`kNoSubstitute` entries count for none).
+    void MarkWildCards(std::span<const Card> substitutes, int wildFace);
     /// Moves these cards from the hand to the table.
     void OutBaseCard(const CardList& cards, bool keepTint);
     /// Shows new cards on the table. Without any, the last play stays.
@@ -98,6 +102,7 @@ public:
     Cards m_outCards;          ///< The last play, or what was left at the end.
     CardList m_selectedCards;  ///< The raised cards, in no particular order.
     std::array<Card, kMaxHandCards> m_finalCards{};
+    CardList m_finalSubstitutes;  ///< What the wild cards of `m_finalCards` stand for.
 
 private:
     /// The places of cards side by side, centred on a point.

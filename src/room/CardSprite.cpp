@@ -151,6 +151,12 @@ void CardSprite::SetCardValue(Card card) {
     if (card != m_cardValue) RebuildFront(card);
 }
 
+void CardSprite::SetCardValue(Card card, bool wild) {
+    if (card == m_cardValue && wild == m_isLaizi) return;
+    m_isLaizi = wild;
+    RebuildFront(card);
+}
+
 void CardSprite::SetCardType(CardStyle style) {
     if (style == m_faceStyle) return;
     m_faceStyle = style;

@@ -30,10 +30,14 @@ public:
 
     Card GetCardValue() const { return m_cardValue; }
     void SetCardValue(Card card);
+    /// The same, with the wild mark shown or taken away as `wild` says.
+    void SetCardValue(Card card, bool wild);
     void SetCardType(CardStyle style);
+    CardStyle GetCardType() const { return m_faceStyle; }
 
     /// Marks the card as standing for a wild card. That shows at the next `updateLaiziData` or change of face.
     void SetIsLaizi(bool wild) { m_isLaizi = wild; }
+    bool GetIsLaizi() const { return m_isLaizi; }
     void updateLaiziData();
     std::string GetLaiziPic() const;
     /// Shows that frame in place of the front's main picture.

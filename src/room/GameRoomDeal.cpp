@@ -115,6 +115,7 @@ void CLandlordGameRoom::AddEndBackCard(const BottomCards& cards) {
         m_backCard[i] = CreateBigCard(LastPlace(i), cards[i], kBottomCardScale, m_diPaiNode);
         m_backCard[i]->setLocalZOrder(kBottomCardZOrder);
     }
+    MarkWildBottomCards();
 }
 
 void CLandlordGameRoom::MoveBackCard() {
@@ -130,8 +131,20 @@ void CLandlordGameRoom::MoveBackCard() {
         card->runAction(after(card->m_flipTime + kBottomCardRestSeconds,
                               moveTo(kBottomCardMoveSeconds, RoomLayoutPosition(LastPlace(i)))));
     }
+    MarkWildBottomCards();
 }
 
 void CLandlordGameRoom::RemoveBackCards() {
     for (CardSprite*& card : m_backCard) Discard(card);
+}
+
+void CLandlordGameRoom::MarkWildBottomCards() {
+    const CRoom& hand = Hand();
+    // Before that they are the backs of three cards of no face.
+    if (!m_startShown || !hand.m_laiziMode || hand.m_laiziFace == 0) return;
+    for (CardSprite* card : m_backCard) {
+        if (!card || !IsWild(card->GetCardValue(), hand.m_laiziFace)) continue;
+        card->SetIsLaizi(true);
+        card->updateLaiziData();
+    }
 }

@@ -109,15 +109,10 @@ void CLandlordGameRoom::AnnouncePlay(const CLandlordPlayer& player, CardList car
 }
 
 void CLandlordGameRoom::SetOutCardLaizi(CCardManager* hand, int predefinedIndex) {
-    CLandlordPlayer* player = Table().GetPlayerbyPredefine(predefinedIndex);
+    const CLandlordPlayer* player = Table().GetPlayerbyPredefine(predefinedIndex);
     if (!player || !Hand().m_laiziMode) return;
-    for (CardSprite* card : hand->m_outCards) {
-        // Asked first, since each answer uses a substitute up.
-        const bool substitutes = player->IsLaiziPai(card->GetCardValue());
-        if (!substitutes && !IsWild(card->GetCardValue(), Hand().m_laiziFace)) continue;
-        card->SetIsLaizi(true);
-        card->updateLaiziData();
-    }
+    // The cards shown are those of the turn, so a substitute is known by the list alone.
+    hand->MarkWildCards(player->m_laiziReplaceCards, Hand().m_laiziFace);
 }
 
 void CLandlordGameRoom::ShowWildFace() {
@@ -125,6 +120,7 @@ void CLandlordGameRoom::ShowWildFace() {
     const int face = hand.m_laiziMode && hand.m_laiziFace != 0 ? CardFace(hand.m_laiziFace) : 0;
     if (face == 0) return HideWildFace();
     if (CCardManager* own = OwnHand()) own->SetWildFace(face);
+    MarkWildBottomCards();
     if (!m_wildTag) {
         m_wildTag = AddSpriteGameRoom("LaiziTag", m_diPaiNode);
         if (!m_wildTag) return;

@@ -166,9 +166,9 @@ bool CLandlordGameRoom::PlaySelection() {
     host.MinOutCardNums(static_cast<int>(cards.size()));
 
     // The play is shown at once; the server's echo will only confirm it.
-    hand.SetFinalCards(reading.cards);
+    hand.SetFinalCards(reading.cards, reading.substitutes);
     hand.OutBaseCard(cards, false);
-    CardAnimationSound_Self(PlayerAt(kOwnSeat), cards);
+    CardAnimationSound_Self(PlayerAt(kOwnSeat), reading.cards);
     m_selfPlayer->SetLocalOutCard(true);
     MyselfOutCardAnim();
     HideClock();
@@ -250,12 +250,15 @@ void CLandlordGameRoom::onUserOutCard() {
 void CLandlordGameRoom::ShowOwnPlay() {
     if (m_selfPlayer->GetLocalOutCard()) return m_selfPlayer->SetLocalOutCard(false);
 
-    // The server has played for the local player: on a time-out, or in auto-play.
+    // The server has played for the local player: on a time-out, or in auto-play. It gives the cards as they left the
+    // hand, and beside them what the wild ones stood for, which is what is shown.
     CLandlordPlayer& me = PlayerAt(kOwnSeat);
-    OwnHand()->SetFinalCards(Hand().m_turnCards);
-    OwnHand()->OutBaseCard(Hand().m_turnCards, me.m_autoPlay != 0);
+    const CardList& laid = Hand().m_turnCards;
+    const CardList shown = CGameLogic::PutSubstitutes(laid, Hand().m_laiziFace, me.m_laiziReplaceCards);
+    OwnHand()->SetFinalCards(shown, me.m_laiziReplaceCards);
+    OwnHand()->OutBaseCard(laid, me.m_autoPlay != 0);
     me.m_laiziReplaceCards.clear();
-    CardAnimationSound(me);
+    AnnouncePlay(me, shown, me.m_cardNums);
 }
 
 void CLandlordGameRoom::ShowOthersPlay(CLandlordPlayer& player, CLandVantaPlayer& view) {

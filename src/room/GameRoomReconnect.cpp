@@ -21,7 +21,11 @@ void ShowLastBid(const CLandlordPlayer& player, CLandVantaPlayer& view) {
 
 void ShowLastPlay(const CLandlordPlayer& player, CLandVantaPlayer& view) {
     if (player.GetUserCurAction() == PlayerAction::kPlayed) {
-        view.GetCardPanel()->PlayerOutCard(&view, player.GetCurOutCard(), false);
+        // The state gives each play as it was laid: it is shown as it was read, as the play was shown when made.
+        const WildReading reading = Hand().ReadLaidPlay(player.GetCurOutCard());
+        CCardManager* cards = view.GetCardPanel();
+        cards->PlayerOutCard(&view, reading.cards, false);
+        if (Hand().m_laiziMode) cards->MarkWildCards(reading.substitutes, Hand().m_laiziFace);
     } else if (player.GetUserCurAction() == PlayerAction::kPassed) {
         view.OnUserPass();
     }

@@ -276,6 +276,8 @@ private:
     void AddEndBackCard(const BottomCards& cards);
     void MoveBackCard();
     void RemoveBackCards();
+    /// Once the bottom cards lie face up, those of the wild face wear its mark, as they do in the hand.
+    void MarkWildBottomCards();
 
     // GameRoomBidding.cpp
     /// Moves the clock on to the next bidder, and takes away the buttons of the last.

@@ -115,6 +115,9 @@ public:
                                  WildReading& reading);
     /// Appends the substitutes by which `shown` differs from `cards`.
     static void GetLaiziCardValue(std::span<const Card> shown, std::span<const Card> cards, int face, CardList& list);
+    /// A play as it was laid, with its wild cards in their order replaced by the substitutes that the server chose
+    /// for them (`kNoSubstitute` entries skipped). A wild card for which none is left stays itself.
+    static CardList PutSubstitutes(std::span<const Card> laid, int face, std::span<const Card> substitutes);
 
 private:
     CGameLogic();

@@ -161,3 +161,16 @@ void CGameLogic::GetLaiziCardValue(std::span<const Card> shown, std::span<const 
         if (shown[i] != cards[i]) list.push_back(shown[i]);
     }
 }
+
+CardList CGameLogic::PutSubstitutes(std::span<const Card> laid, int face, std::span<const Card> substitutes) {
+    CardList shown(laid.begin(), laid.end());
+    if (!IsHaveLaiziCard(laid, face)) return shown;
+    auto next = substitutes.begin();
+    for (Card& card : shown) {
+        if (!IsWild(card, face)) continue;
+        next = std::find_if(next, substitutes.end(), [](Card substitute) { return substitute != kNoSubstitute; });
+        if (next == substitutes.end()) break;
+        card = *next++;
+    }
+    return shown;
+}

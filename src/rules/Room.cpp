@@ -7,7 +7,13 @@
 
 void CRoom::AddRoomOutCard(CardList play) {
     m_turnCards = std::move(play);
+    m_turnCardsLaid = false;
     CardVectorToArrary(m_hintCards, m_hintCardCount, m_turnCards);
+}
+
+void CRoom::AddLaidOutCard(CardList play) {
+    AddRoomOutCard(std::move(play));
+    m_turnCardsLaid = true;
 }
 
 void CRoom::ClearTurnOutCard() {
@@ -59,10 +65,20 @@ void CRoom::JudgeTurnWild() {
         m_laiziUsed = false;
         return;
     }
-    CardList cards = m_turnCards;
-    WildReading reading;
-    CGameLogic::GetMtiMagicCardType(cards, m_laiziFace, reading);
+    // Cards that the server sent as they are to be beaten keep its word on them.
+    if (!m_turnCardsLaid) return;
+    WildReading reading = ReadLaidPlay(m_turnCards);
+    AddRoomOutCard(std::move(reading.cards));
     m_laiziUsed = reading.used;
+}
+
+WildReading CRoom::ReadLaidPlay(std::span<const Card> laid) const {
+    WildReading reading;
+    CardList cards(laid.begin(), laid.end());
+    if (m_laiziMode && CGameLogic::GetMtiMagicCardType(cards, m_laiziFace, reading) != CardType::kInvalid) {
+        return reading;
+    }
+    return {CardList(laid.begin(), laid.end()), {}, false};
 }
 
 void CRoom::OnRoomGameOver() {

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "rules/Card.h"
+#include "rules/GameLogic.h"
 
 enum class GamePhase : int {
     kResultHandled = 1,
@@ -37,6 +38,8 @@ public:
 
     /// Stores the play to beat and starts the hints over.
     void AddRoomOutCard(CardList play);
+    /// The same for a play that came as it was laid, its wild cards as themselves: `JudgeTurnWild` reads it.
+    void AddLaidOutCard(CardList play);
     void ClearTurnOutCard();
     bool IsInOutCards(Card card) const;
 
@@ -57,8 +60,12 @@ public:
     void ClearResultCard() { m_resultCards = {}; }
     void ResetRoom();
     void ResetLaiziState();
-    /// Whether the turn cards hold wild cards, as the rules read them; for a play that came without the server's word.
+    /// Reads laid turn cards by the rules once the wild face is known: they become the cards that their wild cards
+    /// stand for, and the wild flag says whether there were any. For a play that came without the server's word.
     void JudgeTurnWild();
+    /// How a play laid with its wild cards as themselves reads by the rules in this hand; as it is in a hand without
+    /// wild cards, or when no reading makes a pattern of it.
+    WildReading ReadLaidPlay(std::span<const Card> laid) const;
     /// Forgets the hand, here and in the three seat records.
     void OnRoomGameOver();
 
@@ -107,5 +114,7 @@ public:
 
 private:
     std::span<Card> HintReference() { return std::span(m_hintCards).first(m_hintCardCount); }
+
+    bool m_turnCardsLaid = false;  ///< The turn cards still hold their wild cards as themselves.
     bool HoldsWildCard(std::span<const Card> hand) const;
 };

@@ -254,15 +254,21 @@ TEST_F(TableReplies, AWildPlayIsJudgedByTheServerWithinItsHandAndByTheRulesAfter
     // Within the same hand, a snapshot of a real bomb on the table: the lower real bomb cannot answer it.
     Feed(snapshot(realBomb));
     EXPECT_EQ(std::tie(Hand().m_laiziUsed, Seat(0).m_canOutCard), std::tuple(false, false));
-    // A soft bomb, and the real bomb beats it, whether the face comes before the snapshot or after.
+    // A soft bomb, and the real bomb beats it, whether the face comes before the snapshot or after. The snapshot
+    // gives it as laid; it is to be beaten as the four fives it stands for.
     Feed(snapshot(softBomb));
     EXPECT_EQ(std::tie(Hand().m_laiziUsed, Seat(0).m_canOutCard), std::tuple(true, true));
+    EXPECT_THAT(Hand().m_turnCards, testing::UnorderedElementsAre(0x05, 0x15, 0x25, 0x35));
 
     Hand().OnRoomGameOver();
     EXPECT_FALSE(Hand().m_laiziUsed);
 
     Feed(snapshot(softBomb));
     EXPECT_FALSE(Hand().m_laiziUsed) << "the face is not known yet";
+    Feed(wildFace());
+    EXPECT_TRUE(Hand().m_laiziUsed);
+    EXPECT_THAT(Hand().m_turnCards, testing::UnorderedElementsAre(0x05, 0x15, 0x25, 0x35));
+    // A face told again reads nothing twice.
     Feed(wildFace());
     EXPECT_TRUE(Hand().m_laiziUsed);
 }

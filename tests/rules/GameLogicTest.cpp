@@ -141,4 +141,23 @@ TEST(WildCards, OneSubstituteAndItsRecovery) {
     EXPECT_THAT(substitutes, ElementsAre(0x35));
 }
 
+// A play that comes as it was laid is shown with the server's substitutes in its wild cards' places.
+TEST(WildCards, TheServersSubstitutesGoIntoTheLaidPlay) {
+    const struct {
+        CardList laid;
+        CardList substitutes;
+        CardList shown;
+    } cases[] = {
+        {{0x09, 0x05}, {0x35, kNoSubstitute, kNoSubstitute, kNoSubstitute}, {0x35, 0x05}},
+        {{0x4E, 0x19}, {0x4F}, {0x4E, 0x4F}},  // A soft rocket.
+        {{0x09, 0x03, 0x19, 0x04}, {0x33, 0x34}, {0x33, 0x03, 0x34, 0x04}},
+        {{0x09}, {0x35}, {0x09}},                          // A wild card alone is itself.
+        {{0x09, 0x19, 0x05}, {0x35}, {0x35, 0x19, 0x05}},  // One too few: the last stays itself.
+        {{0x05, 0x15}, {}, {0x05, 0x15}},
+    };
+    for (const auto& [laid, substitutes, shown] : cases) {
+        EXPECT_EQ(CGameLogic::PutSubstitutes(laid, 9, substitutes), shown) << testing::PrintToString(laid);
+    }
+}
+
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(AtTheTable, WatchesAMasterHandAfterHand) {
     EXPECT_EQ(MyTable().PlayerId(), Me().id);
 }
 
-TEST_F(AtTheTable, ShowsWildCardsRawToTheirOwnerOnly) {
+TEST_F(AtTheTable, ShowsWildCardsRawToTheirOwnerOnlyAndAsLaidInAState) {
     HandScript script = Walkover();
     script.wildFace = 3;
     StartHand(script);
@@ -212,6 +212,16 @@ TEST_F(AtTheTable, ShowsWildCardsRawToTheirOwnerOnly) {
         EXPECT_EQ(CardText(ReadCards(play, play.ReadByte())), sent.connection == players ? "Q3" : "QQ");
         EXPECT_THAT(ReadCards(play, play.Unread()), ElementsAre(0, 1, 1, 1, 0x3C));
     }
+
+    // A state gives it as laid, to the player and to a viewer alike, for the client to read by the rules: what a
+    // viewer saw in it was the pair of queens without a word of the wild card.
+    ConnectRoom();
+    AskRoom(Message(Request::kEnterTable).Int(number));
+    const std::string state = Wire().Sent(Reply::kReconnectState).back().Body();
+    ASSERT_GE(state.size(), 5u);
+    const std::string tail = state.substr(state.size() - 5);  // The table's cards, and the seat that laid them.
+    EXPECT_EQ(tail.front(), 2);
+    EXPECT_EQ(CardText(CardList(tail.begin() + 1, tail.begin() + 3)), "Q3");
 }
 
 TEST_F(AtTheTable, ASignUpLeadsToAMatchAndAPrize) {

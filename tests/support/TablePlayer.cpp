@@ -34,7 +34,7 @@ bool Contains(const CardList& cards, Card card) {
     return std::ranges::find(cards, card) != cards.end();
 }
 
-/// The card whose pictures the front of a hand card shows: its rank and suit, or for a joker its figure (a wild card
+/// The card whose pictures the front of a card shows: its rank and suit, or for a joker its figure (a wild card
 /// shows its mark in place of the suit's large picture). The back when the front is hidden or shows no card.
 Card FaceShown(const CardSprite& card) {
     const engine::Node* front = card.getChildByTag(CardSprite::kFrontFace);
@@ -47,10 +47,10 @@ Card FaceShown(const CardSprite& card) {
     const std::string index = frame(CardSprite::kRankIndex);
     const std::string suit = frame(CardSprite::kSmallSuit);
     const std::string figure = frame(CardSprite::kMainPicture);
+    const CardStyle style = card.GetCardType();
     const auto shows = [&](Card face) {
-        if (IsJoker(face)) return index.empty() && figure == Get_Card_Element_Name_P3(face, CardStyle::kHand);
-        return index == Get_Card_Element_Name_P1(face, CardStyle::kHand) &&
-               suit == Get_Card_Element_Name_P2(face, CardStyle::kHand);
+        if (IsJoker(face)) return index.empty() && figure == Get_Card_Element_Name_P3(face, style);
+        return index == Get_Card_Element_Name_P1(face, style) && suit == Get_Card_Element_Name_P2(face, style);
     };
     for (int suitNumber = 0; suitNumber <= kSpadeSuit; ++suitNumber) {
         for (int face = kAceFace; face <= kKingFace; ++face) {
@@ -211,6 +211,22 @@ CardList TablePlayer::HandSeen() {
 
 CardList TablePlayer::PlayOnScreen(int seat) {
     return CCardManager::SpriteLinkCardToArrary(CardsAt(seat).m_outCards);
+}
+
+std::string TablePlayer::Seen(const CardSprite& card) {
+    const engine::Node* front = card.getChildByTag(CardSprite::kFrontFace);
+    const auto* figure = front ? front->getChildByTag<engine::Sprite>(CardSprite::kMainPicture) : nullptr;
+    const bool marked = figure && figure->getSpriteFrame().name == card.GetLaiziPic();
+    const Card face = FaceShown(card);
+    if (face == kCardBack) return "?";
+    return std::string(1, kFaceLetters[CardFace(face)]) + (CardSuit(face) == kSpadeSuit ? "s" : "") +
+           (marked ? "*" : "");
+}
+
+std::string TablePlayer::PlaySeen(int seat) {
+    std::string seen;
+    for (const CardSprite* card : CardsAt(seat).m_outCards) seen += (seen.empty() ? "" : " ") + Seen(*card);
+    return seen;
 }
 
 const standin::Hand& TablePlayer::Referee() const {

@@ -2,6 +2,7 @@
 // or a gallery entry, which outlives it. Cards are written by face, as in "333+4" (see rules/CardText.h).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "standin/HandScript.h"
@@ -46,6 +47,11 @@ public:
     static CardList HandSeen();
     /// The last play that a seat shows.
     static CardList PlayOnScreen(int seat);
+    /// What a card shows, read from its pictures: its face ("T" for a ten), "s" for a spade, "*" for the wild mark;
+    /// "?" for its back.
+    static std::string Seen(const CardSprite& card);
+    /// The same for the last play that a seat shows, card by card from the left: "Ks* Q J T 9".
+    static std::string PlaySeen(int seat);
 
     /// The referee's view of the running hand. Throws when there is none.
     const standin::Hand& Referee() const;

@@ -148,7 +148,7 @@ private:
     Message PlayMade(const Play& play, bool forPlayer) const;
     Message WildFace() const;
     Message State(bool forPlayer) const;
-    void WriteSeatState(Message& message, int seat, bool forPlayer) const;
+    void WriteSeatState(Message& message, int seat) const;
     Message Result() const;
     const CardList& CardsSeen(const Play& play, bool byPlayer) const;
 

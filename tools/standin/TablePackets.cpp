@@ -108,23 +108,21 @@ Message Table::PlayMade(const Play& play, bool forPlayer) const {
     return message;
 }
 
-void Table::WriteSeatState(Message& message, int seat, bool forPlayer) const {
+void Table::WriteSeatState(Message& message, int seat) const {
     message.Byte(m_seats[seat].profile != nullptr);
     if (!m_seats[seat].profile) return;
     const Hand::Action action = m_hand ? m_hand->LastAction(seat) : Hand::Action{};
     message.Int(UserAt(seat)).Short(seat).Short(m_seats[seat].autoPlay);
     message.Short(m_hand ? std::ssize(m_hand->Cards(seat)) : 0).Short(static_cast<int>(action.kind));
     if (action.kind == PlayerAction::kCalledScore || action.kind == PlayerAction::kGrabbed) message.Short(action.bid);
-    if (action.kind == PlayerAction::kPlayed) {
-        const CardList& cards = CardsSeen(action.play, forPlayer);
-        message.Short(std::ssize(cards)).Cards(cards);
-    }
+    // A state gives every play as it was laid, for the client to read by the rules as it shows it.
+    if (action.kind == PlayerAction::kPlayed) message.Short(std::ssize(action.play.cards)).Cards(action.play.cards);
 }
 
 Message Table::State(bool forPlayer) const {
     Message message(Reply::kReconnectState);
     message.Short(kSeatCount);
-    for (int seat = 0; seat < kSeatCount; ++seat) WriteSeatState(message, seat, forPlayer);
+    for (int seat = 0; seat < kSeatCount; ++seat) WriteSeatState(message, seat);
     if (!m_hand) return message.Short(kWaiting);
 
     const bool playing = m_hand->GetStage() == Hand::Stage::kPlaying;
@@ -147,8 +145,7 @@ Message Table::State(bool forPlayer) const {
     message.Short(m_hand->BombMultiple()).Short(m_hand->HighestBid());
     const auto& toBeat = m_hand->ToBeat();
     if (!toBeat) return message.Byte(0);
-    const CardList& cards = CardsSeen(*toBeat, forPlayer);
-    return message.Byte(std::ssize(cards)).Cards(cards).Short(toBeat->seat);
+    return message.Byte(std::ssize(toBeat->cards)).Cards(toBeat->cards).Short(toBeat->seat);
 }
 
 Message Table::Result() const {
