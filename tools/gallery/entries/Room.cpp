@@ -157,11 +157,48 @@ GALLERY(room, after_a_bomb) {
     game.Wait(1.8s);
 }
 
+/// Another seat's straight with two wild sevens, one as the six: both marked, as is the seven among the bottom cards.
 GALLERY(room, wild_cards) {
     TablePlayer player(game);
-    player.BecomeFarmer(
-        {.hands = {Cards("2AAKQQJT988"), Cards("34577")}, .wildFace = 7, .robotPlays = {Cards("34577"), {}}});
+    player.BecomeFarmer({.hands = {Cards("2AAKQQJT988"), Cards("34577")},
+                         .bottom = Cards("7KA"),
+                         .wildFace = 7,
+                         .robotPlays = {Cards("34577"), {}}});
     player.WaitForTurn();
+}
+
+/// The player's own hinted straight, whose wild eight the rules read as the king: the king wears the mark.
+GALLERY(room, wild_own_play) {
+    TablePlayer player(game);
+    player.BecomeFarmer({.hands = {Cards("89TJQ 4 AAA 222 333 wW"), Cards("34567")},
+                         .bottom = Cards("8KA"),
+                         .wildFace = 8,
+                         .robotPlays = {Cards("34567"), {}}});
+    player.WaitForTurn();
+    game.Tap("GetTipBtn1");
+    game.Server().GetLobby().pace.robotPlay = 60s;  // The table stays as the play left it.
+    game.Tap("OutCardBtn1");
+    game.Wait(2.5s);
+}
+
+/// The same after a relaunch in the middle of the hand: the table is rebuilt with the play drawn as it was.
+GALLERY(room, wild_own_play_rebuilt) {
+    TablePlayer player(game);
+    player.BecomeFarmer({.hands = {Cards("89TJQ 4 AAA 222 333 wW"), Cards("34567")},
+                         .bottom = Cards("8KA"),
+                         .wildFace = 8,
+                         .robotPlays = {Cards("34567"), {}}});
+    player.WaitForTurn();
+    game.Tap("GetTipBtn1");
+    // The landlord thinks long enough for the play to stay on the table across the relaunch.
+    game.Server().GetLobby().pace.robotPlay = 60s;
+    game.Tap("OutCardBtn1");
+    game.Wait(1s);
+    game.Quit();
+    game.Launch();
+    game.WaitForScene(SceneType::kGameRoom, 20s);
+    game.Settle();
+    game.Wait(2s);
 }
 
 /// The wild face is known: the player's own wild cards wear the badge, and the panel names the face.
