@@ -37,7 +37,6 @@ public:
 
     /// Marks the card as standing for a wild card. That shows at the next `updateLaiziData` or change of face.
     void SetIsLaizi(bool wild) { m_isLaizi = wild; }
-    bool GetIsLaizi() const { return m_isLaizi; }
     void updateLaiziData();
     std::string GetLaiziPic() const;
     /// Shows that frame in place of the front's main picture.

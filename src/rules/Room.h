@@ -114,7 +114,7 @@ public:
 
 private:
     std::span<Card> HintReference() { return std::span(m_hintCards).first(m_hintCardCount); }
+    bool HoldsWildCard(std::span<const Card> hand) const;
 
     bool m_turnCardsLaid = false;  ///< The turn cards still hold their wild cards as themselves.
-    bool HoldsWildCard(std::span<const Card> hand) const;
 };

@@ -32,6 +32,20 @@ void WinInSpring(Scenario& game) {
     game.WaitFor("AnimSpringNode");
 }
 
+/// A farmer answers a straight with the hint, which plays the wild eight as itself; the landlord then thinks long
+/// enough for the table to stay as the play left it.
+void PlayWildStraight(Scenario& game) {
+    TablePlayer player(game);
+    player.BecomeFarmer({.hands = {Cards("89TJQ 4 AAA 222 333 wW"), Cards("34567")},
+                         .bottom = Cards("8KA"),
+                         .wildFace = 8,
+                         .robotPlays = {Cards("34567"), {}}});
+    player.WaitForTurn();
+    game.Tap("GetTipBtn1");
+    game.Server().GetLobby().pace.robotPlay = 60s;
+    game.Tap("OutCardBtn1");
+}
+
 }  // namespace
 
 GALLERY(room, waiting) {
@@ -169,30 +183,13 @@ GALLERY(room, wild_cards) {
 
 /// The player's own hinted straight, whose wild eight the rules read as the king: the king wears the mark.
 GALLERY(room, wild_own_play) {
-    TablePlayer player(game);
-    player.BecomeFarmer({.hands = {Cards("89TJQ 4 AAA 222 333 wW"), Cards("34567")},
-                         .bottom = Cards("8KA"),
-                         .wildFace = 8,
-                         .robotPlays = {Cards("34567"), {}}});
-    player.WaitForTurn();
-    game.Tap("GetTipBtn1");
-    game.Server().GetLobby().pace.robotPlay = 60s;  // The table stays as the play left it.
-    game.Tap("OutCardBtn1");
+    PlayWildStraight(game);
     game.Wait(2.5s);
 }
 
 /// The same after a relaunch in the middle of the hand: the table is rebuilt with the play drawn as it was.
 GALLERY(room, wild_own_play_rebuilt) {
-    TablePlayer player(game);
-    player.BecomeFarmer({.hands = {Cards("89TJQ 4 AAA 222 333 wW"), Cards("34567")},
-                         .bottom = Cards("8KA"),
-                         .wildFace = 8,
-                         .robotPlays = {Cards("34567"), {}}});
-    player.WaitForTurn();
-    game.Tap("GetTipBtn1");
-    // The landlord thinks long enough for the play to stay on the table across the relaunch.
-    game.Server().GetLobby().pace.robotPlay = 60s;
-    game.Tap("OutCardBtn1");
+    PlayWildStraight(game);
     game.Wait(1s);
     game.Quit();
     game.Launch();
