@@ -73,6 +73,7 @@ private:
     bool IsLoadingDone() const;
     void FinishLoading();
     void AwaitAccount();
+    void EndAwaitingAccount();
     void EnterLobbyWhenKnown();
     void EnterLobby();
 

@@ -215,14 +215,20 @@ void CLoginScene::OnPersionalInfo() {
     EnterLobbyWhenKnown();
 }
 
+// Also when the scene is left before, as for a hand that the server takes the player back to.
+void CLoginScene::EndAwaitingAccount() {
+    m_awaitingAccount = false;
+    unschedule(kFiguresWaitTimer);
+    RemoveSpinner();
+}
+
 void CLoginScene::EnterLobbyWhenKnown() {
     if (m_accountKnown && m_figuresKnown) EnterLobby();
 }
 
 void CLoginScene::EnterLobby() {
-    if (!std::exchange(m_awaitingAccount, false)) return;
-    unschedule(kFiguresWaitTimer);
-    RemoveSpinner();
+    if (!m_awaitingAccount) return;
+    EndAwaitingAccount();
     CLandVantaMain* controller = CLandVantaMain::instance();
     controller->JugleEnterSumHall(false);
     // With the lobby's first frame, as when the login ends over the lobby: the form of a refused login is to be up
