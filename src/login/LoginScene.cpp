@@ -115,6 +115,7 @@ void CLoginScene::setVisible(bool visible) {
         AddBackground();
         playShowAnim();
     } else {
+        if (m_awaitingAccount) EndAwaitingAccount();
         // A board that was opened while the choices slid away would cover them on a return.
         removeChildByName(popups::kGuestBoard.name);
         CLandVantaMain::instance()->UnLoadPackTexture(kPack);

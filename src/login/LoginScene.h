@@ -35,6 +35,13 @@ public:
     /// Asks whether to quit; 0 withdraws the question.
     void OnReturnCallBack(int show) override;
 
+    // An unaided login keeps the spinner up until the account and its statistics have come, so that the lobby shows
+    // the account's own figures from its first frame.
+    /// The account data of the login has come.
+    void OnAccountData();
+    /// The account's statistics have come.
+    void OnPersionalInfo();
+
     void OnPhoneLogin(engine::Widget* sender, engine::TouchPhase phase);
     void OnGuestLogin(engine::Widget* sender, engine::TouchPhase phase);
     void facebookAuth(engine::Widget* sender, engine::TouchPhase phase);
@@ -65,6 +72,10 @@ private:
     void RemoveSpinner();
     bool IsLoadingDone() const;
     void FinishLoading();
+    void AwaitAccount();
+    void EndAwaitingAccount();
+    void EnterLobbyWhenKnown();
+    void EnterLobby();
 
     /// The update handed over through `g_pAssetsUpdate`, when there is one; it outlives the scene.
     CAssetsUpdate* m_assetsUpdate = nullptr;
@@ -80,6 +91,9 @@ private:
     bool m_logoDone = true;
     bool m_finished = false;
     bool m_firstShow = true;
+    bool m_awaitingAccount = false;
+    bool m_accountKnown = false;
+    bool m_figuresKnown = false;
 };
 
 /// Takes the social login kit's answer; an authorised player is logged in and goes on to the lobby.

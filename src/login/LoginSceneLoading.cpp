@@ -33,6 +33,15 @@ constexpr int kSpinnerZOrder = 2;
 constexpr float kSpinnerTurnSeconds = 2;
 constexpr float kShortestLoadingSeconds = 0.3F;
 constexpr std::time_t kFacebookTokenSeconds = 3600;
+/// How long the lobby waits for the statistics once the account has come. They follow at once; a server that does not
+/// send them must not keep the player out.
+constexpr float kLongestFiguresWaitSeconds = 3;
+constexpr char kFiguresWaitTimer[] = "FiguresWait";
+
+/// The types of login that go to the server, and so end in its account data.
+bool IsAnswered(LoginType type) {
+    return type == LoginType::kGuest || type == LoginType::kPhone || type == LoginType::kFacebook;
+}
 
 const std::string& ChosenRoomBackground() {
     const std::vector<std::string>& backgrounds = CLandVantaMain::instance()->m_roomBgList;
@@ -163,17 +172,66 @@ bool CLoginScene::IsLoadingDone() const {
 void CLoginScene::FinishLoading() {
     if (m_finished || !IsLoadingDone()) return;
     m_finished = true;
-    RemoveSpinner();
     unscheduleUpdate();
 
     CLandVantaMain* controller = CLandVantaMain::instance();
+    const LoginType type = AutomaticLoginType();
     if (controller->m_directPlayMode == 1) {
+        RemoveSpinner();
         controller->JugleEnterGameRoom(true);
         controller->LoginGameByType(LoginType::kGuest);
-    } else if (const LoginType type = AutomaticLoginType(); type != LoginType::kNone) {
+    } else if (IsAnswered(type)) {
+        AwaitAccount();
+        controller->LoginGameByType(type);
+    } else if (type != LoginType::kNone) {
+        RemoveSpinner();
         controller->LoginGameByType(type);
         controller->JugleEnterSumHall(false);
     } else {
+        RemoveSpinner();
         LoadSetting();
     }
+}
+
+// The spinner and its "登录中" stay, and the choices do not come: a refused login falls back to a guest, whose account
+// is awaited in the same way.
+void CLoginScene::AwaitAccount() {
+    m_awaitingAccount = true;
+    m_accountKnown = false;
+    m_figuresKnown = false;
+}
+
+void CLoginScene::OnAccountData() {
+    if (!m_awaitingAccount) return;
+    m_accountKnown = true;
+    // A connection that drops before the statistics come is logged in again from the lobby.
+    scheduleOnce(kFiguresWaitTimer, kLongestFiguresWaitSeconds, [this](float) { EnterLobby(); });
+    EnterLobbyWhenKnown();
+}
+
+void CLoginScene::OnPersionalInfo() {
+    if (!m_awaitingAccount) return;
+    m_figuresKnown = true;
+    EnterLobbyWhenKnown();
+}
+
+// Also when the scene is left before, as for a hand that the server takes the player back to.
+void CLoginScene::EndAwaitingAccount() {
+    m_awaitingAccount = false;
+    unschedule(kFiguresWaitTimer);
+    RemoveSpinner();
+}
+
+void CLoginScene::EnterLobbyWhenKnown() {
+    if (m_accountKnown && m_figuresKnown) EnterLobby();
+}
+
+void CLoginScene::EnterLobby() {
+    if (!m_awaitingAccount) return;
+    EndAwaitingAccount();
+    CLandVantaMain* controller = CLandVantaMain::instance();
+    controller->JugleEnterSumHall(false);
+    // With the lobby's first frame, as when the login ends over the lobby: the form of a refused login is to be up
+    // before a tap that was meant for the login can reach the lobby's buttons.
+    if (std::exchange(controller->m_showLoginTip, false)) controller->ShowLoginTip();
 }

@@ -12,6 +12,7 @@
 #include "foundation/ServerWords.h"
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
+#include "login/LoginScene.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -117,6 +118,11 @@ void AnnounceLogin() {
     }
 }
 
+/// Null unless the login scene is up.
+CLoginScene* LoginScreen() {
+    return InScene(SceneType::kLogin) ? static_cast<CLoginScene*>(Controller().m_curScene) : nullptr;
+}
+
 /// A member of the JSON object in the body. Nothing when the body holds no object, or the member is of the wrong kind.
 std::optional<std::string> ReadJsonText(BodyReader& in, const char* member) {
     const Json::Value object = engine::json::parse(in.Text());
@@ -191,6 +197,7 @@ int CNetSystem::ProcessAccountData(BodyReader& in) {
         lobby->OnUpdateUserInfo();
         lobby->UpdateUserHeader();
     }
+    if (auto* login = LoginScreen()) login->OnAccountData();
     // A table left while its server was away: the room is asked again, as after a cut, and either the hand goes on
     // or the player hears that it is over.
     if (m_handToResume && !InScene(SceneType::kGameRoom) && !g_RoomConfig.m_roomAddress.empty()) {
@@ -273,6 +280,7 @@ int CNetSystem::ProcessPersionalInfo(BodyReader& in) {
     if (Controller().GetHallLoginStatus() == HallStatus::kLoggedIn) g_MyUserData->StartOnlineClock();
     StoreSocialAccounts({in.Text(), in.Text(), in.Text(), in.Text()});
     if (auto* lobby = Lobby()) lobby->OnUpdateUserInfo();
+    if (auto* login = LoginScreen()) login->OnPersionalInfo();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "app/Popups.h"
 #include "foundation/SVar.h"
 #include "foundation/ServerWords.h"
+#include "foundation/UserDefault.h"
 #include "gallery/Gallery.h"
 #include "login/BindAgenScene.h"
 #include "login/PhoneLogin.h"
@@ -106,6 +107,18 @@ GALLERY(login, phone_refused) {
     game.Type("PasswordField", "wrong-password");
     game.Tap("Login");
     game.WaitForText(ServerWordsForReader("账号或密码错误"));  // The server's words, in the reader's script.
+    game.Wait(0.3s);
+}
+
+// A returning player whose stored password the server refuses: the login waits behind its spinner for the guest.
+GALLERY(login, stored_login_refused) {
+    game.LogIn();
+    game.Quit();
+    game.SetSetting(setting::kLoginType, static_cast<int>(LoginType::kPhone));
+    game.SetSetting(setting::kAccountName, standin::kSamplePhone);
+    game.SetSetting(setting::kPassword, "wrong-password");
+    game.Launch();
+    game.WaitForText(ServerWordsForReader("账号或密码错误"));
     game.Wait(0.3s);
 }
 
