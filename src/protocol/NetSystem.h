@@ -70,6 +70,7 @@ public:
     /// Sends a request that needs a logged-in hall, or keeps a query until the hall has logged in: on the router, or on
     /// a hall connection that is still connecting, it would be lost. A request that spends, pays, seats or changes the
     /// account is refused instead, and the player told so. A report of what has already happened waits like a query.
+    /// A player logged in elsewhere is told how to come back whatever they asked for.
     void SendOrHoldForLogin(const net::kfBnetPacket& packet);
     /// Whether the hall takes requests now: logged in, on a connection that is up.
     bool IsHallReady() const;

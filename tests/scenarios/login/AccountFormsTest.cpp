@@ -413,11 +413,18 @@ TEST_F(AccountForms, AResetOverTheLobbyClosesItsForm) {
 TEST_F(AccountForms, APlayerLoggedInElsewhereIsToldHowToComeBack) {
     LogIn();
     Push(Message(Reply::kKick).Int(800).Text(""));
-    Wait(7s);
+    Wait(5s);
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_login_other_place")));
+    Wait(2s);
     const std::string back = LocalizedIt("str_login_other_place_back");
     EXPECT_EQ(TipAfter("LobbyFastStartBtn"), back);
     EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
     EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_net_have_problem"))));
+    // A board that waits for its answer would otherwise wait in silence.
+    Wait(3s);
+    EXPECT_EQ(TipAfter("RankingMasterBtn"), back);
+    PressBack();
+    Wait(1s);
 
     Tap("HeaderBtn");
     WaitFor(CLandlordUserInfo::kName);
