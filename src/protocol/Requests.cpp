@@ -363,7 +363,7 @@ void CNetSystem::SendOrHoldForLogin(const net::kfBnetPacket& packet) {
     const Request request{packet.GetCmdType()};
     if (IsAnAct(request)) return RefuseWhileAway();
     // Nothing reconnects until the player logs in again: a screen that waits for this answer would wait in silence.
-    if (Controller().m_kickedOut) Controller().AddScreenTipMsg(AwayText({}), kTipSeconds);
+    if (Controller().m_kickedOut) Controller().AddScreenTipMsg(LocalizedIt("str_login_other_place_back"), kTipSeconds);
     const auto isReport = [](const net::kfBnetPacket& held) { return IsAReport(Request{held.GetCmdType()}); };
     if (IsAReport(request)) {
         std::erase_if(m_heldHallRequests,
