@@ -259,6 +259,8 @@ constexpr Entry kTexts[] = {
     {"str_name_change_success", "名字修改成功, =^_^=", "名字修改成功, =^_^="},
     {"str_name_change_failed", "名字修改失败, - -!", "名字修改失敗, - -!"},
     {"str_login_other_place", "账号在异地登录, 当前账号下线", "賬號在異地登入, 當前賬號下線"},
+    {"str_login_other_place_back", "账号已在异地登录, 请在大厅点头像, 切换账号后重新登录",
+     "賬號已在異地登入, 請在大廳點頭像, 切換賬號後重新登入"},
     {"str_rechange_success", "充值成功", "充值成功"},
     {"str_rechange_failed", "充值失败", "充值失敗"},
     {"str_get_reward_success", "领奖成功", "領獎成功"},

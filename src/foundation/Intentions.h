@@ -6,16 +6,18 @@
 #include <cstdint>
 
 enum class Intention {
-    kBuy,        ///< A purchase in the device's store, until the server credits or refuses it, or the store fails.
-    kPay,        ///< The web-pay request, until its page comes.
-    kExchange,   ///< Points for a prize.
-    kClaim,      ///< A match prize, sent with an address.
-    kSignUp,     ///< A match's sign-up, or its withdrawal.
-    kTakeSeat,   ///< A seat at a table: the quick start, or a room of a level.
-    kReady,      ///< The next hand.
-    kAutoPlay,   ///< The robot's play for the player, or the player's own again.
-    kBindAgent,  ///< The binding to an agent, until the server binds or refuses it.
-    kSmsCode,    ///< A code by text message, which has no answer but the message.
+    kBuy,            ///< A purchase in the device's store, until the server credits or refuses it, or the store fails.
+    kPay,            ///< The web-pay request, until its page comes.
+    kExchange,       ///< Points for a prize.
+    kClaim,          ///< A match prize, sent with an address.
+    kSignUp,         ///< A match's sign-up, or its withdrawal.
+    kTakeSeat,       ///< A seat at a table: the quick start, or a room of a level.
+    kReady,          ///< The next hand.
+    kAutoPlay,       ///< The robot's play for the player, or the player's own again.
+    kBindAgent,      ///< The binding to an agent, until the server binds or refuses it.
+    kPhoneAccount,   ///< A registration or the binding of a phone, until the server takes or refuses it.
+    kPasswordReset,  ///< A new password for a phone account, until the server sets or refuses it.
+    kSmsCode,        ///< A code by text message, which has no answer but the message.
 };
 
 /// How long a request without an answer holds back the next of its intention.

@@ -1,5 +1,6 @@
 #include "login/ForgetPassWordScene.h"
 
+#include "foundation/Intentions.h"
 #include "protocol/NetSystem.h"
 
 CForgetPassWordScene* CForgetPassWordScene::create(const kfSVar& data) {
@@ -14,5 +15,8 @@ bool CForgetPassWordScene::init(const kfSVar&) {
 
 // The request also hands the number and the password to the controller, which holds them until the server answers.
 void CForgetPassWordScene::Submit() {
-    CNetSystem::instance()->RequireMobileForgetPassword(m_phone, m_code, m_password);
+    CNetSystem* net = CNetSystem::instance();
+    // Sent on a connection that is down, the request would be lost without a word.
+    if (!net->CanSendLogin()) return TellHallAway();
+    if (BeginIntention(Intention::kPasswordReset)) net->RequireMobileForgetPassword(m_phone, m_code, m_password);
 }

@@ -7,6 +7,9 @@ class kfSVar;
 
 class CForgetPassWordScene : public CPhoneCodeForm {
 public:
+    /// The reply to an accepted reset closes the form by this name.
+    static constexpr char kName[] = "CForgetPassWordScene";
+
     /// The argument is not read.
     static CForgetPassWordScene* create(const kfSVar& data);
 

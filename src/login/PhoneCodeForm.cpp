@@ -13,6 +13,8 @@ using engine::Widget;
 namespace {
 
 constexpr char kCountdownKey[] = "NextSendTimer";
+/// The server sends a phone one code a minute; a tap before that would only be refused.
+constexpr int kSecondsBetweenCodes = 60;
 
 constexpr std::size_t kMaxPhoneBytes = 20;
 constexpr std::size_t kMaxCodeBytes = 10;
@@ -73,7 +75,16 @@ void CPhoneCodeForm::ShowCountdown() {
 void CPhoneCodeForm::OnGetCode(Widget* sender, TouchPhase phase) {
     if (!ButtonReleased(sender, phase, kGetCodeFeedback)) return;
     if (m_phone.empty()) return CLandVantaMain::instance()->AddTipMsg(TipText(kNoPhoneTip), kShortTipSeconds);
-    if (BeginIntention(Intention::kSmsCode)) CNetSystem::instance()->RequireSendCode(m_phone);
+    CNetSystem* net = CNetSystem::instance();
+    if (!net->CanSendLogin()) return TellHallAway();
+    if (!BeginIntention(Intention::kSmsCode)) return;
+    // Counted from the request, not from the message, which may come late or not at all.
+    if (net->RequireSendCode(m_phone)) AfterSendCode(kSecondsBetweenCodes);
+}
+
+void CPhoneCodeForm::TellHallAway() {
+    CLandVantaMain::instance()->AddTipMsg(
+        CNetSystem::instance()->AwayText(ReaderText("无法连接, 请检查网络", "無法連接, 請檢查網絡")), kTipSeconds);
 }
 
 void CPhoneCodeForm::OnConfirm(Widget* sender, TouchPhase phase) {

@@ -17,6 +17,8 @@ protected:
     void LoadSetting(const char* boardNode, std::optional<engine::Color3> textColor);
     /// Sends the three texts, which have passed the checks.
     virtual void Submit() = 0;
+    /// Tells the player that nothing can reach the server now, and why.
+    static void TellHallAway();
 
     engine::Sprite* m_title = nullptr;
     engine::Button* m_confirmButton = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/CirSprite.h"
 #include "foundation/GameEngine.h"
+#include "foundation/Intentions.h"
 #include "protocol/NetSystem.h"
 #include "rules/LandlordMain.h"
 
@@ -28,9 +29,8 @@ bool CRegisterScene::init(Mode mode) {
 void CRegisterScene::Submit() {
     CLandVantaMain* controller = CLandVantaMain::instance();
     const HallStatus status = controller->GetHallLoginStatus();
-    if (status != HallStatus::kConnected && status != HallStatus::kLoggedIn) {
-        return controller->AddTipMsg(ReaderText("无法连接, 请检查网络", "無法連接, 請檢查網絡"), kTipSeconds);
-    }
+    if (status != HallStatus::kConnected && status != HallStatus::kLoggedIn) return TellHallAway();
+    if (!BeginIntention(Intention::kPhoneAccount)) return;
     mobileRegist_t account{.phone = m_phone,
                            .smsCode = m_code,
                            .nickName = ReaderText("斗地主英雄", "鬥地主英雄"),

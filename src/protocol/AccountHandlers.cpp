@@ -10,6 +10,7 @@
 #include "foundation/UserDefault.h"
 #include "halls/SumHall.h"
 #include "login/BindAgenScene.h"
+#include "login/ForgetPassWordScene.h"
 #include "protocol/HandlerSupport.h"
 
 using namespace protocol;
@@ -37,16 +38,20 @@ std::optional<PhoneAccount> EndPasswordReset() {
 
 int CNetSystem::ProcessMobileRegist(BodyReader& in) {
     const auto pending = std::exchange(Controller().m_pendingRegistration, std::nullopt);
-    if (in.Int() == kSuccess) {
-        if (pending) StoreCredentials(*pending);
-        Controller().SetHallLoginStatus(HallStatus::kLoggedIn);
-        ShowTip("str_mobile_regist_success", kShortTipSeconds);
-        if (!InScene(SceneType::kSumHall)) Controller().JugleEnterSumHall(true);
-    } else {
+    const int status = in.Int();
+    const std::string reason = in.Text();
+    if (status != kSuccess) {
         // The request marked the session as a phone login, which would make the next real one look like a repeat.
         Controller().SetLastLoginType(StoredLoginType());
-        ShowTip("str_mobile_regist_failed", kShortTipSeconds);
+        // The form stays with what was typed, and the server's reason says what to change or how long to wait.
+        Controller().AddTipMsg(reason.empty() ? LocalizedIt("str_mobile_regist_failed") : ServerWordsForReader(reason),
+                               kShortTipSeconds);
+        return 0;
     }
+    if (pending) StoreCredentials(*pending);
+    Controller().SetHallLoginStatus(HallStatus::kLoggedIn);
+    ShowTip("str_mobile_regist_success", kShortTipSeconds);
+    if (!InScene(SceneType::kSumHall)) Controller().JugleEnterSumHall(true);
     if (auto* lobby = Lobby()) lobby->OnRegistSuccess();
     return 0;
 }
@@ -56,6 +61,8 @@ int CNetSystem::ProcessForgetMobileNo(BodyReader& in) {
     const std::string message = in.Text();
     const auto pending = EndPasswordReset();
     if (status == kSuccess) {
+        // The form holds the code and the new password, which have served.
+        RemovePopuUpView(CForgetPassWordScene::kName);
         if (InScene(SceneType::kLogin)) {
             Controller().JugleEnterSumHall(true);
         } else if (InScene(SceneType::kSumHall)) {

@@ -70,11 +70,15 @@ public:
     /// Sends a request that needs a logged-in hall, or keeps a query until the hall has logged in: on the router, or on
     /// a hall connection that is still connecting, it would be lost. A request that spends, pays, seats or changes the
     /// account is refused instead, and the player told so. A report of what has already happened waits like a query.
+    /// A player logged in elsewhere is told how to come back whatever they asked for.
     void SendOrHoldForLogin(const net::kfBnetPacket& packet);
     /// Whether the hall takes requests now: logged in, on a connection that is up.
     bool IsHallReady() const;
     /// Tells the player that the act they asked for cannot reach the hall, and ends what was waiting on it.
     void RefuseWhileAway();
+    /// What a player reads who asked for something that needs the hall while it cannot be had. One who was logged in
+    /// elsewhere is told so, and how to come back, since nothing reconnects until they log in again.
+    std::string AwayText(std::string unreachable) const;
     /// Whether the room server has taken the player's login on the room connection that is up now.
     bool IsRoomLoggedIn() const { return m_roomLoggedIn; }
     /// Whether the room connection that is up now is to that server and has logged in without the table or the hand
@@ -104,7 +108,8 @@ public:
     void RequirePersionalInfo();
     void RequireUpLoadClientVersion();
     void RequireUpdateVersion();
-    void RequireSendCode(const std::string& phone);
+    /// Whether the request went out: it does only on a hall connection that is up.
+    [[nodiscard]] bool RequireSendCode(const std::string& phone);
     /// These three leave the credentials with the controller, to be stored if the server accepts them.
     void RequireRegistAccount(const mobileRegist_t& account);
     void RequireBindAccount(const mobileRegist_t& account);

@@ -54,8 +54,9 @@ bool Write(net::kfBnetPacket& packet, const CardList& cards) {
     return std::all_of(cards.begin(), cards.end(), [&](Byte card) { return Write(packet, card); });
 }
 
+/// Whether the request was built and handed to the connection.
 template <typename... Fields>
-void Send(void (*connection)(net::kfBnetPacket*), Request request, const Fields&... fields) {
+bool Send(void (*connection)(net::kfBnetPacket*), Request request, const Fields&... fields) {
     const auto command = static_cast<std::uint32_t>(request);
     net::kfBnetPacket packet;
     packet.Begin(command);
@@ -63,10 +64,11 @@ void Send(void (*connection)(net::kfBnetPacket*), Request request, const Fields&
     const bool fits = (Write(packet, fields) && ...) && packet.Bytes().size() <= kLargestPacket;
     if (!fits) {
         engine::logWarning("request ", command, " does not fit into a packet and was not sent");
-        return;
+        return false;
     }
     packet.End();
     connection(&packet);
+    return true;
 }
 
 /// Whether the request means anything only to a hall that knows the player. The others open the session: the router
@@ -129,8 +131,8 @@ void SendOnLoggedInHall(net::kfBnetPacket* packet) {
 }
 
 template <typename... Fields>
-void SendToHall(Request request, const Fields&... fields) {
-    Send(NeedsHallLogin(request) ? SendOnLoggedInHall : NetSend, request, fields...);
+bool SendToHall(Request request, const Fields&... fields) {
+    return Send(NeedsHallLogin(request) ? SendOnLoggedInHall : NetSend, request, fields...);
 }
 
 template <typename... Fields>
@@ -225,8 +227,8 @@ void CNetSystem::RequireUpdateVersion() {
     SendToHall(Request::kVersion, Controller().m_platInfo.gameType);
 }
 
-void CNetSystem::RequireSendCode(const std::string& phone) {
-    SendToHall(Request::kSendSmsCode, phone);
+bool CNetSystem::RequireSendCode(const std::string& phone) {
+    return CanSendLogin() && SendToHall(Request::kSendSmsCode, phone);
 }
 
 void CNetSystem::RequireRegistAccount(const mobileRegist_t& account) {
@@ -360,6 +362,8 @@ void CNetSystem::SendOrHoldForLogin(const net::kfBnetPacket& packet) {
     }
     const Request request{packet.GetCmdType()};
     if (IsAnAct(request)) return RefuseWhileAway();
+    // Nothing reconnects until the player logs in again: a screen that waits for this answer would wait in silence.
+    if (Controller().m_kickedOut) Controller().AddScreenTipMsg(LocalizedIt("str_login_other_place_back"), kTipSeconds);
     const auto isReport = [](const net::kfBnetPacket& held) { return IsAReport(Request{held.GetCmdType()}); };
     if (IsAReport(request)) {
         std::erase_if(m_heldHallRequests,
@@ -394,7 +398,11 @@ void CNetSystem::RefuseWhileAway() {
     // Nothing that the hall carries can be answered now; the spin and the seat asked for end here.
     EndWaits(WaitsEnd::kHallLost);
     g_RoomConfig.setQuickStart(false);
-    Controller().AddScreenTipMsg(LocalizedIt("str_net_have_problem"), kTipSeconds);
+    Controller().AddScreenTipMsg(AwayText(LocalizedIt("str_net_have_problem")), kTipSeconds);
+}
+
+std::string CNetSystem::AwayText(std::string unreachable) const {
+    return Controller().m_kickedOut ? LocalizedIt("str_login_other_place_back") : std::move(unreachable);
 }
 
 void CNetSystem::SendHeldRequests() {

@@ -30,6 +30,9 @@ constexpr std::array kReadyEnds{Answer{Reply::kUserReady, kOwn}, Answer{Reply::k
 constexpr std::array kAutoPlayEnds{Answer{Reply::kAutoPlay, kOwn}, Answer{Reply::kRoomKick}};
 // Its one reply says whether the agent was bound or refused.
 constexpr std::array kBindAgentEnds{Answer{Reply::kBindAgent}};
+// Registration and binding have one reply, whichever was asked; so has the reset.
+constexpr std::array kPhoneAccountEnds{Answer{Reply::kRegisterOrBind}};
+constexpr std::array kPasswordResetEnds{Answer{Reply::kResetPassword}};
 // A code comes by text message, never as a reply: only its patience or a cut ends it.
 constexpr std::array<Answer, 0> kSmsCodeEnds{};
 
@@ -52,6 +55,8 @@ constexpr std::array kWaits{
          .carrier = WaitCarrier::kRoom,
          .scope = Scope::kScreen},
     Wait{.intention = Intention::kBindAgent, .endedBy = kBindAgentEnds, .carrier = WaitCarrier::kHall},
+    Wait{.intention = Intention::kPhoneAccount, .endedBy = kPhoneAccountEnds, .carrier = WaitCarrier::kHall},
+    Wait{.intention = Intention::kPasswordReset, .endedBy = kPasswordResetEnds, .carrier = WaitCarrier::kHall},
     Wait{.intention = Intention::kSmsCode, .endedBy = kSmsCodeEnds, .carrier = WaitCarrier::kHall},
 };
 

@@ -9,8 +9,8 @@ namespace {
 TEST(StringTables, BothScriptsHaveEveryKeyWithTheSameKindAndPlaceholders) {
     const StringTable simplified = BuildStringTable(Script::kSimplified);
     const StringTable traditional = BuildStringTable(Script::kTraditional);
-    EXPECT_EQ(simplified.size(), 241U);
-    EXPECT_EQ(traditional.size(), 241U);
+    EXPECT_EQ(simplified.size(), 242U);
+    EXPECT_EQ(traditional.size(), 242U);
     for (const auto& [key, value] : simplified) {
         const std::string& twin = traditional.at(key);
         EXPECT_FALSE(value.empty() || twin.empty()) << key;

@@ -3,8 +3,10 @@
 #include "foundation/SVar.h"
 #include "foundation/UserData.h"
 #include "login/BindAgenScene.h"
+#include "login/ForgetPassWordScene.h"
 #include "login/PhoneLogin.h"
 #include "login/RegisterScene.h"
+#include "rankings/LandlordUserInfo.h"
 #include "rewards/LoginReward.h"
 #include "rewards/MainJuQing.h"
 #include "scenarios/login/LoginTest.h"
@@ -242,7 +244,10 @@ TEST_F(AccountForms, ARegistrationIsStoredOnlyWhenAcceptedEvenAfterTheFormHasClo
     FillCodeForm(kNewPhone, "000000", "secret");
     Tap("GetCode");
     EXPECT_EQ(LastRequest(Request::kSendSmsCode).Open().ReadString(), kNewPhone);
-    EXPECT_EQ(TipAfter("Ensure"), LocalizedIt("str_mobile_regist_failed"));
+    const std::string refusal = TipAfter("Ensure");
+    net::kfBnetPacket reply = Server().Wire().Sent(Reply::kRegisterOrBind).back().Open();
+    reply.ReadInt();
+    EXPECT_EQ(refusal, reply.ReadString()) << "the server's reason";
     EXPECT_EQ(Stored(setting::kAccountName), "");
     EXPECT_EQ(Stored(setting::kPassword), "");
 
@@ -294,6 +299,147 @@ TEST_F(AccountForms, AResetLogsInWithTheNewPassword) {
     WaitUntilGone("ForgetNode");
     EXPECT_TRUE(standin::PasswordMatches(Server().Player()->passwordHash, "fresh"));
     EXPECT_EQ(Stored(setting::kPassword), "fresh");
+}
+
+// The server's reason is the player's only way to learn whether to wait, fix the code or pick another phone: it is read
+// in the player's script, and the form keeps what was typed for the next try. A bind starts from the profile, which
+// stays under it.
+class RefusedPhoneAccount : public AccountForms, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedPhoneAccount, KeepsTheFormWithWhatWasTypedAndSaysWhy) {
+    const bool traditional = GetParam() == std::string("zh_TW");
+    LogIn({.locale = GetParam()});
+    Server().Intercept(Request::kBindAccount);
+    Server().Intercept(Request::kRegisterAccount);
+    Tap("HeaderBtn");
+    WaitFor(CLandlordUserInfo::kName);
+    const struct {
+        CRegisterScene::Mode mode;
+        Request request;
+        const char* reason;
+        const char* simplified;
+        const char* traditional;
+    } cases[] = {
+        {CRegisterScene::kBind, Request::kBindAccount, "尝试次数过多，请30秒后再试", "尝试次数过多，请30秒后再试",
+         "嘗試次數過多，請30秒後再試"},
+        {CRegisterScene::kBind, Request::kBindAccount, "验证码错误", "验证码错误", "驗證碼錯誤"},
+        {CRegisterScene::kBind, Request::kBindAccount, "", "注册失败", "註冊失敗"},
+        {CRegisterScene::kRegister, Request::kRegisterAccount, "该手机号已被注册", "该手机号已被注册",
+         "該手機號已被註冊"},
+        {CRegisterScene::kRegister, Request::kRegisterAccount, "", "注册失败", "註冊失敗"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.reason);
+        if (row.mode == CRegisterScene::kRegister && IsShown(CLandlordUserInfo::kName)) {
+            Tap(CRegisterScene::kName + std::string("/Close"));
+            WaitUntilGone(CRegisterScene::kName);
+            RemovePopuUpViewIm(CLandlordUserInfo::kName);
+        }
+        if (!IsShown(CRegisterScene::kName)) OpenOnLadder(CRegisterScene::create(row.mode), popups::kRegister);
+        WaitUntilComeIn();
+        FillCodeForm(kNewPhone, "123456", "secret");
+        const std::size_t sent = Requests(row.request).size();
+        Tap("Ensure");
+        WaitUntil([&] { return Requests(row.request).size() > sent; }, "the request");
+        ForgetHistory();
+        Push(Message(Reply::kRegisterOrBind).Int(1).Text(row.reason));
+        WaitForText(traditional ? row.traditional : row.simplified);
+        Wait(1s);
+        EXPECT_TRUE(IsShown("Ensure"));
+        EXPECT_EQ(IsShown(CLandlordUserInfo::kName), row.mode == CRegisterScene::kBind);
+        EXPECT_EQ(TextIn("AccountField"), kNewPhone);
+        EXPECT_EQ(TextIn("PassWordField"), "secret");
+        EXPECT_EQ(Stored(setting::kAccountName), "");
+        EXPECT_EQ(Controller().m_lastLoginType, LoginType::kGuest);
+        EXPECT_EQ(Controller().GetHallLoginStatus(), HallStatus::kLoggedIn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, RefusedPhoneAccount, testing::Values("zh_CN", "zh_TW"));
+
+// One tap is one code: the button is locked from the request for the minute in which the server would refuse another.
+// A request that could not go out locks nothing.
+TEST_F(AccountForms, TheCodeButtonCountsAMinuteDownFromARequestThatWentOut) {
+    OpenPhoneLogin();
+    Tap("Register");
+    const auto* button = Get<engine::Button>("GetCode");
+    Type("AccountField", kNewPhone);
+    DoubleTap("GetCode", 3);
+    EXPECT_THAT(Requests(Request::kSendSmsCode), SizeIs(1));
+    EXPECT_EQ(button->getTitleText(), "重新发送60");
+    EXPECT_FALSE(button->isEnabled());
+    Wait(59.5s);
+    EXPECT_EQ(button->getTitleText(), "重新发送1");
+    Tap("GetCode");
+    EXPECT_THAT(Requests(Request::kSendSmsCode), SizeIs(1));
+    Wait(1s);
+    EXPECT_EQ(button->getTitleText(), "获取验证码");
+    EXPECT_TRUE(button->isEnabled());
+    TypeSmsCode(kNewPhone);
+    EXPECT_THAT(Requests(Request::kSendSmsCode), SizeIs(2));
+
+    Tap("Close");
+    WaitUntilGone(CRegisterScene::kName);
+    Tap("MobileLoginBtn");
+    Tap("CPhoneLogin/Register");
+    WaitFor(CRegisterScene::kName);
+    Type("AccountField", kNewPhone);
+    Server().Wire().Withhold(Reply::kHallAddress);
+    Server().Cut(Channel::kHall);
+    Wait(1s);
+    EXPECT_EQ(TipAfter("GetCode"), "无法连接, 请检查网络");
+    EXPECT_EQ(Get<engine::Button>("GetCode")->getTitleText(), "获取验证码");
+    EXPECT_TRUE(Get<engine::Button>("GetCode")->isEnabled());
+    EXPECT_THAT(Requests(Request::kSendSmsCode), IsEmpty());
+}
+
+// Over the lobby, as at the login, the form goes with the code and the password in it once they have served.
+TEST_F(AccountForms, AResetOverTheLobbyClosesItsForm) {
+    LogIn();
+    OpenOnLadder(CForgetPassWordScene::create(kfSVar()), popups::kForgotPassword);
+    WaitUntilComeIn();
+    FillCodeForm(kSamplePhone, "", "fresh");
+    TypeSmsCode(kSamplePhone);
+    DoubleTap("Ensure", 3);
+    WaitUntilGone(CForgetPassWordScene::kName);
+    WaitUntil([] { return Host().m_nickName == "茶馆掌柜"; }, "the phone account");
+    EXPECT_THAT(Requests(Request::kResetPassword), SizeIs(1));
+    EXPECT_EQ(Stored(setting::kPassword), "fresh");
+    EXPECT_TRUE(standin::PasswordMatches(Server().Player()->passwordHash, "fresh"));
+}
+
+// Nothing reconnects after a login elsewhere until the player logs in again, so a tap is answered with the way back,
+// and that way works.
+TEST_F(AccountForms, APlayerLoggedInElsewhereIsToldHowToComeBack) {
+    LogIn();
+    Push(Message(Reply::kKick).Int(800).Text(""));
+    Wait(5s);
+    EXPECT_TRUE(ShowsText(LocalizedIt("str_login_other_place")));
+    Wait(2s);
+    const std::string back = LocalizedIt("str_login_other_place_back");
+    EXPECT_EQ(TipAfter("LobbyFastStartBtn"), back);
+    EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
+    EXPECT_THAT(Tips(), Not(Contains(LocalizedIt("str_net_have_problem"))));
+    // A board that waits for its answer would otherwise wait in silence.
+    Wait(3s);
+    EXPECT_EQ(TipAfter("RankingMasterBtn"), back);
+    PressBack();
+    Wait(1s);
+
+    Tap("HeaderBtn");
+    WaitFor(CLandlordUserInfo::kName);
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
+    WaitUntilComeIn();
+    Type("AccountField", kNewPhone);
+    EXPECT_EQ(TipAfter("GetCode"), back);
+    Tap(CRegisterScene::kName + std::string("/Close"));
+    WaitUntilGone(CRegisterScene::kName);
+
+    Tap("ChangeAccountBtn");
+    WaitForScene(SceneType::kLogin);
+    Tap("ClientLoginBtn");
+    WaitUntilLoggedIn();
+    EXPECT_FALSE(Controller().m_kickedOut);
 }
 
 TEST_F(AccountForms, TheCountdownLocksTheCodeButtonForItsSeconds) {

@@ -128,6 +128,37 @@ GALLERY(login, registration) {
     game.Wait(0.5s);
 }
 
+// The server's reason over the form, which keeps what was typed, and the code button counting down.
+void ShowRefusal(support::Scenario& game, Request request, const char* reason) {
+    game.Server().Intercept(request);
+    game.Type("AccountField", "13912345678");
+    game.Tap("GetCode");
+    game.Type("AuthCodeField", "123456");
+    game.Type("PassWordField", "secret");
+    game.Wait(2s);
+    game.Tap("Ensure");
+    game.WaitUntil([&] { return !game.Requests(request).empty(); }, "the request");
+    game.Push(Message(Reply::kRegisterOrBind).Int(1).Text(reason));
+    game.WaitForText(ServerWordsForReader(reason));
+    game.Wait(0.3s);
+}
+
+GALLERY(login, registration_code_sent) {
+    OpenPhoneLogin(game);
+    game.Tap("Register");
+    game.Wait(0.5s);
+    game.Type("AccountField", "13912345678");
+    game.Tap("GetCode");
+    game.Wait(1s);
+}
+
+GALLERY(login, registration_refused) {
+    OpenPhoneLogin(game);
+    game.Tap("Register");
+    game.Wait(0.5s);
+    ShowRefusal(game, Request::kRegisterAccount, "该手机号已被注册");
+}
+
 GALLERY(login, reset) {
     OpenPhoneLogin(game);
     game.Tap("ForgetPassWord");
@@ -138,6 +169,15 @@ GALLERY(login, bind_phone) {
     game.LogIn();
     OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
     game.Wait(0.5s);
+}
+
+GALLERY(login, bind_phone_refused) {
+    game.LogIn();
+    game.Tap("HeaderBtn");
+    game.Wait(0.5s);
+    OpenOnLadder(CRegisterScene::create(CRegisterScene::kBind), popups::kRegister);
+    game.Wait(0.5s);
+    ShowRefusal(game, Request::kBindAccount, "尝试次数过多，请30秒后再试");
 }
 
 GALLERY(login, agent) {
