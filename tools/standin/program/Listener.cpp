@@ -47,16 +47,17 @@ Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waki
     SetMaxIdleTime(kIdleSeconds);
 }
 
-void Listener::Serve() {
+int Listener::Serve() {
     if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch the workers");
     }
-    // A pass waits no longer than the library's 100 ms cron, or than the workers' next result.
-    while (true) {
+    // A pass waits no longer than the library's 100 ms cron, or than the workers' next result; a signal cuts the
+    // wait short.
+    while (net::ShutdownSignal() == 0) {
         RunServerOnce();
-        net::ShutDownIfSignalled();
         m_core.Tick();
     }
+    return net::ShutdownSignal();
 }
 
 void Listener::OnWoken(net::aeEventLoop*, int fd, void*, int) {
