@@ -56,10 +56,10 @@ public:
     /// Opens the file, or creates it, and brings a file of an earlier stand-in up to this one's version, hashing the
     /// passwords of old on every core. Throws `StoreError`, and leaves the file byte for byte as it was, when it is
     /// damaged, was written by a newer stand-in or by another program, lacks the stand-in's tables, holds a value that
-    /// its column cannot (naming table, row and column), cannot be written, or is open in another stand-in. The log or
-    /// journal beside a file that it refuses stays as it was, and the line names it. A file
-    /// that may still hold passwords as typed in its free pages is written afresh at every opening until that
-    /// succeeds; when it fails, `StoreError` says so.
+    /// its column cannot (naming table, row and column), cannot be written, or is open in another stand-in; the log
+    /// or journal beside a file that it refuses stays as it was, and the line names it. A file that may still hold
+    /// passwords as typed in its free pages is written afresh at every opening until that succeeds; when it fails,
+    /// `StoreError` says so.
     static std::shared_ptr<Store> Open(const std::filesystem::path& file, const Progress& progress = {});
 
     Store(const Store&) = delete;

@@ -47,7 +47,7 @@ Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waki
     SetMaxIdleTime(kIdleSeconds);
 }
 
-int Listener::Serve() {
+void Listener::Serve() {
     if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch the workers");
     }
@@ -57,7 +57,6 @@ int Listener::Serve() {
         RunServerOnce();
         m_core.Tick();
     }
-    return net::ShutdownSignal();
 }
 
 void Listener::OnWoken(net::aeEventLoop*, int fd, void*, int) {

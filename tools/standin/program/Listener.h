@@ -20,9 +20,8 @@ class Listener : public net::kfBnetServer, private Transport {
 public:
     explicit Listener(const Options& options);
 
-    /// Serves until SIGINT or SIGTERM asks it to stop, and gives that signal; `net::KeepShutdownSignals` must have
-    /// been called.
-    int Serve();
+    /// Serves until SIGINT or SIGTERM asks it to stop; `net::KeepShutdownSignals` must have been called.
+    void Serve();
     /// Counts the play time of everybody connected, as at a logout. Nothing is served after it.
     void Stop() { m_core.Stop(); }
 
