@@ -28,6 +28,8 @@ constexpr int kFileLimitStep = 16;
 
 /// Atomic, because the handler may run on any thread.
 std::atomic<int> s_pendingSignal = 0;
+/// Whether the note is left for the program to act on.
+std::atomic<bool> s_keepSignals = false;
 
 void NoteShutdownSignal(int signal) {
     s_pendingSignal = signal;
@@ -86,11 +88,20 @@ void setupSignalHandlers() {
 }
 
 void ShutDownIfSignalled() {
-    if (s_pendingSignal.load(std::memory_order_relaxed) == 0) return;
+    if (s_keepSignals || s_pendingSignal.load(std::memory_order_relaxed) == 0) return;
     const int signal = s_pendingSignal.exchange(0);
     if (_rbrigth.onShutDown) _rbrigth.onShutDown(_rbrigth.owner);
     bnetLog(kLogDebug, "%s", DescribeSignal(signal));
     std::exit(signal == SIGINT ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void KeepShutdownSignals() {
+    s_keepSignals = true;
+    setupSignalHandlers();
+}
+
+int ShutdownSignal() {
+    return s_pendingSignal;
 }
 
 void adjustOpenFilesLimit() {

@@ -22,6 +22,13 @@ struct kfBnetWsPacket;
 /// SIGINT and 0 for SIGTERM. The pump calls it, and so must a main loop for as long as it does not pump.
 void ShutDownIfSignalled();
 
+/// For a program that has its own things to put in order before it ends. From now on SIGINT and SIGTERM only leave
+/// their note, which `ShutDownIfSignalled` leaves alone: the program asks `ShutdownSignal` between passes, and ends
+/// itself. Installs the handlers at once, so that a signal that comes before `InitServer` is noted too.
+void KeepShutdownSignals();
+/// The SIGINT or SIGTERM noted since `KeepShutdownSignals`; 0 while there is none.
+int ShutdownSignal();
+
 class kfBnetServer {
 public:
     kfBnetServer();

@@ -103,6 +103,22 @@ TEST(ServerSignalDeathTest, ShutsDownOnTheMainThreadWithTheSignalsStatus) {
     EXPECT_EXIT(RaiseThen(SIGINT, [](auto&) { ShutDownIfSignalled(); }), testing::ExitedWithCode(1), kOutput);
 }
 
+/// Ends with 0 when two signals that came while the program keeps them have left only the note of the last.
+void KeepThenRaise() {
+    KeepShutdownSignals();
+    std::raise(SIGINT);
+    kfBnetServer running;
+    running.InitServer();
+    std::raise(SIGTERM);
+    running.RunServerWhileBlocked(1);
+    ShutDownIfSignalled();
+    std::_Exit(ShutdownSignal() == SIGTERM ? 0 : 4);
+}
+
+TEST(ServerSignalDeathTest, LeavesTheStopToAProgramThatKeepsTheSignals) {
+    EXPECT_EXIT(KeepThenRaise(), testing::ExitedWithCode(0), "");
+}
+
 using ServerTest = NetTest;
 
 TEST_F(ServerTest, LogsByLevel) {

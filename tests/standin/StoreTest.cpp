@@ -159,6 +159,10 @@ TEST_F(Remembering, ThePlayTimeGrowsWhileLoggedInAndOutlivesTheServer) {
     account.ReadShort();
     account.ReadShort();
     EXPECT_EQ(account.ReadInt(), 91) << "the time away does not count";
+
+    clock.Advance(15s);
+    server.Stop();
+    EXPECT_EQ(keptSeconds(), 106) << "a stop counts as a logout does";
 }
 
 TEST(StoreCost, IsTheSameWithTenThousandAccountsKnown) {
@@ -595,6 +599,57 @@ TEST(StoreFile, IsRefusedAndLeftAsItIsWhenItCannotBeUsed) {
     std::filesystem::remove(file);
     const auto first = Store::Open(file);
     EXPECT_THROW(Store::Open(file), StoreError) << "a second server on the same file";
+}
+
+TEST(StoreFile, WithALogBesideItIsTakenUpWhenWholeAndLeftAsItIsWhenDamaged) {
+    TempFolder folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path()) / Store::kFileName;
+    const std::string wal = file.string() + "-wal";
+    const std::string shm = file.string() + "-shm";
+    // The files as a process that is killed leaves them: the last change in the log alone.
+    const auto killedAfterAChange = [&] {
+        TempFolder running;
+        const std::filesystem::path open = std::filesystem::path(running.path()) / Store::kFileName;
+        const auto store = Store::Open(open);
+        Silence nowhere;
+        Server server({.store = store}, nowhere);
+        server.CreateAccount().deviceId = "the last change";
+        server.Tick();
+        for (const std::string& each : {file.string(), wal, shm}) std::filesystem::remove(each);
+        std::filesystem::copy_file(open, file);
+        std::filesystem::copy_file(open.string() + "-wal", wal);
+    };
+    const auto holdsTheLastChange = [&] {
+        Silence nowhere;
+        const Server server({.store = Store::Open(file)}, nowhere);
+        return server.ViewAccount(100'002) && server.ViewAccount(100'002)->deviceId == "the last change";
+    };
+
+    killedAfterAChange();
+    std::filesystem::resize_file(wal, std::filesystem::file_size(wal) - 100);
+    std::ofstream(shm, std::ios::binary) << std::string(32768, '\x5a');
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+    const std::string before[] = {Bytes(file), Bytes(wal), Bytes(shm)};
+    try {
+        Store::Open(file);
+        ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("is damaged (cut short); it is left as it is, and so is the log beside "
+                                            "it (standin.sqlite-wal and standin.sqlite-shm)"));
+    }
+    EXPECT_TRUE(Bytes(file) == before[0] && Bytes(wal) == before[1] && Bytes(shm) == before[2]) << "changed";
+
+    // Whole, whatever the index beside it holds, the log is taken up as SQLite does after a crash; closed, the
+    // store is one file again.
+    killedAfterAChange();
+    std::ofstream(shm, std::ios::binary) << std::string(32768, '\x5a');
+    EXPECT_TRUE(holdsTheLastChange());
+    {
+        const auto store = Store::Open(file);
+        store->Close();
+        EXPECT_FALSE(std::filesystem::exists(wal));
+    }
+    EXPECT_TRUE(holdsTheLastChange());
 }
 
 }  // namespace

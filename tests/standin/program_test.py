@@ -1,6 +1,8 @@
 """Runs landlord-standin, whose path is the first argument, and talks to it with nothing of the project's own code."""
 
+import hashlib
 import json
+import math
 import os
 import signal
 import socket
@@ -10,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 import urllib.request
 
@@ -230,6 +233,92 @@ class Program(unittest.TestCase):
         self.assertEqual(kept, coins + bought * PRODUCT_COINS)
         self.start()
         self.assertEqual(guest_login(Peer(self, self.port), b"device", b"guest")[0], kept)
+
+    def kept(self, device):
+        """The play time that the file alone holds for the guest of the device; no log may lie beside it."""
+        self.assertEqual(os.listdir(self.data_dir), ["standin.sqlite"])
+        with sqlite3.connect(os.path.join(self.data_dir, "standin.sqlite")) as database:
+            row = database.execute("SELECT online_seconds FROM accounts WHERE device = ?", (device,)).fetchone()
+        database.close()
+        return row[0] if row else None
+
+    def test_a_stop_by_signal_keeps_everything_and_the_play_time_in_the_one_file(self):
+        for stop, status in ((signal.SIGTERM, 0), (signal.SIGINT, 1)):
+            with self.subTest(stop.name):
+                device = stop.name.encode()
+                hall = Peer(self, self.port)
+                asked = time.monotonic()
+                guest_login(hall, device, b"guest")
+                logged_in = time.monotonic()
+                # Long enough to count, too short for the minute's count.
+                time.sleep(1.2)
+                stopped = time.monotonic()
+                self.server.send_signal(stop)
+                self.assertEqual(self.server.wait(60), status)
+                ended = time.monotonic()
+                seconds = self.kept(device.decode())
+                self.assertGreaterEqual(seconds, math.floor(stopped - logged_in))
+                self.assertLessEqual(seconds, math.ceil(ended - asked))
+                self.start()
+        self.stop()
+        self.assertIsNotNone(self.kept("SIGTERM"), "the first guest")
+
+    def test_a_stop_while_it_starts_comes_once_the_start_is_done(self):
+        self.stop()
+        database = os.path.join(self.data_dir, "standin.sqlite")
+        # Passwords kept as typed by an earlier stand-in, which take a while to hash.
+        with sqlite3.connect(database) as old:
+            columns = [row[1] for row in old.execute("PRAGMA table_info(accounts)")]
+            listed = ", ".join(columns)
+            chosen = ", ".join("? + id" if name == "id" else "'139' || (? + id)" if name == "phone" else name
+                               for name in columns)
+            for more in range(1, 41):
+                old.execute(f"INSERT INTO accounts ({listed}) SELECT {chosen} FROM accounts WHERE phone = '13800138000'",
+                            (more, more))
+            old.executescript("ALTER TABLE accounts RENAME COLUMN password_hash TO password; "
+                              "UPDATE accounts SET password = 'tea-' || phone; PRAGMA user_version = 2;")
+        old.close()
+        starting = subprocess.Popen(self.command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.addCleanup(starting.kill)
+        self.assertIn(b"hashing the passwords of 41 accounts", starting.stderr.readline())
+        starting.terminate()
+        out, _ = starting.communicate(timeout=120)
+        self.assertEqual((starting.returncode, out), (0, b""))
+        self.assertEqual(os.listdir(self.data_dir), ["standin.sqlite"])
+        with sqlite3.connect(database) as new:
+            self.assertEqual(new.execute("SELECT count(*) FROM accounts WHERE password_hash LIKE 'tea-%'").fetchone(),
+                             (0,))
+        new.close()
+
+    def test_refuses_the_store_of_a_stand_in_that_runs(self):
+        self.refused(os.path.join(self.data_dir, "standin.sqlite"), b"is in use by another stand-in")
+        guest_login(Peer(self, self.port), b"device", b"guest")
+        self.stop()
+        self.assertEqual(self.kept("device"), 0)
+
+    def test_a_damaged_store_and_the_log_beside_it_are_left_as_they_are(self):
+        guest_login(Peer(self, self.port), b"device", b"guest")
+        self.server.kill()
+        self.server.wait(60)
+        database = os.path.join(self.data_dir, "standin.sqlite")
+        # Cut short, with a log whose last frame was half written, and an index of the log beside them.
+        os.truncate(database, os.path.getsize(database) - 1)
+        os.truncate(database + "-wal", os.path.getsize(database + "-wal") - 100)
+        with open(database + "-shm", "wb") as index:
+            index.write(bytes(range(256)) * 128)
+
+        def contents():
+            found = {}
+            for name in sorted(os.listdir(self.data_dir)):
+                with open(os.path.join(self.data_dir, name), "rb") as each:
+                    found[name] = hashlib.sha256(each.read()).hexdigest()
+            return found
+
+        before = contents()
+        self.assertEqual(list(before), ["standin.sqlite", "standin.sqlite-shm", "standin.sqlite-wal"])
+        self.refused(database, b"is damaged (cut short); it is left as it is, and so is the log beside it "
+                               b"(standin.sqlite-wal and standin.sqlite-shm)")
+        self.assertEqual(contents(), before)
 
     def refused(self, database, reason, **options):
         refused = subprocess.run(self.command, capture_output=True, timeout=60, check=False, **options)

@@ -87,6 +87,10 @@ public:
     /// Answers the requests whose work is done, and does whatever has fallen due. Call it every frame, or at least ten
     /// times a second, and soon after `onWorkDone`.
     void Tick();
+    /// Counts the play time of every player still connected, as their logouts would, in one change. The last call
+    /// before the server goes; the requests that wait for the workers go with it unanswered, as if their
+    /// connections had gone.
+    void Stop();
     /// Pictures, the avatar upload and the payment page. `target` is the request's path; `body` is a POST's.
     HttpResponse ServeHttp(std::string_view target, std::string_view body = {});
 

@@ -359,6 +359,13 @@ void Server::PayPlayTimeOwed() {
     if (!Conclude()) m_switchboard.Flush();
 }
 
+void Server::Stop() {
+    PayPlayTimeOwed();
+    Begin(WorkOf::kDeparture);
+    for (const ConnectionId connection : m_switchboard.Connections(Channel::kHall)) CountPlayTime(connection);
+    if (!Conclude()) m_switchboard.Flush();
+}
+
 void Server::TickPlayTime() {
     const std::int64_t now = base::TickMilliseconds();
     if (now - m_lastPlayTimeMs < kPlayTimeEveryMs) return;

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -381,6 +384,142 @@ std::string FirstBadValue(sqlite3* database) {
     return {};
 }
 
+/// Why the stand-in cannot use the database, in words that follow its name; empty when it can. Reads only, and
+/// gives the version of a database that it can use. `file` is where it lies, for its size.
+std::string FaultOf(sqlite3* database, const std::filesystem::path& file, int& version) {
+    std::vector<std::string> tables;
+    bool empty = true;
+    std::string fault;
+    try {
+        Statement check(database, "PRAGMA quick_check");
+        if (!check.Step() || check.Text(0) != "ok") fault = " is damaged";
+        // SQLite reads the missing end of a file that was cut short as zeros, which may pass for free space.
+        Statement pages(database, "SELECT page_size, page_count FROM pragma_page_size, pragma_page_count");
+        pages.Step();
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        const bool logBeside = std::filesystem::exists(file.string() + "-wal", error);
+        const auto pageSize = static_cast<std::uintmax_t>(pages.Int64(0));
+        if (size > 0 && (size % pageSize != 0 || (!logBeside && size < pageSize * pages.Int64(1)))) {
+            fault = " is damaged (cut short)";
+        }
+        Statement header(database, "PRAGMA user_version");
+        header.Step();
+        version = header.Int(0);
+        tables = TablesIn(database);
+        empty = !HoldsAnything(database);
+    } catch (const StoreError& error) {
+        fault = std::string(" cannot be read (") + error.what() + ")";
+    }
+    if (!fault.empty()) return fault;
+    if (version > kSchemaVersion) return " was written by a newer stand-in";
+    if (version == 0 && !empty) return " belongs to another program (it holds " + Listed(tables) + ")";
+    if (version > 0) {
+        std::vector<std::string> foreign;
+        std::vector<std::string> missing;
+        for (const std::string& table : tables) {
+            if (std::ranges::find(kTables, table) == kTables.end()) foreign.push_back(table);
+        }
+        for (const std::string_view table : kTables) {
+            if (std::ranges::find(tables, table) == tables.end()) missing.emplace_back(table);
+        }
+        if (!foreign.empty()) return " holds tables that are not the stand-in's (" + Listed(foreign) + ")";
+        if (!missing.empty()) return " lacks the stand-in's tables (" + Listed(missing) + ")";
+        try {
+            if (const std::string bad = FirstBadValue(database); !bad.empty()) fault = " cannot be used: its " + bad;
+        } catch (const StoreError& error) {
+            fault = std::string(" cannot be read (") + error.what() + ")";
+        }
+    }
+    return fault;
+}
+
+/// What SQLite keeps beside a database: the log and the journal of changes, which an opening takes up into it, and
+/// the log's index.
+constexpr std::array<std::string_view, 2> kTakenUp = {"-wal", "-journal"};
+constexpr std::array<std::string_view, 3> kBeside = {"-wal", "-shm", "-journal"};
+
+/// Those of the files that lie beside the database.
+template <std::size_t kCount>
+std::vector<std::filesystem::path> FilesBeside(const std::filesystem::path& file,
+                                               const std::array<std::string_view, kCount>& suffixes) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (const std::string_view suffix : suffixes) {
+        if (std::filesystem::path each = file.string() + std::string(suffix); std::filesystem::exists(each, error)) {
+            found.push_back(std::move(each));
+        }
+    }
+    return found;
+}
+
+/// Whether another process holds a lock on the file, as a stand-in that has it open does.
+bool LockedElsewhere(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool locked = ::fcntl(descriptor, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(descriptor);
+    return locked;
+}
+
+/// The database's address for SQLite, which reads it as it lies: never a journal or a log beside it.
+std::string Immutable(const std::filesystem::path& file) {
+    std::string uri = "file://";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr std::string_view kHex = "0123456789abcdef";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+/// Why the database, with what lies beside it, cannot be used, as `FaultOf` says; empty when it can. Touches none of
+/// its files. Opened to write, SQLite would take a log or a journal up into the file, and merge the log and delete
+/// it on closing; opened to read, it would write the log's index. So a database alone is read as it lies, and one
+/// with a log or journal beside it is checked in a private copy, where SQLite takes them up as it would at home.
+std::string FaultUntouched(const std::filesystem::path& file) {
+    const std::vector<std::filesystem::path> takenUp = FilesBeside(file, kTakenUp);
+    sqlite3* database = nullptr;
+    std::string fault;
+    int version = 0;
+    if (takenUp.empty()) {
+        const int status =
+            sqlite3_open_v2(Immutable(file).c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        fault = status == SQLITE_OK ? FaultOf(database, file, version)
+                                    : std::string(" cannot be opened: ") + sqlite3_errmsg(database);
+        sqlite3_close(database);
+        return fault;
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "landlord-standin-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        return std::string(" cannot be checked: there is no folder for a copy (") + std::strerror(errno) + ")";
+    }
+    const std::filesystem::path copy = std::filesystem::path(folder) / file.filename();
+    try {
+        std::filesystem::copy_file(file, copy);
+        for (const std::filesystem::path& each : takenUp) {
+            std::filesystem::copy_file(each, copy.string() + each.string().substr(file.string().size()));
+        }
+        const int status = sqlite3_open_v2(copy.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+        fault = status == SQLITE_OK ? FaultOf(database, copy, version)
+                                    : std::string(" cannot be opened: ") + sqlite3_errmsg(database);
+        sqlite3_close(database);
+    } catch (const std::filesystem::filesystem_error& error) {
+        fault = std::string(" cannot be checked in a copy (") + error.code().message() + ")";
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return fault;
+}
+
 /// Runs the body in one transaction, which a throw rolls back.
 template <typename Body>
 void InTransaction(sqlite3* database, Body body) {
@@ -438,7 +577,7 @@ Account ReadAccount(const Statement& statement) {
 Store::Store(sqlite3* database, std::string name) : m_database(database), m_name(std::move(name)) {}
 
 Store::~Store() {
-    sqlite3_close_v2(m_database);
+    if (m_database) sqlite3_close_v2(m_database);
 }
 
 std::shared_ptr<Store> Store::InMemory() {
@@ -446,7 +585,7 @@ std::shared_ptr<Store> Store::InMemory() {
     const int status = sqlite3_open(":memory:", &database);
     std::shared_ptr<Store> store(new Store(database, "the database in memory"));
     if (status != SQLITE_OK) throw StoreError(sqlite3_errmsg(database));
-    store->Prepare(nullptr, {});
+    store->Prepare({});
     return store;
 }
 
@@ -463,6 +602,20 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file, const Prog
     if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), R_OK | W_OK) != 0) {
         refuse(" cannot be written: the file is read-only");
     }
+    // Everything is checked before SQLite may write any of the files, so that one refused is left as it lies.
+    if (std::error_code error; std::filesystem::file_size(file, error) > 0 && !error) {
+        if (LockedElsewhere(file)) throw StoreError(file.string() + " is in use by another stand-in");
+        if (const std::string fault = FaultUntouched(file); !fault.empty()) {
+            std::string kept;
+            for (const std::filesystem::path& each : FilesBeside(file, kBeside)) {
+                kept += (kept.empty() ? "" : " and ") + each.filename().string();
+            }
+            throw StoreError(file.string() + fault + "; it is left as it is" +
+                             (kept.empty()
+                                  ? ". Move it away to start afresh"
+                                  : ", and so is the log beside it (" + kept + "). Move them away to start afresh"));
+        }
+    }
     // Only the owner may read the file, which holds the accounts' sessions; its journal follows it.
     if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600); descriptor >= 0) {
         ::close(descriptor);
@@ -473,7 +626,7 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file, const Prog
     if (status != SQLITE_OK) throw StoreError(file.string() + " cannot be opened: " + sqlite3_errmsg(database));
     // Two servers writing the same accounts would each undo the other's changes, so the first keeps the file.
     Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
-    store->Prepare(&file, progress);
+    store->Prepare(progress);
     // Once the file is checked, each commit goes through a write-ahead log that a killed process leaves whole.
     Execute(database, "PRAGMA journal_mode = WAL");
     store->CleanOfTypedPasswords();
@@ -481,6 +634,27 @@ std::shared_ptr<Store> Store::Open(const std::filesystem::path& file, const Prog
     // Room for the pages of some ten thousand accounts, so that a commit seldom reads the file again.
     Execute(database, "PRAGMA cache_size = -16384");
     return store;
+}
+
+void Store::Close() {
+    if (!m_database) return;
+    std::string failure;
+    // In one file: the log's pages go into it, and the log, emptied, is deleted as the last connection closes.
+    if (char* error = nullptr;
+        sqlite3_exec(m_database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, &error) != SQLITE_OK) {
+        failure = error ? error : "the log cannot be written into it";
+        sqlite3_free(error);
+    }
+    if (sqlite3_close(m_database) == SQLITE_OK) {
+        m_database = nullptr;
+    } else {
+        if (failure.empty()) failure = sqlite3_errmsg(m_database);
+        sqlite3_close_v2(std::exchange(m_database, nullptr));
+    }
+    if (!failure.empty()) {
+        throw StoreError(m_name + " cannot be closed whole (" + failure +
+                         "); its log stays beside it for the next start");
+    }
 }
 
 void Store::CleanOfTypedPasswords() {
@@ -503,10 +677,9 @@ void Store::CleanOfTypedPasswords() {
     }
 }
 
-/// Checks the database and, when it is new, gives it the tables, or brings those of an earlier version up to this
-/// one's. Touches nothing of a file that it refuses: no change, not even of the journal's mode or the header's
-/// counter, comes before every check.
-int Store::Prepare(const std::filesystem::path* file, const Progress& progress) {
+/// Gives a new database the tables, or brings those of an earlier version up to this one's. A file has been checked
+/// by then, as it lay, and a database in memory is new.
+void Store::Prepare(const Progress& progress) {
     if (sqlite3_exec(m_database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_BUSY) {
         throw StoreError(m_name + " is in use by another stand-in");
     }
@@ -515,50 +688,12 @@ int Store::Prepare(const std::filesystem::path* file, const Progress& progress) 
         throw StoreError(m_name + why + "; it is left as it is. Move it away to start afresh");
     };
     int version = 0;
-    std::vector<std::string> tables;
-    bool empty = true;
-    std::string fault;
     try {
-        Statement check(m_database, "PRAGMA quick_check");
-        if (!check.Step() || check.Text(0) != "ok") fault = " is damaged";
-        // SQLite reads the missing end of a file that was cut short as zeros, which may pass for free space.
-        Statement pages(m_database, "SELECT page_size, page_count FROM pragma_page_size, pragma_page_count");
-        pages.Step();
-        std::error_code error;
-        const std::uintmax_t size = file ? std::filesystem::file_size(*file, error) : 0;
-        const bool logBeside = file && std::filesystem::exists(file->string() + "-wal", error);
-        const auto pageSize = static_cast<std::uintmax_t>(pages.Int64(0));
-        if (file && size > 0 && (size % pageSize != 0 || (!logBeside && size < pageSize * pages.Int64(1)))) {
-            fault = " is damaged (cut short)";
-        }
         Statement header(m_database, "PRAGMA user_version");
         header.Step();
         version = header.Int(0);
-        tables = TablesIn(m_database);
-        empty = !HoldsAnything(m_database);
     } catch (const StoreError& error) {
-        fault = std::string(" cannot be read (") + error.what() + ")";
-    }
-    if (!fault.empty()) refuse(fault);
-    if (version > kSchemaVersion) refuse(" was written by a newer stand-in");
-    if (version == 0 && !empty) refuse(" belongs to another program (it holds " + Listed(tables) + ")");
-    if (version > 0) {
-        std::vector<std::string> foreign;
-        std::vector<std::string> missing;
-        for (const std::string& table : tables) {
-            if (std::ranges::find(kTables, table) == kTables.end()) foreign.push_back(table);
-        }
-        for (const std::string_view table : kTables) {
-            if (std::ranges::find(tables, table) == tables.end()) missing.emplace_back(table);
-        }
-        if (!foreign.empty()) refuse(" holds tables that are not the stand-in's (" + Listed(foreign) + ")");
-        if (!missing.empty()) refuse(" lacks the stand-in's tables (" + Listed(missing) + ")");
-        try {
-            if (const std::string bad = FirstBadValue(m_database); !bad.empty()) fault = " cannot be used: its " + bad;
-        } catch (const StoreError& error) {
-            fault = std::string(" cannot be read (") + error.what() + ")";
-        }
-        if (!fault.empty()) refuse(fault);
+        refuse(std::string(" cannot be read (") + error.what() + ")");
     }
 
     try {
@@ -576,7 +711,6 @@ int Store::Prepare(const std::filesystem::path* file, const Progress& progress) 
     } catch (const StoreError& error) {
         refuse(std::string(" cannot be made ready (") + error.what() + ")");
     }
-    return version;
 }
 
 Store::Contents Store::Load() const {

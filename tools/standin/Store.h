@@ -56,9 +56,10 @@ public:
     /// Opens the file, or creates it, and brings a file of an earlier stand-in up to this one's version, hashing the
     /// passwords of old on every core. Throws `StoreError`, and leaves the file byte for byte as it was, when it is
     /// damaged, was written by a newer stand-in or by another program, lacks the stand-in's tables, holds a value that
-    /// its column cannot (naming table, row and column), cannot be written, or is open in another stand-in. A file
-    /// that may still hold passwords as typed in its free pages is written afresh at every opening until that
-    /// succeeds; when it fails, `StoreError` says so.
+    /// its column cannot (naming table, row and column), cannot be written, or is open in another stand-in; the log
+    /// or journal beside a file that it refuses stays as it was, and the line names it. A file that may still hold
+    /// passwords as typed in its free pages is written afresh at every opening until that succeeds; when it fails,
+    /// `StoreError` says so.
     static std::shared_ptr<Store> Open(const std::filesystem::path& file, const Progress& progress = {});
 
     Store(const Store&) = delete;
@@ -85,6 +86,10 @@ public:
     void Commit(const Change& change);
     /// Forgets everything, in one transaction.
     void Clear();
+    /// Leaves all that was committed in the one file, with no log beside it, and lets it go; the store is of no
+    /// more use. Throws `StoreError` when the log cannot be written into the file: it then stays beside it, and the
+    /// next opening takes it up.
+    void Close();
 
     /// The file's path, for the messages.
     const std::string& Name() const { return m_name; }
@@ -100,8 +105,7 @@ public:
 
 private:
     Store(sqlite3* database, std::string name);
-    /// The version that the file had, 0 for a new one. `file` is null for a database in memory.
-    int Prepare(const std::filesystem::path* file, const Progress& progress);
+    void Prepare(const Progress& progress);
     /// Writes the file afresh, and its log, unless it is marked clean of passwords as typed.
     void CleanOfTypedPasswords();
     Contents Read() const;

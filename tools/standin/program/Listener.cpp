@@ -51,10 +51,10 @@ void Listener::Serve() {
     if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch the workers");
     }
-    // A pass waits no longer than the library's 100 ms cron, or than the workers' next result.
-    while (true) {
+    // A pass waits no longer than the library's 100 ms cron, or than the workers' next result; a signal cuts the
+    // wait short.
+    while (net::ShutdownSignal() == 0) {
         RunServerOnce();
-        net::ShutDownIfSignalled();
         m_core.Tick();
     }
 }

@@ -20,8 +20,10 @@ class Listener : public net::kfBnetServer, private Transport {
 public:
     explicit Listener(const Options& options);
 
-    /// Serves until a signal ends the process.
-    [[noreturn]] void Serve();
+    /// Serves until SIGINT or SIGTERM asks it to stop; `net::KeepShutdownSignals` must have been called.
+    void Serve();
+    /// Counts the play time of everybody connected, as at a logout. Nothing is served after it.
+    void Stop() { m_core.Stop(); }
 
     Lobby& GetLobby() { return m_core.GetLobby(); }
 

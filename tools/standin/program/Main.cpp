@@ -1,16 +1,19 @@
 // landlord-standin: the stand-in server as a process of its own.
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "net/Server.h"
 #include "standin/program/Listener.h"
 
 namespace {
@@ -103,6 +106,21 @@ bool ParseCommandLine(int argc, char** argv, standin::Options& options, CommandL
     return true;
 }
 
+/// Counts the play time of whoever is still connected, lets go of the connections and of the workers, whose hash
+/// in the making is dropped with its request, and leaves the store whole in its one file. A signal that comes
+/// meanwhile only leaves its note. Gives the status: 0 for SIGTERM, 1 for SIGINT, as the network library ends.
+int Stop(std::optional<standin::Listener>& listener, std::shared_ptr<standin::Store>& store) {
+    listener->Stop();
+    listener.reset();
+    try {
+        store->Close();
+    } catch (const standin::StoreError& error) {
+        std::cerr << "landlord-standin: " << error.what() << '\n';
+        return kUnusableDatabase;
+    }
+    return net::ShutdownSignal() == SIGINT ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +139,9 @@ int main(int argc, char** argv) {
     options.pictureFolder = FindPictureFolder();
 
     const std::filesystem::path database = dataDir / standin::Store::kFileName;
+    // A stop asked for at any time, during the start too, ends the same way: once the start is done, whatever it
+    // was doing, with every change kept in the one file.
+    net::KeepShutdownSignals();
     // The server reads the accounts as it starts, so whatever stops it reading ends here in the same one line.
     std::optional<standin::Listener> listener;
     try {
@@ -136,12 +157,15 @@ int main(int argc, char** argv) {
         return kUnusableDatabase;
     }
 
-    if (!newVersion.empty()) listener->GetLobby().newVersion = standin::NewVersion::Sample(newVersion == "forced");
-    if (!listener->InitServer()) {
-        std::cerr << "landlord-standin: cannot listen on port " << options.port << '\n';
-        return kPortTaken;
+    if (net::ShutdownSignal() == 0) {
+        if (!newVersion.empty()) listener->GetLobby().newVersion = standin::NewVersion::Sample(newVersion == "forced");
+        if (!listener->InitServer()) {
+            std::cerr << "landlord-standin: cannot listen on port " << options.port << '\n';
+            return kPortTaken;
+        }
+        std::cout << "Stand-in server on " << options.host << ':' << options.port << ", seed " << options.seed
+                  << ", accounts in " << database.string() << ". Text messages with codes show here." << std::endl;
+        listener->Serve();
     }
-    std::cout << "Stand-in server on " << options.host << ':' << options.port << ", seed " << options.seed
-              << ", accounts in " << database.string() << ". Text messages with codes show here." << std::endl;
-    listener->Serve();
+    return Stop(listener, options.store);
 }
