@@ -12,6 +12,7 @@
 #include "foundation/UserDefault.h"
 #include "login/PhoneLogin.h"
 #include "room/LandlordGameRoom.h"
+#include "shop/LandlordStore.h"
 
 namespace {
 
@@ -38,7 +39,12 @@ std::string LoginSuccessText(LoginType type) {
 
 VantaProcessHUD* CLandVantaMain::PlaceTip(VantaProcessHUD* hud) {
     CLandlordGameRoom* room = m_sceneType == SceneType::kGameRoom ? GetRoomScene() : nullptr;
-    if (room && room->isVisible()) hud->setPosition(room->PlaceForTip(hud->GetBoxSize()));
+    // The store covers every screen that opens it, the table too.
+    if (auto* store = GetChildFromRoot<CLandlordStore>(kStorePopupName)) {
+        hud->setPosition(store->PlaceForTip(hud->GetBoxSize()));
+    } else if (room && room->isVisible()) {
+        hud->setPosition(room->PlaceForTip(hud->GetBoxSize()));
+    }
     return hud;
 }
 

@@ -1,8 +1,11 @@
 #include "desktop/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -12,6 +15,24 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 160;
+
+constexpr const char* kServerRule = "expected HOST or HOST:PORT, the port from 1 to 65535";
+
+std::string SizeRule() {
+    return "expected WIDTHxHEIGHT, each from " + std::to_string(kSmallestSide) + " to " +
+           std::to_string(engine::Image::kMaxSide) + " pixels, such as 1280x720";
+}
+
+/// What an option expects of its value, said whenever the value is missing or wrong.
+struct ValueRule {
+    std::string_view option;
+    std::string rule;
+};
+
+/// The option that is named by an argument, as in "--size" or "--size=800x600".
+std::string_view OptionOf(std::string_view argument) {
+    return argument.substr(0, argument.find('='));
+}
 
 void ApplyConfigFile(const std::string& file, OperatorValues& values) {
     const auto text = engine::FileUtils::getInstance()->readFile(std::filesystem::absolute(file).string());
@@ -29,9 +50,7 @@ engine::Size ParseSize(const std::string& text) {
     char times = 0;
     stream >> width >> times >> height;
     if (!stream.eof() || times != 'x' || !isSide(width) || !isSide(height)) {
-        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " + std::to_string(kSmallestSide) +
-                                                 " to " + std::to_string(engine::Image::kMaxSide) +
-                                                 " pixels, such as 1280x720");
+        throw CLI::ValidationError("--size", SizeRule());
     }
     return {width, height};
 }
@@ -60,15 +79,37 @@ std::variant<GameOptions, ExitStatus> ParseCommandLine(int argc, const char* con
     program.add_option("--config", config, "A JSON file of the operator's values")->type_name("FILE");
     program.add_flag("--sandbox", options.sandbox, "Simulate store purchases, social login and sharing");
 
+    // The parser takes whatever follows an option for its value, another option too: "--server --sandbox" would
+    // look for a host of that name. So a value may not begin as an option does.
+    const std::vector<ValueRule> rules{{"--server", kServerRule},
+                                       {"--locale", "expected a locale such as zh_CN or zh_TW"},
+                                       {"--size", SizeRule()},
+                                       {"--data-dir", "expected a folder"},
+                                       {"--config", "expected a JSON file of the operator's values"}};
+    for (const ValueRule& entry : rules) {
+        program.get_option(std::string(entry.option))->check([&rule = entry.rule](const std::string& value) {
+            return value.starts_with('-') ? rule : std::string();
+        });
+    }
+    const auto stop = [&](const CLI::ParseError& error) {
+        return ExitStatus{program.exit(error, out, errors) == 0 ? 0 : kUsageError};
+    };
+
     try {
         program.parse(argc, argv);
         if (program.count("--size")) options.size = ParseSize(size);
         if (program.count("--config")) ApplyConfigFile(config, options.values);
         if (program.count("--server") && !options.values.ApplyServer(server)) {
-            throw CLI::ValidationError("--server", "expected HOST or HOST:PORT, the port from 1 to 65535");
+            throw CLI::ValidationError("--server", kServerRule);
         }
-    } catch (const CLI::ParseError& stop) {
-        return ExitStatus{program.exit(stop, out, errors) == 0 ? 0 : kUsageError};
+    } catch (const CLI::ArgumentMismatch& error) {
+        // Since any argument serves as a value, only the last option can be left without one.
+        const std::string_view last = OptionOf(argc > 1 ? argv[argc - 1] : "");
+        const auto missing = std::ranges::find(rules, last, &ValueRule::option);
+        if (missing == rules.end()) return stop(error);
+        return stop(CLI::ValidationError(std::string(missing->option), missing->rule));
+    } catch (const CLI::ParseError& error) {
+        return stop(error);
     }
     options.dataDir = dataDir;
     return options;

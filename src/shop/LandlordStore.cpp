@@ -1,6 +1,9 @@
 #include "shop/LandlordStore.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "app/LayoutBuilders.h"
 #include "app/Localized.h"
@@ -8,6 +11,7 @@
 #include "app/VantaMain.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
+#include "engine/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Format.h"
@@ -30,6 +34,37 @@ constexpr float kNoticeDelay = 0.3F;
 
 std::string Numbered(std::string prefix, int number, const char* suffix = "") {
     return prefix.append(std::to_string(number)).append(suffix);
+}
+
+/// The height for the centre of a box of `size`, centred across the screen, that covers the least of the buttons, and
+/// of heights that cover as little, the nearest the middle.
+float LeastCoveringHeight(engine::Size size, engine::Size screen, const std::vector<engine::Rect>& buttons) {
+    const float half = size.height / 2;
+    const auto clamped = [&](float height) { return std::clamp(height, half, screen.height - half); };
+    const auto covered = [&](float height) {
+        const engine::Rect box({(screen.width - size.width) / 2, height - half}, size);
+        float area = 0;
+        for (const engine::Rect& button : buttons) {
+            if (!box.intersects(button)) continue;
+            const engine::Size overlap = box.intersection(button).size;
+            area += overlap.width * overlap.height;
+        }
+        return area;
+    };
+    // The least lies where an edge of the box meets an edge of a button, or at an end.
+    std::vector<float> heights{clamped(screen.height / 2), half, screen.height - half};
+    for (const engine::Rect& button : buttons) {
+        for (const float edge : {button.minY(), button.maxY()}) {
+            heights.insert(heights.end(), {clamped(edge - half), clamped(edge + half)});
+        }
+    }
+    const auto better = [&](float one, float other) {
+        const float oneCovers = covered(one);
+        const float otherCovers = covered(other);
+        if (oneCovers != otherCovers) return oneCovers < otherCovers;
+        return std::abs(one - screen.height / 2) < std::abs(other - screen.height / 2);
+    };
+    return *std::ranges::min_element(heights, better);
 }
 
 }  // namespace
@@ -153,6 +188,21 @@ void CLandlordStore::BuyItemF1(const std::string& productId) {
     if (!BeginIntention(Intention::kBuy)) return;
     RecordPurchase(m_channel, productId);
     ApplePay(productId);
+}
+
+engine::Vec2 CLandlordStore::PlaceForTip(engine::Size box) {
+    // As near the middle as it can be without covering a button, so that the pack that the player looks at stays in
+    // sight. A tip too tall for any gap between them covers as little of them as it can.
+    constexpr float kGap = 10;
+    std::vector<engine::Rect> buttons;
+    forEachVisible([&buttons](engine::Node& node) {
+        if (!dynamic_cast<engine::Button*>(&node)) return;
+        const engine::Rect button = node.getWorldBoundingBox();
+        buttons.emplace_back(button.minX() - kGap, button.minY() - kGap, button.size.width + 2 * kGap,
+                             button.size.height + 2 * kGap);
+    });
+    const engine::Size screen = engine::visibleSize();
+    return {screen.width / 2, LeastCoveringHeight(box, screen, buttons)};
 }
 
 void CLandlordStore::BuyItemF2(const std::string& productId) {

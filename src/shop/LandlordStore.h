@@ -29,6 +29,9 @@ public:
     /// Shows each pack's bonus as the controller now has it.
     void UpdateOffers();
     void SetBuyItem(BuyMode mode);
+    /// Where a tip over the store goes, by its centre in the world: the packs fill the middle of the screen, and each
+    /// is a button.
+    engine::Vec2 PlaceForTip(engine::Size box);
 
 private:
     void BuildContent() override;

@@ -44,15 +44,32 @@ TEST_F(CommandLine, AMistakeIsNamedWithItsRuleAndEndsTheProgram) {
     engine::FileUtils::writeFile(config, R"({"routerHots": "x"})");
     constexpr const char* kSizeRule = "--size: expected WIDTHxHEIGHT, each from 160 to 8192 pixels, such as 1280x720";
     constexpr const char* kServerRule = "--server: expected HOST or HOST:PORT, the port from 1 to 65535";
-    const std::pair<std::vector<const char*>, const char*> cases[] = {{{"--size", "800"}, kSizeRule},
-                                                                      {{"--size", "800x600x"}, kSizeRule},
-                                                                      {{"--size", "100x50"}, kSizeRule},
-                                                                      {{"--size", "1280x8193"}, kSizeRule},
-                                                                      {{"--server", "host:port"}, kServerRule},
-                                                                      {{"--server", "host:0"}, kServerRule},
-                                                                      {{"--config", "/no/such"}, "/no/such"},
-                                                                      {{"--config", config.c_str()}, "routerHots"},
-                                                                      {{"--what"}, "--what"}};
+    constexpr const char* kLocaleRule = "--locale: expected a locale such as zh_CN or zh_TW";
+    constexpr const char* kFolderRule = "--data-dir: expected a folder";
+    constexpr const char* kConfigRule = "--config: expected a JSON file of the operator's values";
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--size", "800"}, kSizeRule},
+        {{"--size", "800x600x"}, kSizeRule},
+        {{"--size", "100x50"}, kSizeRule},
+        {{"--size", "1280x8193"}, kSizeRule},
+        {{"--server", "host:port"}, kServerRule},
+        {{"--server", "host:0"}, kServerRule},
+        {{"--config", "/no/such"}, "/no/such"},
+        {{"--config", config.c_str()}, "routerHots"},
+        {{"--what"}, "--what"},
+        // A value left out, at the end or with another option in its place.
+        {{"--server", "--sandbox"}, kServerRule},
+        {{"--sandbox", "--server"}, kServerRule},
+        {{"--server="}, kServerRule},
+        {{"--locale", "--fullscreen", "--sandbox"}, kLocaleRule},
+        {{"--locale"}, kLocaleRule},
+        {{"--size", "--fullscreen"}, kSizeRule},
+        {{"--size=--sandbox"}, kSizeRule},
+        {{"--data-dir", "--sandbox"}, kFolderRule},
+        {{"--data-dir"}, kFolderRule},
+        {{"--config", "--server", "host"}, kConfigRule},
+        {{"--server", "host", "--config"}, kConfigRule},
+    };
     for (const auto& [arguments, hint] : cases) {
         EXPECT_EQ(std::get<ExitStatus>(Parse(arguments)).code, 2) << hint;
         EXPECT_THAT(errors.str(), HasSubstr(hint));

@@ -31,9 +31,10 @@ class BuildTest(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(("from kit import *\n" if name.endswith(".py") else "") + textwrap.dedent(source))
 
-    def run_tool(self):
-        command = [sys.executable, TOOL / "run.py", "--sources", self.folder / "sources", "build", self.out]
+    def run_tool(self, *arguments):
+        arguments = arguments or ("--sources", self.folder / "sources", "build", self.out)
         environment = {**os.environ, "XDG_CACHE_HOME": str(self.folder / "cache")}
+        command = [sys.executable, TOOL / "run.py", *arguments]
         return subprocess.run(command, env=environment, capture_output=True, text=True)
 
     def build(self):
@@ -176,3 +177,24 @@ class BuildTest(unittest.TestCase):
                 self.write(name, "")
                 self.assertEqual(result.returncode, 1)
                 self.assertRegex(result.stderr, message)
+
+    def test_a_path_that_is_not_there_is_named_in_one_line(self):
+        self.write("shop/coins.py", 'picture("coin.png", coin())')
+        self.write("shop/Shop.layout", "sprite Coin coin.png")
+        self.build()
+        built = sorted(self.out.rglob("*"))
+        sources, png = self.folder / "sources", self.folder / "sheet.png"
+        for arguments, message in (
+            (("--sources", self.folder / "elsewhere", "build", self.out), "elsewhere: error: no such folder"),
+            (("--sources", sources / "shop/coins.py", "build", self.out), "coins.py: error: no such folder"),
+            (("--sources", sources, "pictures", sources / "shops", png), "shops: error: .*did you mean 'shop'"),
+            (("--sources", sources, "animation", sources / "roles", png), "roles: error: no such file or folder"),
+            (("--sources", sources, "layout", sources / "shop/Store.layout", png), "Store.layout: error: no such"),
+            (("--sources", sources, "layout", sources / "shop/coins.py", png), "coins.py: error: no layout here"),
+        ):
+            with self.subTest(message):
+                result = self.run_tool(*arguments)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, f"^[^\n]*{message}[^\n]*\n$")
+        self.assertFalse(png.exists())
+        self.assertEqual(sorted(self.out.rglob("*")), built, "a build from a wrong folder leaves the last one alone")

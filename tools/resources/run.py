@@ -10,7 +10,7 @@ from pathlib import Path
 os.environ.setdefault("OPENBLAS_NUM_THREADS", "1")
 
 from resbuild.build import build
-from resbuild.errors import SourceError
+from resbuild.errors import SourceError, error_at, suggestion
 
 
 def parse_arguments():
@@ -40,9 +40,22 @@ def parse_arguments():
     return parser.parse_args()
 
 
+def require(path, folder):
+    """Stops at a path that is not there, or not a folder where one is needed, with one line that says so."""
+    if folder and path.is_dir() or not folder and path.exists():
+        return
+    kind = "folder" if folder else "file or folder"
+    known = [entry.name for entry in path.parent.iterdir()] if path.parent.is_dir() else []
+    raise error_at(path, f"no such {kind}{suggestion(path.name, known)}")
+
+
 def main():
     arguments = parse_arguments()
     try:
+        # A build from a wrong folder would find nothing declared, and remove everything that it built before.
+        require(arguments.sources, folder=True)
+        if arguments.command != "build":
+            require(arguments.source, folder=False)
         if arguments.command == "build":
             build(arguments.sources.resolve(), arguments.out.resolve())
         else:

@@ -39,11 +39,11 @@ std::vector<Profile> SamplePeople() {
     constexpr int kHe = Profile::kMale;
     constexpr int kShe = Profile::kFemale;
     constexpr std::array<Person, 20> kPeople = {{
-        {"江南牌王", kHe, 1, 1},  {"一枝梅", kShe, 2, 1},   {"茶馆老陈", kHe, 3, 2},  {"小辣椒", kShe, 5, 1},
-        {"阿里山", kHe, 4, 9},    {"月下独酌", kShe, 6, 1}, {"稳如泰山", kHe, 1, 15}, {"桃花朵朵", kShe, 2, 8},
-        {"王炸在手", kHe, 3, 14}, {"糖醋小排", kShe, 5, 1}, {"老船长", kHe, 4, 3},    {"杏花村", kShe, 6, 1},
-        {"顺子先生", kHe, 1, 1},  {"春风十里", kShe, 2, 9}, {"隔壁老李", kHe, 3, 1},  {"豆沙包", kShe, 5, 4},
-        {"夜半钟声", kHe, 4, 1},  {"小桥流水", kShe, 6, 2}, {"半亩方塘", kHe, 1, 1},  {"初来乍到", kShe, 2, 1},
+        {"江南牌王", kHe, 1, 1},  {"一枝梅", kShe, 2, 1},   {"老茶客", kHe, 3, 2},    {"小辣椒", kShe, 5, 1},
+        {"阿里山", kHe, 4, 9},    {"月上柳梢", kShe, 6, 1}, {"安如磐石", kHe, 1, 15}, {"桃花朵朵", kShe, 2, 8},
+        {"王炸在手", kHe, 3, 14}, {"糖醋小排", kShe, 5, 1}, {"老舵手", kHe, 4, 3},    {"杏花村", kShe, 6, 1},
+        {"王牌先生", kHe, 1, 1},  {"春江花月", kShe, 2, 9}, {"隔壁老李", kHe, 3, 1},  {"豆沙包", kShe, 5, 4},
+        {"山外青山", kHe, 4, 1},  {"小荷尖尖", kShe, 6, 2}, {"半山居士", kHe, 1, 1},  {"新手上路", kShe, 2, 1},
     }};
 
     std::vector<Profile> people;

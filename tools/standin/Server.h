@@ -274,6 +274,8 @@ private:
     void OnMatchSignUps(const Call& call);
 
     // ServerRooms.cpp.
+    /// The refusal of a room to a player with too few coins: the one reply that leads the player to the store.
+    static Message TooFewCoins();
     Table* TableOf(int userId);
     Table* SeatOf(int userId);
     Table* PlayingTable(const Call& call);

@@ -80,7 +80,7 @@ void Server::CreateSampleAccount() {
     // Every new store has the sample account, and a test makes many: its hash is made once a process.
     static const std::string kSampleHash = HashPassword(kSamplePassword);
     account.passwordHash = kSampleHash;
-    account.nickname = "茶馆掌柜";
+    account.nickname = "茶亭主人";
     account.coins = 288'000;
     account.points = 6'600;
     account.experience = 2'600;

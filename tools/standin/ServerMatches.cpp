@@ -185,6 +185,13 @@ void Server::OnClaimPrize(const Call& call) {
 
 void Server::OnMatchSignUp(const Call& call) {
     if (IsMatchRunning()) return Answer(call, SignUpResult(Reply::kMatchSignUp, kFailure));
+    // The match is played at its room level's tables, which would turn the player away at its start: the sign-up is
+    // refused now, with the reason that the room would give.
+    const mjquickMoneyConfig_t* level = m_lobby.FindLevel(m_lobby.matchLevel);
+    if (level && call.account->coins < level->minMoney) {
+        Answer(call, TooFewCoins());
+        return Answer(call, SignUpResult(Reply::kMatchSignUp, kFailure));
+    }
     call.account->signedUp = true;
     if (!m_extraMatchStarts) m_extraMatchStarts = base::WallSeconds() + m_lobby.extraMatchDelay.count();
     Answer(call, SignUpResult(Reply::kMatchSignUp, kSuccess));

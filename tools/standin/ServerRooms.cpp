@@ -27,6 +27,10 @@ Message RoomRefused(int status) {
 
 }  // namespace
 
+Message Server::TooFewCoins() {
+    return RoomRefused(kTooFewCoins);
+}
+
 Table* Server::SeatOf(int userId) {
     for (auto& [number, table] : m_tables) {
         if (userId != 0 && table.PlayerId() == userId) return &table;
@@ -71,7 +75,7 @@ void Server::Desert(std::map<int, Table>::iterator table) {
 void Server::OnRoomAddress(const Call& call) {
     const mjquickMoneyConfig_t* level = m_lobby.FindLevel(call.body.ReadInt());
     if (!level || !IsOpen(m_lobby, level->level)) return Answer(call, RoomRefused(kFailure));
-    if (call.account->coins < level->minMoney) return Answer(call, RoomRefused(kTooFewCoins));
+    if (call.account->coins < level->minMoney) return Answer(call, TooFewCoins());
     if (HasTooManyCoins(*call.account, *level) && !IsMatchRunning()) return Answer(call, RoomRefused(kTooManyCoins));
     OfferRoom(call, level->level);
 }
@@ -82,7 +86,7 @@ void Server::OnQuickStart(const Call& call) {
         return IsOpen(m_lobby, row.level) && call.account->coins >= row.minMoney &&
                !HasTooManyCoins(*call.account, row);
     });
-    if (level == m_lobby.levels.end()) return Answer(call, RoomRefused(kTooFewCoins));
+    if (level == m_lobby.levels.end()) return Answer(call, TooFewCoins());
     OfferRoom(call, level->level);
 }
 
@@ -180,10 +184,7 @@ void Server::OnChangeTable(const Call& call) {
 void Server::OnReady(const Call& call) {
     Table* table = PlayingTable(call);
     if (!table) return Refuse(call, "not seated");
-    // The refusal of a room is the one reply that leads the player to the store.
-    if (!table->CurrentHand() && call.account->coins < table->Level().minMoney) {
-        return Answer(call, RoomRefused(kTooFewCoins));
-    }
+    if (!table->CurrentHand() && call.account->coins < table->Level().minMoney) return Answer(call, TooFewCoins());
     table->Ready();
 }
 

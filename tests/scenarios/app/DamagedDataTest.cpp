@@ -160,7 +160,7 @@ TEST_F(DamagedData, ADamagedSettingsFileIsKeptAsideAndWhatCouldBeReadStays) {
     launchOn(cut);
     WaitForScene(SceneType::kSumHall);
     WaitUntil([] { return Controller().GetHallLoginStatus() == HallStatus::kLoggedIn; }, "the login");
-    EXPECT_EQ(CLandlordMain::instance()->GetHostPlayer()->m_nickName, "茶馆掌柜");
+    EXPECT_EQ(CLandlordMain::instance()->GetHostPlayer()->m_nickName, "茶亭主人");
     EXPECT_EQ(TQUserDefault::getInstance()->getIntegerForKey(setting::kSceneBackground), 2);
     EXPECT_THAT(m_lines, Contains(HasSubstr("is damaged")));
     EXPECT_THAT(takeCopies(), testing::ElementsAre(cut));

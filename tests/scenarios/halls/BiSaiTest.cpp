@@ -114,6 +114,32 @@ TEST_F(MatchHall, SignsUpRemembersItAndWithdraws) {
     EXPECT_EQ(TextOf("SureBtn"), "报 名");
 }
 
+// The match's tables would turn away a player with fewer coins than their room level asks at its start, so the
+// sign-up is refused at once, with the room's reason and its way to the store; enough coins sign up.
+TEST_F(MatchHall, ASignUpThatTheMatchsTablesWouldTurnAwayIsRefusedWithTheirReason) {
+    Offer().newAccount.coins = 300;
+    Visit();
+    TapSignUp(1);
+    Tap("SureBtn");
+    WaitFor("TipContent");
+    EXPECT_EQ(TextOf("TipContent"), LocalizedIt("KEY_WenXin_ChongZhi_Font"));
+    EXPECT_THAT(Tips(), Contains(LocalizedIt("str_join_match_failed")));
+    EXPECT_FALSE(Server().Player()->signedUp);
+    EXPECT_FALSE(IsShown("BaoMingLogo"));
+    Wait(2min);
+    EXPECT_FALSE(Server().IsMatchRunning()) << "a refused sign-up starts no extra match";
+
+    Tap("TipNode/SureBtn");
+    WaitFor(kStorePopupName);
+    Server().Player()->coins = Offer().levels.front().minMoney;
+    Tap("ReturnBtn");
+    WaitUntilGone(kStorePopupName);
+    EXPECT_EQ(TextOf("SureBtn"), "报 名");
+    Tap("SureBtn");
+    WaitFor("BaoMingLogo");
+    EXPECT_TRUE(Server().Player()->signedUp);
+}
+
 // The answer to the first tap of a double tap comes before the second: that one neither undoes the first nor asks
 // again, so that the player reads the first one's outcome.
 TEST_F(MatchHall, ADoubleTapSignsUpWithdrawsAndClaimsOnce) {

@@ -131,7 +131,8 @@ TEST_F(Harness, ReportsMissesThatWereNotExcused) {
 }
 
 TEST_F(Harness, HoldsEveryShownTextToItsReadersScript) {
-    const std::string name = Server().GetLobby().people.at(2).nickname;  // "茶馆老陈", as the server sends it
+    // Another server may send a name that reads otherwise in the other script.
+    const std::string name = Server().GetLobby().people.at(2).nickname = "茶馆老陈";
     const auto show = [this](const std::string& text) {
         engine::Label* label = Add(engine::Label::create(text), "Shown", {200, 200});
         Step();

@@ -72,14 +72,14 @@ TEST_F(AccountForms, APhoneLoginIsCheckedRefusedRetriedAndRepeatedAtTheNextStart
     Type("PasswordField", kSamplePassword);
     Tap("Login");
     WaitUntilGone("PhoneLoginNode");
-    WaitUntil([] { return Host().m_nickName == "茶馆掌柜"; }, "the phone account");
+    WaitUntil([] { return Host().m_nickName == "茶亭主人"; }, "the phone account");
     Wait(1s);
     EXPECT_THAT(Tips(), Contains("[手机]  登录成功"));
     EXPECT_FALSE(IsShown("PhoneLoginNode"));
 
     Restart();
     WaitUntilLoggedIn();
-    EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+    EXPECT_EQ(Host().m_nickName, "茶亭主人");
 }
 
 // Refused again over the lobby, or in the other script, the player reads it just the same.
@@ -103,7 +103,7 @@ TEST_F(AccountForms, ADoubleClickOnLoginOverTheLobbyStartsNoGame) {
         EXPECT_THAT(Requests(Request::kQuickStart), IsEmpty());
         EXPECT_EQ(Controller().GetSceneType(), SceneType::kSumHall);
     }
-    EXPECT_EQ(Host().m_nickName, "茶馆掌柜");
+    EXPECT_EQ(Host().m_nickName, "茶亭主人");
 }
 
 TEST_F(AccountForms, ARefusalOverTheLobbyIsReadInEitherScript) {
@@ -150,7 +150,7 @@ TEST_F(AccountForms, TheGuestOfARefusedPhoneLoginIsShownItsDailyReward) {
     EXPECT_EQ(TextIn("AccountField"), kSamplePhone);
     Type("PasswordField", kSamplePassword);
     Tap("Login");
-    WaitUntil([] { return Host().m_nickName == "茶馆掌柜"; }, "the phone account");
+    WaitUntil([] { return Host().m_nickName == "茶亭主人"; }, "the phone account");
     EXPECT_EQ(Requests(Request::kGuestLogin).size(), 1U);
 }
 

@@ -165,7 +165,7 @@ TEST_F(LoginScene, ANewGuestTakesNothingOfThePreviousAccountAndNeedsAName) {
     Tap("Login");
     WaitUntilLoggedIn();
     const int phoneAccount = Server().Player()->id;
-    ASSERT_EQ(Host().m_nickName, "茶馆掌柜");
+    ASSERT_EQ(Host().m_nickName, "茶亭主人");
 
     Tap("HeaderBtn");
     Tap("ChangeAccountBtn");

@@ -1,6 +1,7 @@
 // The coin store: a purchase from the tap on a pack to the coins that the server credits, through the device's store
 // or on the web, and what becomes of one that fails or is made without the hall.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "foundation/Format.h"
 #include "foundation/Intentions.h"
 #include "foundation/PopuLayer.h"
+#include "foundation/ProcessHUD.h"
 #include "shop/FuncWebPayPopu.h"
 #include "shop/Products.h"
 #include "support/FullStore.h"
@@ -105,6 +107,36 @@ TEST_F(Store, TheBlurredBackdropIsWholeOnceTheBoardHasComeIn) {
     EXPECT_NE(dynamic_cast<engine::Sprite*>(Find("LandlordStore/Backdrop")), nullptr);
     Wait(0.4s);
     EXPECT_EQ(Find("LandlordStore/Backdrop")->getOpacity(), 255);
+}
+
+// Every pack is a button, and the packs fill the middle of the screen. A tip stands clear of the store's buttons, on
+// every shape of window; the busy tip, too tall for any gap between them, leaves every price in sight.
+TEST_F(Store, ItsTipsLeaveThePacksInSight) {
+    const auto boxOf = [this](const char* tip) {
+        const auto& hud = *Get<VantaProcessHUD>(tip);
+        const engine::Size size = hud.GetBoxSize();
+        return engine::Rect(hud.getPosition() - size.center(), size);
+    };
+    const auto coveredBy = [this](const engine::Rect& tip, const std::function<bool(engine::Node&)>& counts) {
+        std::vector<std::string> covered;
+        Get("LandlordStore")->forEachVisible([&](engine::Node& node) {
+            if (counts(node) && node.getWorldBoundingBox().intersects(tip)) covered.push_back(node.getName());
+        });
+        return covered;
+    };
+    for (const engine::Size size : {engine::Size(1280, 720), engine::Size(1600, 720), engine::Size(960, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        if (IsLaunched()) Quit();
+        Open(false, {.size = size, .sandbox = false});
+        Tap(kCoinProducts[1].id);
+        WaitFor(kBusyTipName);
+        EXPECT_THAT(coveredBy(boxOf(kBusyTipName), [](engine::Node& node) { return node.getName() == "StoreMoneyBG"; }),
+                    IsEmpty());
+        WaitForText(LocalizedIt("str_buyitem_not_done"));
+        EXPECT_THAT(coveredBy(boxOf(kStatusTipName),
+                              [](engine::Node& node) { return dynamic_cast<engine::Button*>(&node) != nullptr; }),
+                    IsEmpty());
+    }
 }
 
 TEST_F(Store, TheOtherProductLineBuysUnderItsOwnIdsAndReportsTheSharedOne) {

@@ -94,7 +94,7 @@ GALLERY(playercard, master_ranking_longest) {
 
 GALLERY(playercard, card_ranking) {
     OpenMasters(game);
-    game.TapText("茶馆老陈");
+    game.TapText("老茶客");
     game.Wait(kZoomIn);
 }
 
@@ -141,7 +141,7 @@ GALLERY(playercard, card_for_spectators) {
 
 GALLERY(playercard, card_empty) {
     game.LogIn();
-    ShowCompact({.userID = 10'001, .nickName = "初来乍到"});
+    ShowCompact({.userID = 10'001, .nickName = "新手上路"});
     game.Wait(kZoomIn);
 }
 

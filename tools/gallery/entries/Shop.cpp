@@ -73,6 +73,14 @@ GALLERY(shop, store_buying_at_once) {
     Open(game, "DDZStore");
 }
 
+/// The tip of a purchase on its way stands clear of the packs.
+GALLERY(shop, store_buying) {
+    game.Server().GetLobby().switches[FeatureSwitches::kExtras] = 0;
+    Open(game, "DDZStore");
+    game.Tap(kCoinProducts[2].id);
+    game.WaitForText(LocalizedIt("str_buyitem_get_tip"));
+}
+
 GALLERY(shop, store_without_offers) {
     standin::Lobby& lobby = game.Server().GetLobby();
     lobby.newAccount.coins = 0;

@@ -62,6 +62,8 @@ def layout(arguments):
         for node, description in zip(product.nodes, product.descriptions)
         if node.origin.startswith(f"{source}:")
     ]
+    if not roots:
+        raise SourceError(f"{arguments.source}: error: no layout here")
     jobs.draw(filter(None, (catalog.find(name, "") for node in walk(node for node, _ in roots) for name in node.files)))
 
     def drawn(node, description):
