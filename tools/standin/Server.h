@@ -29,6 +29,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -233,10 +234,10 @@ private:
     void NoteNewAccount(ConnectionId connection);
     void TickThrottles();
     void OnSendSmsCode(const Call& call);
-    enum class CodeCheck { kRight, kWrong, kSpent };
-    /// Whether the code is the phone's, and still good: a wrong one counts against the phone's code, which dies after
-    /// `kMostWrongCodes`. A request that runs again with its work done finds the code that it was let through with.
-    CodeCheck CheckSmsCode(const Call& call, const std::string& phone, const std::string& code);
+    /// What the form is told when the code is not the phone's or no longer good; nothing when it proves the phone. A
+    /// wrong one counts against the phone's code, which dies after `kMostWrongCodes`. A request that runs again with
+    /// its work done finds good the code that it was let through with.
+    std::optional<std::string_view> CodeRefusal(const Call& call, const std::string& phone, const std::string& code);
     void SpendSmsCode(const std::string& phone);
 
     // ServerLobby.cpp: what is pushed after a login, rewards, rankings and notices.
@@ -445,7 +446,9 @@ private:
         int asked;
         std::uint64_t order;
         ConnectionId connection;
-        auto operator<=>(const Waiting&) const = default;
+        bool operator<(const Waiting& other) const {
+            return std::tie(asked, order) < std::tie(other.asked, other.order);
+        }
     };
     std::set<Waiting> m_waiting;
     std::uint64_t m_lastOrder = 0;

@@ -40,7 +40,6 @@ Message Status(Reply reply, int status, std::string_view text) {
 }
 
 constexpr std::string_view kWrongCode = "验证码错误";
-constexpr std::string_view kSpentCode = "验证码已失效，请重新获取";
 constexpr std::string_view kTooManyTries = "尝试次数过多";
 constexpr std::string_view kTooManyAccounts = "新建账号过于频繁";
 
@@ -232,14 +231,7 @@ void Server::AttachPhone(const Call& call, Account* account) {
         return refuse(AfterWait(kTooManyAccounts, wait));
     }
     if (phone.empty() || password.empty()) return refuse(kWrongCode);
-    switch (CheckSmsCode(call, phone, code)) {
-        case CodeCheck::kWrong:
-            return refuse(kWrongCode);
-        case CodeCheck::kSpent:
-            return refuse(kSpentCode);
-        case CodeCheck::kRight:
-            break;
-    }
+    if (const std::optional<std::string_view> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
     if (FindAccountBy(&Account::phone, phone)) return refuse("该手机号已被注册");
     const std::optional<std::string> hash = MakeHash(call, password);
     if (!hash) return;
@@ -268,14 +260,7 @@ void Server::OnResetPassword(const Call& call) {
     const std::string password = ReadText(call.body);
     const auto refuse = [&](std::string_view why) { Answer(call, Status(Reply::kResetPassword, kFailure, why)); };
     if (phone.empty() || password.empty()) return refuse(kWrongCode);
-    switch (CheckSmsCode(call, phone, code)) {
-        case CodeCheck::kWrong:
-            return refuse(kWrongCode);
-        case CodeCheck::kSpent:
-            return refuse(kSpentCode);
-        case CodeCheck::kRight:
-            break;
-    }
+    if (const std::optional<std::string_view> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
     Account* account = FindAccountBy(&Account::phone, phone);
     if (!account) return refuse("该手机号尚未注册");
     const std::optional<std::string> hash = MakeHash(call, password);

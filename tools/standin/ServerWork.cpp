@@ -291,18 +291,20 @@ void Server::SpendSmsCode(const std::string& phone) {
     m_smsCodes.erase(sent);
 }
 
-Server::CodeCheck Server::CheckSmsCode(const Call& call, const std::string& phone, const std::string& code) {
+std::optional<std::string_view> Server::CodeRefusal(const Call& call, const std::string& phone,
+                                                    const std::string& code) {
+    constexpr std::string_view kWrong = "验证码错误";
     const auto sent = m_smsCodes.find(phone);
-    if (sent == m_smsCodes.end()) return CodeCheck::kWrong;
+    if (sent == m_smsCodes.end()) return kWrong;
     SmsCode& known = sent->second;
     const bool again = m_finished && m_finished->connection == call.connection;
-    if (again && known.code == code) return CodeCheck::kRight;
+    if (again && known.code == code) return std::nullopt;
     if (base::TickMilliseconds() - known.sentMs >= kSmsCodeLastsMs || known.wrongTries >= kMostWrongCodes) {
-        return CodeCheck::kSpent;
+        return "验证码已失效，请重新获取";
     }
-    if (known.code == code) return CodeCheck::kRight;
+    if (known.code == code) return std::nullopt;
     ++known.wrongTries;
-    return CodeCheck::kWrong;
+    return kWrong;
 }
 
 std::string Server::SmsCodeFor(const std::string& phone) const {
