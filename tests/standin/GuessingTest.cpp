@@ -259,6 +259,7 @@ TEST_F(Codes, WrongCodesCountAgainstTheCodeWhichDiesAfterFiveAndAreNeverHashed) 
         server.OnPacket(guesser, Message(Request::kResetPassword).Text(kPhone).Text(guess).Text("mine").Frame());
         EXPECT_EQ(Refusal(Reply::kResetPassword), "验证码错误") << "answered at once, without the workers";
     }
+    EXPECT_EQ(Reset(guesser, code), "1 尝试次数过多，请30秒后再试") << "the guesser waits, and tries nothing";
     EXPECT_EQ(Reset(Connect(), code), "1 验证码已失效，请重新获取");
     EXPECT_EQ(Register(Connect(), code), "1 验证码已失效，请重新获取");
     EXPECT_EQ(AskCode(Connect()), "验证码已发送，请1分钟后再试");

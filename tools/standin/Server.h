@@ -235,9 +235,10 @@ private:
     void TickThrottles();
     void OnSendSmsCode(const Call& call);
     /// What the form is told when the code is not the phone's or no longer good; nothing when it proves the phone. A
-    /// wrong one counts against the phone's code, which dies after `kMostWrongCodes`. A request that runs again with
-    /// its work done finds good the code that it was let through with.
-    std::optional<std::string_view> CodeRefusal(const Call& call, const std::string& phone, const std::string& code);
+    /// wrong one counts against the phone's code, which dies after `kMostWrongCodes`, and against the connection,
+    /// which then waits as for wrong passwords. A request that runs again with its work done finds good the code that
+    /// it was let through with.
+    std::optional<std::string> CodeRefusal(const Call& call, const std::string& phone, const std::string& code);
     void SpendSmsCode(const std::string& phone);
 
     // ServerLobby.cpp: what is pushed after a login, rewards, rankings and notices.
@@ -467,6 +468,8 @@ private:
     std::string_view m_servingFrame;
     /// Wrong passwords by phone ("p" and the number) and by connection ("c" and its id).
     Throttle m_guesses;
+    /// Wrong codes by connection, apart from its wrong passwords, which never hold up a reset.
+    Throttle m_codeGuesses;
     /// New accounts and codes asked for, by connection, and by all connections together.
     Throttle m_newAccounts;
     Allowance m_newAccountsInAll{kMostNewAccountsAMinute, std::chrono::minutes(1)};

@@ -231,7 +231,7 @@ void Server::AttachPhone(const Call& call, Account* account) {
         return refuse(AfterWait(kTooManyAccounts, wait));
     }
     if (phone.empty() || password.empty()) return refuse(kWrongCode);
-    if (const std::optional<std::string_view> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
+    if (const std::optional<std::string> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
     if (FindAccountBy(&Account::phone, phone)) return refuse("该手机号已被注册");
     const std::optional<std::string> hash = MakeHash(call, password);
     if (!hash) return;
@@ -260,7 +260,7 @@ void Server::OnResetPassword(const Call& call) {
     const std::string password = ReadText(call.body);
     const auto refuse = [&](std::string_view why) { Answer(call, Status(Reply::kResetPassword, kFailure, why)); };
     if (phone.empty() || password.empty()) return refuse(kWrongCode);
-    if (const std::optional<std::string_view> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
+    if (const std::optional<std::string> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
     Account* account = FindAccountBy(&Account::phone, phone);
     if (!account) return refuse("该手机号尚未注册");
     const std::optional<std::string> hash = MakeHash(call, password);

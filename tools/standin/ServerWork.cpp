@@ -113,6 +113,7 @@ void Server::ForgetConnection(ConnectionId connection) {
     m_guesses.Forget(ConnectionKey(connection));
     m_newAccounts.Forget(ConnectionKey(connection));
     m_codeRequests.Forget(ConnectionKey(connection));
+    m_codeGuesses.Forget(ConnectionKey(connection));
 }
 
 std::optional<Workers::Result> Server::OffTheLoop(const Call& call, std::string what, Workers::Job job) {
@@ -247,6 +248,7 @@ void Server::TickThrottles() {
     m_guesses.Prune(now);
     m_newAccounts.Prune(now);
     m_codeRequests.Prune(now);
+    m_codeGuesses.Prune(now);
     // A connection that the server closed itself may never be reported gone.
     std::erase_if(m_asked, [this](const auto& entry) { return m_switchboard.Find(entry.first) == nullptr; });
     std::erase_if(m_smsCodes, [now](const auto& entry) { return now - entry.second.sentMs >= kSmsCodeLastsMs; });
@@ -291,20 +293,27 @@ void Server::SpendSmsCode(const std::string& phone) {
     m_smsCodes.erase(sent);
 }
 
-std::optional<std::string_view> Server::CodeRefusal(const Call& call, const std::string& phone,
-                                                    const std::string& code) {
-    constexpr std::string_view kWrong = "验证码错误";
+std::optional<std::string> Server::CodeRefusal(const Call& call, const std::string& phone, const std::string& code) {
+    const std::int64_t now = base::TickMilliseconds();
+    const std::string connection = ConnectionKey(call.connection);
     const auto sent = m_smsCodes.find(phone);
-    if (sent == m_smsCodes.end()) return kWrong;
-    SmsCode& known = sent->second;
-    const bool again = m_finished && m_finished->connection == call.connection;
-    if (again && known.code == code) return std::nullopt;
-    if (base::TickMilliseconds() - known.sentMs >= kSmsCodeLastsMs || known.wrongTries >= kMostWrongCodes) {
-        return "验证码已失效，请重新获取";
+    if (m_finished && m_finished->connection == call.connection && sent != m_smsCodes.end() &&
+        sent->second.code == code) {
+        return std::nullopt;
     }
+    if (const std::int64_t wait = m_codeGuesses.SecondsLeft(connection, now); wait > 0) {
+        return AfterWait("尝试次数过多", wait);
+    }
+    const auto wrong = [&] {
+        m_codeGuesses.NoteTry(connection, now);
+        return "验证码错误";
+    };
+    if (sent == m_smsCodes.end()) return wrong();
+    SmsCode& known = sent->second;
+    if (now - known.sentMs >= kSmsCodeLastsMs || known.wrongTries >= kMostWrongCodes) return "验证码已失效，请重新获取";
     if (known.code == code) return std::nullopt;
     ++known.wrongTries;
-    return kWrong;
+    return wrong();
 }
 
 std::string Server::SmsCodeFor(const std::string& phone) const {
