@@ -40,6 +40,18 @@ protected:
         }
         return commands;
     }
+    /// The text of the last such reply.
+    std::string Refusal(Reply reply) {
+        kfBnetPacket body = Last(reply);
+        body.ReadInt();
+        return body.ReadString();
+    }
+    /// The status and the text of the last such reply.
+    std::string Outcome(Reply reply) {
+        kfBnetPacket body = Last(reply);
+        const int status = body.ReadInt();
+        return std::to_string(status) + " " + body.ReadString();
+    }
     static Message Echo(std::string_view text) { return Message(Request::kEcho).Text(text); }
     Message Registration(std::string_view phone) {
         return Message(Request::kRegisterAccount).Text(phone).Text(SmsCode(phone)).Text("").Int(1).Int(0).Text("tea");
@@ -133,16 +145,16 @@ TEST_F(Guessing, AnUnknownPhoneIsHashedAsAKnownOneIsAndToldTheSame) {
     EXPECT_EQ(LastLoginAnswer(unknown), LastLoginAnswer(known));
 }
 
-TEST_F(Guessing, RegistrationsFromOneConnectionWait) {
+TEST_F(Guessing, NewAccountsWaitByConnectionAndInAll) {
     hall = Connect();
     for (int i = 0; i < Throttle::kFreeTries; ++i) {
         AskHall(Registration("1390000000" + std::to_string(i)));
         EXPECT_EQ(Last(Reply::kRegisterOrBind).ReadInt(), 0) << i;
     }
     AskHall(Registration("13900000010"));
-    kfBnetPacket refusal = Last(Reply::kRegisterOrBind);
-    EXPECT_NE(refusal.ReadInt(), 0);
-    EXPECT_THAT(refusal.ReadString(), HasSubstr(kWaitText));
+    EXPECT_EQ(Refusal(Reply::kRegisterOrBind), "新建账号过于频繁，请30秒后再试");
+    server.OnPacket(hall, support::GuestLoginFrame("new device"));
+    EXPECT_EQ(LastLoginAnswer(hall), "新建账号过于频繁，请30秒后再试") << "a guest is a new account too";
     const ConnectionId another = Connect();
     Ask(another, Registration("13900000011"));
     EXPECT_EQ(Last(Reply::kRegisterOrBind).ReadInt(), 0) << "another connection";
@@ -152,18 +164,208 @@ TEST_F(Guessing, RegistrationsFromOneConnectionWait) {
     EXPECT_EQ(Last(Reply::kRegisterOrBind).ReadInt(), 0);
 }
 
-TEST_F(Guessing, WrongCodesAreGuessesAtThePhone) {
-    hall = Connect();
-    for (int i = 0; i < Throttle::kFreeTries; ++i) {
-        AskHall(Message(Request::kResetPassword).Text(kSamplePhone).Text("00000" + std::to_string(i)).Text("mine"));
+TEST_F(Guessing, AllConnectionsTogetherHaveSoManyNewAccountsAMinute) {
+    const auto guest = [this](const std::string& device) {
+        const ConnectionId connection = Connect();
+        server.OnPacket(connection, support::GuestLoginFrame(device));
+        return LastLoginAnswer(connection);
+    };
+    int made = 0;
+    while (made < 2'000 && guest("device " + std::to_string(made)) == "登录成功") ++made;
+    EXPECT_EQ(made, 1'000);
+    EXPECT_EQ(guest("one more"), "新建账号过于频繁，请1分钟后再试");
+    EXPECT_EQ(guest("device 8"), "登录成功") << "a guest who has an account comes in";
+    clock.Advance(30s);
+    EXPECT_EQ(guest("one more"), "新建账号过于频繁，请30秒后再试");
+    clock.Advance(30s);
+    EXPECT_EQ(guest("one more"), "登录成功");
+}
+
+TEST(Allowance, HasSoManyWithinAnyStretchOfItsWindow) {
+    Allowance allowance(3, 10s);
+    for (const std::int64_t at : {0, 4'000, 5'000}) {
+        EXPECT_EQ(allowance.SecondsLeft(at), 0) << at;
+        allowance.Note(at);
     }
-    AskHall(Message(Request::kResetPassword).Text(kSamplePhone).Text(SmsCode(kSamplePhone)).Text("mine"));
-    kfBnetPacket refusal = Last(Reply::kResetPassword);
-    EXPECT_NE(refusal.ReadInt(), 0);
-    EXPECT_THAT(refusal.ReadString(), HasSubstr(kWaitText));
-    constexpr int kSampleId = 100'001;
-    ASSERT_EQ(server.ViewAccount(kSampleId)->phone, kSamplePhone);
-    EXPECT_TRUE(PasswordMatches(server.ViewAccount(kSampleId)->passwordHash, kSamplePassword));
+    EXPECT_EQ(allowance.SecondsLeft(5'000), 5);
+    EXPECT_EQ(allowance.SecondsLeft(9'001), 1);
+    EXPECT_EQ(allowance.SecondsLeft(10'000), 0);
+    allowance.Note(10'000);
+    EXPECT_EQ(allowance.SecondsLeft(10'000), 4) << "the second one is ten seconds old at 14 s";
+}
+
+/// The phone's code, and how the registration, binding and reset forms take it.
+class Codes : public Guessing {
+protected:
+    static constexpr const char* kPhone = "13900000001";
+    std::string AskCode(ConnectionId connection, std::string_view phone = kPhone) {
+        const std::size_t refusals = Wire().Sent(Reply::kResetPassword).size();
+        testing::internal::CaptureStderr();
+        Ask(connection, Message(Request::kSendSmsCode).Text(phone));
+        const std::string printed = testing::internal::GetCapturedStderr();
+        if (Wire().Sent(Reply::kResetPassword).size() == refusals) return printed.empty() ? "nothing" : "sent";
+        return Refusal(Reply::kResetPassword);
+    }
+    /// The status and text of the reset's answer.
+    std::string Reset(ConnectionId connection, std::string_view code, std::string_view phone = kPhone) {
+        Ask(connection, Message(Request::kResetPassword).Text(phone).Text(code).Text("new tea"));
+        return Outcome(Reply::kResetPassword);
+    }
+    std::string Register(ConnectionId connection, std::string_view code, std::string_view phone = kPhone) {
+        Ask(connection, Message(Request::kRegisterAccount).Text(phone).Text(code).Text("").Int(1).Int(0).Text("tea"));
+        return Outcome(Reply::kRegisterOrBind);
+    }
+    Account& Owner(std::string_view phone = kPhone) {
+        Account& account = server.CreateAccount();
+        account.phone = phone;
+        account.passwordHash = HashPassword("old tea");
+        return account;
+    }
+};
+
+TEST_F(Codes, APhoneHasOneCodeAMinuteWhichStaysGoodForTenMinutesAfterItsLastText) {
+    const ConnectionId owner = Connect();
+    const ConnectionId stranger = Connect();
+    EXPECT_EQ(AskCode(owner), "sent");
+    const std::string code = server.SmsCodeFor(kPhone);
+    clock.Advance(20s);
+    EXPECT_EQ(AskCode(stranger), "验证码已发送，请40秒后再试");
+    EXPECT_EQ(AskCode(owner), "验证码已发送，请40秒后再试");
+    EXPECT_EQ(server.SmsCodeFor(kPhone), code) << "nobody's asking voids the code that was sent";
+    EXPECT_EQ(AskCode(owner, "not a phone"), "nothing");
+
+    clock.Advance(40s);
+    EXPECT_EQ(AskCode(stranger), "sent");
+    EXPECT_EQ(server.SmsCodeFor(kPhone), code) << "a code that is good is sent again";
+    clock.Advance(9min + 59s);
+    EXPECT_EQ(Register(owner, code), "0 登录成功") << "ten minutes after the last text";
+    EXPECT_EQ(Register(Connect(), code, "13900000002"), "1 验证码错误") << "a code is its phone's";
+
+    const ConnectionId late = Connect();
+    EXPECT_EQ(AskCode(late, "13900000002"), "sent");
+    const std::string other = server.SmsCodeFor("13900000002");
+    clock.Advance(10min);
+    EXPECT_EQ(Reset(late, other, "13900000002"), "1 验证码已失效，请重新获取");
+    EXPECT_EQ(AskCode(late, "13900000002"), "sent");
+    EXPECT_EQ(Register(late, server.SmsCodeFor("13900000002"), "13900000002"), "0 登录成功");
+}
+
+TEST_F(Codes, WrongCodesCountAgainstTheCodeWhichDiesAfterFiveAndAreNeverHashed) {
+    Owner();
+    const ConnectionId guesser = Connect();
+    const std::string code = SmsCode(kPhone);
+    for (int i = 0; i < 5; ++i) {
+        const std::string guess = code == "00000" + std::to_string(i) ? "999999" : "00000" + std::to_string(i);
+        server.OnPacket(guesser, Message(Request::kResetPassword).Text(kPhone).Text(guess).Text("mine").Frame());
+        EXPECT_EQ(Refusal(Reply::kResetPassword), "验证码错误") << "answered at once, without the workers";
+    }
+    EXPECT_EQ(Reset(guesser, code), "1 尝试次数过多，请30秒后再试") << "the guesser waits, and tries nothing";
+    EXPECT_EQ(Reset(Connect(), code), "1 验证码已失效，请重新获取");
+    EXPECT_EQ(Register(Connect(), code), "1 验证码已失效，请重新获取");
+    EXPECT_EQ(AskCode(Connect()), "验证码已发送，请1分钟后再试");
+    clock.Advance(1min);
+    EXPECT_EQ(AskCode(Connect()), "sent");
+    EXPECT_EQ(Reset(Connect(), server.SmsCodeFor(kPhone)), "0 密码修改成功");
+    EXPECT_EQ(Reset(Connect(), server.SmsCodeFor(kPhone)), "1 验证码错误") << "a code is good for one change";
+}
+
+TEST_F(Codes, TheOwnersResetGoesThroughAStrangersFloods) {
+    const Account& owner = Owner();
+    // From many connections: wrong passwords at the phone until it waits, code after code asked for it, and a few
+    // wrong codes.
+    for (int i = 0; i < 3 * Throttle::kFreeTries; ++i) {
+        const ConnectionId stranger = Connect();
+        SendLogin(stranger, kPhone, "guess " + std::to_string(i));
+        server.FinishWork();
+        AskCode(stranger);
+        if (i < 4) Reset(stranger, "0");  // The fifth would end the code.
+    }
+    const ConnectionId ownerConnection = Connect();
+    SendLogin(ownerConnection, kPhone, "old tea");
+    EXPECT_THAT(LastLoginAnswer(ownerConnection), HasSubstr(kWaitText)) << "the phone's password waits";
+
+    // The code that the phone received from the strangers' asking proves it.
+    EXPECT_EQ(AskCode(ownerConnection), "验证码已发送，请1分钟后再试");
+    EXPECT_EQ(Reset(ownerConnection, server.SmsCodeFor(kPhone)), "0 密码修改成功");
+    EXPECT_TRUE(PasswordMatches(server.ViewAccount(owner.id)->passwordHash, "new tea"));
+    SendLogin(ownerConnection, kPhone, "new tea");
+    server.FinishWork();
+    EXPECT_EQ(LastLoginAnswer(ownerConnection), "登录成功") << "the reset let its owner try afresh";
+}
+
+TEST_F(Codes, UntilARightCodeProvesThePhoneNobodyLearnsWhetherItHasAnAccount) {
+    Owner("13900000001");
+    for (const char* phone : {"13900000001", "13900000002"}) {
+        SmsCode(phone);
+        for (const bool reset : {true, false}) {
+            const ConnectionId connection = Connect();
+            Message wrong = reset ? Message(Request::kResetPassword).Text(phone).Text("0").Text("tea")
+                                  : Message(Request::kRegisterAccount).Text(phone).Text("0").Text("").Int(1).Int(0);
+            if (!reset) wrong.Text("tea");
+            server.OnPacket(connection, wrong.Frame());
+            EXPECT_EQ(Refusal(reset ? Reply::kResetPassword : Reply::kRegisterOrBind), "验证码错误")
+                << phone << (reset ? ", reset" : ", registration") << ": answered at once, as for any phone";
+        }
+    }
+    // A right code says what it finds, and stays good for the form that fits.
+    const std::string taken = server.SmsCodeFor("13900000001");
+    EXPECT_EQ(Register(Connect(), taken, "13900000001"), "1 该手机号已被注册");
+    EXPECT_EQ(Reset(Connect(), taken, "13900000001"), "0 密码修改成功");
+    const std::string free = server.SmsCodeFor("13900000002");
+    EXPECT_EQ(Reset(Connect(), free, "13900000002"), "1 该手机号尚未注册");
+    EXPECT_EQ(Register(Connect(), free, "13900000002"), "0 登录成功");
+}
+
+TEST_F(Codes, ACodeIsAskedForSoOftenByAConnectionAndInAllAndPrintedOnlyWhenSent) {
+    const ConnectionId asker = Connect();
+    for (int i = 0; i < Throttle::kFreeTries; ++i) EXPECT_EQ(AskCode(asker, "1390000010" + std::to_string(i)), "sent");
+    EXPECT_EQ(AskCode(asker, "13900000200"), "获取验证码过于频繁，请30秒后再试");
+
+    int sent = Throttle::kFreeTries;
+    for (int i = 0; AskCode(Connect(), "138" + std::to_string(10'000'000 + i)) == "sent"; ++i) ++sent;
+    EXPECT_EQ(sent, 600) << "a minute's codes";
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 1'000; ++i)
+        server.OnPacket(Connect(), Message(Request::kSendSmsCode).Text("13700000000").Frame());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the console has no line for a code not sent";
+    clock.Advance(1min);
+    EXPECT_EQ(AskCode(Connect(), "13900000300"), "sent");
+}
+
+TEST_F(Guessing, TheWorkersServeTheConnectionThatHasAskedLeastAndOnlySoManyWait) {
+    // Each of 500 connections guesses at a phone of its own, once and then again.
+    std::vector<ConnectionId> guessers;
+    for (int i = 0; i < 500; ++i) guessers.push_back(Connect());
+    const auto guessAll = [&] {
+        for (const ConnectionId guesser : guessers) SendLogin(guesser, "137" + std::to_string(guesser), "guess");
+    };
+    guessAll();
+    server.FinishWork();
+    guessAll();
+    const auto busy = [this] {
+        return std::ranges::count_if(Wire().Sent(Reply::kLoginResult), [](const Logged& sent) {
+            kfBnetPacket body = sent.Open();
+            body.ReadInt();
+            return body.ReadString() == "服务器繁忙，请5秒后再试";
+        });
+    };
+    const auto refusedAtOnce = busy();
+    EXPECT_GT(refusedAtOnce, 900) << "only so many wait, and the others are told at once";
+
+    Wire().ClearLog();
+    const ConnectionId honest = Connect();
+    SendLogin(honest, kSamplePhone, kSamplePassword);
+    server.FinishWork();
+    std::vector<ConnectionId> hashed;
+    for (const Logged& sent : Wire().Sent(Reply::kLoginResult)) {
+        kfBnetPacket body = sent.Open();
+        body.ReadInt();
+        if (body.ReadString() != "服务器繁忙，请5秒后再试") hashed.push_back(sent.connection);
+    }
+    ASSERT_THAT(hashed, testing::Contains(honest));
+    EXPECT_LE(std::ranges::find(hashed, honest) - hashed.begin(), 2) << "after at most the two that were running";
+    EXPECT_EQ(busy(), 1) << "the guess of a connection that had asked more made room";
+    EXPECT_EQ(LastLoginAnswer(honest), "登录成功");
 }
 
 TEST(StoredHash, IsTakenOnlyWithRoundsNearThoseOfTheStandIn) {

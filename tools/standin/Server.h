@@ -13,6 +13,7 @@
 // passwords leaves it, for the server's own worker threads (`Workers`), which get copies of a password and a hash and
 // give back a result. Until then the request waits, with its connection's later requests behind it, while the loop
 // serves every other connection; the tick after the work is done answers it, through the one record as any request.
+// The waiting work of all connections is bounded, and the connection that has asked the least goes first.
 // A scenario calls `FinishWork` where it steps the clock, so that no answer depends on how fast the workers were.
 #pragma once
 
@@ -28,6 +29,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -138,6 +140,14 @@ private:
     static constexpr int kFailure = 1;
     static constexpr std::string_view kUploadPath = "/upload";
     static constexpr std::string_view kPaymentPath = "/pay/";
+    /// Of the codes, the accounts and the hashes that peers may ask for. All connections together may have so many new
+    /// accounts and codes a minute (a thousand guests a minute is more than any test or benchmark makes), each
+    /// connection some of them (`Throttle`), each phone one code a minute, and the workers so many errands waiting.
+    static constexpr std::size_t kMostNewAccountsAMinute = 1'000;
+    static constexpr std::size_t kMostCodesAMinute = 600;
+    static constexpr std::chrono::seconds kCodeEvery{60};
+    static constexpr int kMostWrongCodes = 5;
+    static constexpr std::size_t kMostWaitingWork = 16;
 
     /// A request being answered. `account` is null only for those that need no login.
     struct Call {
@@ -212,17 +222,27 @@ private:
     /// A new hash of the password; an empty one when it could not be made.
     std::optional<std::string> MakeHash(const Call& call, const std::string& password);
     void AnswerFinishedWork();
-    /// The seconds that a guess by this connection or at this phone must wait; 0 when it may be tried.
+    /// Hands the waiting work to the workers, the least asking connection's first, while a worker is free.
+    void StartWaitingWork();
+    /// What the request at hand is told when the workers have too much to do already.
+    Message Busy() const;
+    /// "尝试次数过多" and the like, with how long to wait.
+    static std::string AfterWait(std::string_view what, std::int64_t seconds);
+    /// The seconds that a password guess by this connection or at this phone must wait; 0 when it may be tried.
     std::int64_t GuessWait(ConnectionId connection, const std::string& phone) const;
     void NoteWrongGuess(ConnectionId connection, const std::string& phone);
-    /// After the phone's right password: its owner tries afresh.
+    /// After the phone's right password, or a reset with its code: its owner tries afresh.
     void ForgetWrongGuesses(const std::string& phone);
-    std::int64_t RegistrationWait(ConnectionId connection) const;
-    void NoteRegistration(ConnectionId connection);
+    /// The seconds before the connection may have another new account; 0 when it may now.
+    std::int64_t NewAccountWait(ConnectionId connection) const;
+    void NoteNewAccount(ConnectionId connection);
     void TickThrottles();
     void OnSendSmsCode(const Call& call);
-    /// Whether the code is the one last sent to the phone, and still good.
-    bool IsSmsCode(const std::string& phone, const std::string& code) const;
+    /// What the form is told when the code is not the phone's or no longer good; nothing when it proves the phone. A
+    /// wrong one counts against the phone's code, which dies after `kMostWrongCodes`, and against the connection,
+    /// which then waits as for wrong passwords. A request that runs again with its work done finds good the code that
+    /// it was let through with.
+    std::optional<std::string> CodeRefusal(const Call& call, const std::string& phone, const std::string& code);
     void SpendSmsCode(const std::string& phone);
 
     // ServerLobby.cpp: what is pushed after a login, rewards, rankings and notices.
@@ -386,9 +406,12 @@ private:
     std::set<int> m_touched;  ///< The accounts that may have changed since the last commit.
     std::set<int> m_watched;  ///< Those that a scenario holds, which may change at any time.
     std::vector<int> m_undone;
+    /// The code of a phone: good for ten minutes after the last text that carried it, until it is used, or until
+    /// the `kMostWrongCodes`th wrong try at it.
     struct SmsCode {
         std::string code;
         std::int64_t sentMs = 0;
+        int wrongTries = 0;
     };
     /// What the work at hand changed besides the accounts and the store's records, each thing as it was before.
     struct Work {
@@ -414,29 +437,50 @@ private:
     bool m_storeFailing = false;
     std::int64_t m_lastPlayTimeMs;
 
-    /// A connection's request whose work the workers have, and its requests that came after it.
+    /// A connection's request whose work waits for the workers or is with them, and its requests that came after it.
     struct Errand {
-        Workers::Ticket ticket = 0;
+        Workers::Ticket ticket = 0;  ///< 0 while it waits.
         std::string what;
         std::string request;
         std::deque<std::string> later;
+        Workers::Job job;  ///< Until the workers have it.
     };
     std::map<ConnectionId, Errand> m_errands;
     std::map<Workers::Ticket, ConnectionId> m_errandTickets;
-    /// While a request runs again with the result of its work.
+    /// The errands that wait for a worker, by how much their connection had asked of the workers before, then in
+    /// their order.
+    struct Waiting {
+        int asked;
+        std::uint64_t order;
+        ConnectionId connection;
+        bool operator<(const Waiting& other) const {
+            return std::tie(asked, order) < std::tie(other.asked, other.order);
+        }
+    };
+    std::set<Waiting> m_waiting;
+    std::uint64_t m_lastOrder = 0;
+    std::map<ConnectionId, int> m_asked;  ///< How much each connection asked of the workers, served or refused.
+    std::deque<ConnectionId> m_busy;      ///< Connections whose errand is to be told that the workers are busy.
+    /// While a request runs again with the result of its work, or to be told that there was no room for it.
     struct Finished {
         ConnectionId connection;
         std::string what;
         Workers::Result result;
+        bool busy = false;
     };
     std::optional<Finished> m_finished;
     /// The request at hand, which a handler may hand to the workers.
     ConnectionId m_servingConnection = kNoConnection;
     std::string_view m_servingFrame;
-    /// Wrong passwords and codes by phone ("p" and the number) and by connection ("c" and its id).
+    /// Wrong passwords by phone ("p" and the number) and by connection ("c" and its id).
     Throttle m_guesses;
-    /// Registrations by connection.
-    Throttle m_registrations;
+    /// Wrong codes by connection, apart from its wrong passwords, which never hold up a reset.
+    Throttle m_codeGuesses;
+    /// New accounts and codes asked for, by connection, and by all connections together.
+    Throttle m_newAccounts;
+    Allowance m_newAccountsInAll{kMostNewAccountsAMinute, std::chrono::minutes(1)};
+    Throttle m_codeRequests;
+    Allowance m_codesInAll{kMostCodesAMinute, std::chrono::minutes(1)};
     std::int64_t m_lastPruneMs;
     std::map<std::string, SmsCode> m_smsCodes;  ///< By phone.
     /// What a phone that nobody has is checked against, so that it takes as long as one that somebody has.

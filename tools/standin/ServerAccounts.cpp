@@ -39,13 +39,9 @@ Message Status(Reply reply, int status, std::string_view text) {
     return Message(reply).Int(status).Text(text);
 }
 
-/// The refusal of a guess that must wait, which the client shows as it is.
-std::string TooManyTries(std::int64_t seconds) {
-    constexpr std::int64_t kMinute = 60;
-    const std::string wait =
-        seconds < kMinute ? std::to_string(seconds) + "秒" : std::to_string((seconds + kMinute - 1) / kMinute) + "分钟";
-    return "尝试次数过多，请" + wait + "后再试";
-}
+constexpr std::string_view kWrongCode = "验证码错误";
+constexpr std::string_view kTooManyTries = "尝试次数过多";
+constexpr std::string_view kTooManyAccounts = "新建账号过于频繁";
 
 Message AccountData(const Account& who) {
     Message message(Reply::kAccountData);
@@ -155,6 +151,10 @@ void Server::OnGuestLogin(const Call& call) {
     // the lobby while the table showed it as it is; such a guest gets a name of their own, the same on every screen.
     Account* account = FindAccountBy(&Account::deviceId, deviceId);
     if (!account) {
+        if (const std::int64_t wait = NewAccountWait(call.connection); wait > 0) {
+            return Answer(call, Status(Reply::kLoginResult, kFailure, AfterWait(kTooManyAccounts, wait)));
+        }
+        NoteNewAccount(call.connection);
         account = &NewAccount();
         account->deviceId = deviceId;
         if (!nickname.empty() && !FindAccountBy(&Account::deviceName, nickname)) account->nickname = nickname;
@@ -173,6 +173,10 @@ void Server::OnFacebookLogin(const Call& call) {
 
     Account* account = FindAccountBy(&Account::facebookId, facebookId);
     if (!account) {
+        if (const std::int64_t wait = NewAccountWait(call.connection); wait > 0) {
+            return Answer(call, Status(Reply::kLoginResult, kFailure, AfterWait(kTooManyAccounts, wait)));
+        }
+        NoteNewAccount(call.connection);
         account = &NewAccount();
         account->facebookId = facebookId;
         account->nickname = account->facebook = ReadText(call.body);
@@ -185,7 +189,7 @@ void Server::OnPhoneLogin(const Call& call) {
     const std::string phone = ReadText(call.body);
     const std::string password = ReadText(call.body);
     if (const std::int64_t wait = GuessWait(call.connection, phone); wait > 0) {
-        return Answer(call, Status(Reply::kLoginResult, kFailure, TooManyTries(wait)));
+        return Answer(call, Status(Reply::kLoginResult, kFailure, AfterWait(kTooManyTries, wait)));
     }
     // A phone that nobody has is checked against a decoy, so that the answer takes as long as for one that somebody
     // has, and says the same.
@@ -213,7 +217,8 @@ void Server::OnBind(const Call& call) {
     AttachPhone(call, call.account);
 }
 
-/// Gives the phone number to the account, or to a new one.
+/// Gives the phone number to the account, or to a new one. Until the code proves the phone, the answer is the same
+/// whether somebody has it or not; a code that proves it and changes nothing stays good.
 void Server::AttachPhone(const Call& call, Account* account) {
     const std::string phone = ReadText(call.body);
     const std::string code = ReadText(call.body);
@@ -221,22 +226,20 @@ void Server::AttachPhone(const Call& call, Account* account) {
     const int avatarId = call.body.ReadInt();
     const int sex = call.body.ReadInt();
     const std::string password = ReadText(call.body);
-    const std::int64_t wait =
-        std::max(GuessWait(call.connection, phone), account ? 0 : RegistrationWait(call.connection));
-    if (wait > 0) return Answer(call, Status(Reply::kRegisterOrBind, kFailure, TooManyTries(wait)));
-    const auto refuse = [&] { Answer(call, Status(Reply::kRegisterOrBind, kFailure, "验证码错误或手机号已被注册")); };
-    if (phone.empty() || password.empty() || FindAccountBy(&Account::phone, phone)) return refuse();
-    if (!IsSmsCode(phone, code)) {
-        NoteWrongGuess(call.connection, phone);
-        return refuse();
+    const auto refuse = [&](std::string_view why) { Answer(call, Status(Reply::kRegisterOrBind, kFailure, why)); };
+    if (const std::int64_t wait = account ? 0 : NewAccountWait(call.connection); wait > 0) {
+        return refuse(AfterWait(kTooManyAccounts, wait));
     }
+    if (phone.empty() || password.empty()) return refuse(kWrongCode);
+    if (const std::optional<std::string> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
+    if (FindAccountBy(&Account::phone, phone)) return refuse("该手机号已被注册");
     const std::optional<std::string> hash = MakeHash(call, password);
     if (!hash) return;
-    if (hash->empty()) return refuse();
+    if (hash->empty()) return refuse(kWrongCode);
 
     SpendSmsCode(phone);
     if (!account) {
-        NoteRegistration(call.connection);
+        NoteNewAccount(call.connection);
         account = &NewAccount();
         if (!nickname.empty()) account->nickname = nickname;
         account->avatarId = avatarId;
@@ -249,22 +252,20 @@ void Server::AttachPhone(const Call& call, Account* account) {
     OnPersonalInfo({call.connection, call.body, account});
 }
 
+/// A code sent to the phone proves the phone: the password guesses made at it do not hold up its owner's reset, and
+/// until the code is right, the answer is the same whether somebody has the phone or not.
 void Server::OnResetPassword(const Call& call) {
     const std::string phone = ReadText(call.body);
     const std::string code = ReadText(call.body);
     const std::string password = ReadText(call.body);
-    if (const std::int64_t wait = GuessWait(call.connection, phone); wait > 0) {
-        return Answer(call, Status(Reply::kResetPassword, kFailure, TooManyTries(wait)));
-    }
+    const auto refuse = [&](std::string_view why) { Answer(call, Status(Reply::kResetPassword, kFailure, why)); };
+    if (phone.empty() || password.empty()) return refuse(kWrongCode);
+    if (const std::optional<std::string> refusal = CodeRefusal(call, phone, code)) return refuse(*refusal);
     Account* account = FindAccountBy(&Account::phone, phone);
-    if (!account) return Answer(call, Status(Reply::kResetPassword, kFailure, "该手机号尚未注册"));
-    if (password.empty() || !IsSmsCode(phone, code)) {
-        NoteWrongGuess(call.connection, phone);
-        return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
-    }
+    if (!account) return refuse("该手机号尚未注册");
     const std::optional<std::string> hash = MakeHash(call, password);
     if (!hash) return;
-    if (hash->empty()) return Answer(call, Status(Reply::kResetPassword, kFailure, "验证码错误"));
+    if (hash->empty()) return refuse(kWrongCode);
     SpendSmsCode(phone);
     ForgetWrongGuesses(phone);
     account->passwordHash = *hash;

@@ -4,6 +4,11 @@
 // given the work, and the request waits with the connection's later ones behind it, while the loop serves every other
 // connection. Once the work is done, `Tick` runs the request again, as a request of its own that goes through the one
 // record, and this time the handler finds the result and answers; then come the ones that waited behind it.
+//
+// The workers are shared among connections, not among requests: of the errands that wait, the one whose connection has
+// asked the least of them so far goes first, so that a player who logs in once is not kept behind a thousand
+// connections that guess. Only `kMostWaitingWork` errands wait in all; when one more comes, the errand of the
+// connection that has asked the most is told that the server is busy, or the newcomer is, if it has asked as much.
 #include <algorithm>
 #include <iostream>
 
@@ -19,6 +24,10 @@ namespace {
 constexpr std::size_t kMostWaiting = 64;
 constexpr std::int64_t kPruneEveryMs = 60'000;
 constexpr std::int64_t kSmsCodeLastsMs = 10 * 60'000;
+
+constexpr std::int64_t Ms(std::chrono::seconds duration) {
+    return std::chrono::milliseconds(duration).count();
+}
 
 std::string ConnectionKey(ConnectionId connection) {
     return "c" + std::to_string(connection);
@@ -89,27 +98,74 @@ void Server::ServeInTurn(ConnectionId connection, std::deque<std::string> reques
 void Server::DropErrand(ConnectionId connection) {
     const auto errand = m_errands.find(connection);
     if (errand == m_errands.end()) return;
-    m_workers.Cancel(errand->second.ticket);
-    m_errandTickets.erase(errand->second.ticket);
+    if (errand->second.ticket != 0) {
+        m_workers.Cancel(errand->second.ticket);
+        m_errandTickets.erase(errand->second.ticket);
+    }
+    std::erase_if(m_waiting, [connection](const Waiting& waiting) { return waiting.connection == connection; });
+    std::erase(m_busy, connection);
     m_errands.erase(errand);
 }
 
 void Server::ForgetConnection(ConnectionId connection) {
     DropErrand(connection);
+    m_asked.erase(connection);
     m_guesses.Forget(ConnectionKey(connection));
-    m_registrations.Forget(ConnectionKey(connection));
+    m_newAccounts.Forget(ConnectionKey(connection));
+    m_codeRequests.Forget(ConnectionKey(connection));
+    m_codeGuesses.Forget(ConnectionKey(connection));
 }
 
 std::optional<Workers::Result> Server::OffTheLoop(const Call& call, std::string what, Workers::Job job) {
     if (m_finished && m_finished->connection == call.connection && m_finished->what == what) {
-        Workers::Result result = std::move(m_finished->result);
+        const Finished finished = std::move(*m_finished);
         m_finished.reset();
-        return result;
+        if (!finished.busy) return finished.result;
+        Answer(call, Busy());
+        return std::nullopt;
     }
-    const Workers::Ticket ticket = m_workers.Post(std::move(job));
-    m_errandTickets.emplace(ticket, call.connection);
-    m_errands.insert_or_assign(call.connection, Errand{ticket, std::move(what), std::string(m_servingFrame), {}});
+    const int asked = m_asked[call.connection]++;
+    if (m_waiting.size() >= kMostWaitingWork) {
+        const Waiting most = *m_waiting.rbegin();
+        if (most.asked <= asked) {
+            Answer(call, Busy());
+            return std::nullopt;
+        }
+        // Told so with the next tick, in its turn among its connection's requests.
+        m_waiting.erase(most);
+        m_busy.push_back(most.connection);
+    }
+    m_waiting.insert({asked, ++m_lastOrder, call.connection});
+    m_errands.insert_or_assign(call.connection,
+                               Errand{0, std::move(what), std::string(m_servingFrame), {}, std::move(job)});
+    StartWaitingWork();
     return std::nullopt;
+}
+
+void Server::StartWaitingWork() {
+    while (!m_waiting.empty() && m_errandTickets.size() < std::max(m_options.workers, 1U)) {
+        const ConnectionId connection = m_waiting.begin()->connection;
+        m_waiting.erase(m_waiting.begin());
+        Errand& errand = m_errands.at(connection);
+        errand.ticket = m_workers.Post(std::exchange(errand.job, {}));
+        m_errandTickets.emplace(errand.ticket, connection);
+    }
+}
+
+Message Server::Busy() const {
+    constexpr std::int64_t kBusySeconds = 5;
+    const auto request = static_cast<Request>(OpenFrame(m_servingFrame).GetCmdType());
+    const Reply reply = request == Request::kPhoneLogin      ? Reply::kLoginResult
+                        : request == Request::kResetPassword ? Reply::kResetPassword
+                                                             : Reply::kRegisterOrBind;
+    return Message(reply).Int(kFailure).Text(AfterWait("服务器繁忙", kBusySeconds));
+}
+
+std::string Server::AfterWait(std::string_view what, std::int64_t seconds) {
+    constexpr std::int64_t kMinute = 60;
+    const std::string wait =
+        seconds < kMinute ? std::to_string(seconds) + "秒" : std::to_string((seconds + kMinute - 1) / kMinute) + "分钟";
+    return std::string(what) + "，请" + wait + "后再试";
 }
 
 std::optional<bool> Server::CheckPassword(const Call& call, const std::string& hash, const std::string& password) {
@@ -127,23 +183,32 @@ std::optional<std::string> Server::MakeHash(const Call& call, const std::string&
 }
 
 void Server::AnswerFinishedWork() {
+    const auto answer = [this](ConnectionId connection, Workers::Result result, bool busy) {
+        auto node = m_errands.extract(connection);
+        if (node.empty() || !m_switchboard.Find(connection)) return;
+        Errand errand = std::move(node.mapped());
+        m_finished = Finished{connection, std::move(errand.what), std::move(result), busy};
+        Serve(connection, errand.request);
+        m_finished.reset();
+        ServeInTurn(connection, std::move(errand.later));
+    };
     for (auto& [ticket, result] : m_workers.TakeDone()) {
         const auto owner = m_errandTickets.find(ticket);
         if (owner == m_errandTickets.end()) continue;
         const ConnectionId connection = owner->second;
         m_errandTickets.erase(owner);
-        auto node = m_errands.extract(connection);
-        if (node.empty() || !m_switchboard.Find(connection)) continue;
-        Errand errand = std::move(node.mapped());
-        m_finished = Finished{connection, std::move(errand.what), std::move(result)};
-        Serve(connection, errand.request);
-        m_finished.reset();
-        ServeInTurn(connection, std::move(errand.later));
+        answer(connection, std::move(result), false);
     }
+    while (!m_busy.empty()) {
+        const ConnectionId connection = m_busy.front();
+        m_busy.pop_front();
+        answer(connection, std::nullopt, true);
+    }
+    StartWaitingWork();
 }
 
 void Server::FinishWork() {
-    while (!m_errandTickets.empty()) {
+    while (!m_errands.empty()) {
         m_workers.AwaitIdle();
         AnswerFinishedWork();
     }
@@ -165,12 +230,15 @@ void Server::ForgetWrongGuesses(const std::string& phone) {
     m_guesses.Forget(PhoneKey(phone));
 }
 
-std::int64_t Server::RegistrationWait(ConnectionId connection) const {
-    return m_registrations.SecondsLeft(ConnectionKey(connection), base::TickMilliseconds());
+std::int64_t Server::NewAccountWait(ConnectionId connection) const {
+    const std::int64_t now = base::TickMilliseconds();
+    return std::max(m_newAccounts.SecondsLeft(ConnectionKey(connection), now), m_newAccountsInAll.SecondsLeft(now));
 }
 
-void Server::NoteRegistration(ConnectionId connection) {
-    m_registrations.NoteTry(ConnectionKey(connection), base::TickMilliseconds());
+void Server::NoteNewAccount(ConnectionId connection) {
+    const std::int64_t now = base::TickMilliseconds();
+    m_newAccounts.NoteTry(ConnectionKey(connection), now);
+    m_newAccountsInAll.Note(now);
 }
 
 void Server::TickThrottles() {
@@ -178,16 +246,42 @@ void Server::TickThrottles() {
     if (now - m_lastPruneMs < kPruneEveryMs) return;
     m_lastPruneMs = now;
     m_guesses.Prune(now);
-    m_registrations.Prune(now);
+    m_newAccounts.Prune(now);
+    m_codeRequests.Prune(now);
+    m_codeGuesses.Prune(now);
+    // A connection that the server closed itself may never be reported gone.
+    std::erase_if(m_asked, [this](const auto& entry) { return m_switchboard.Find(entry.first) == nullptr; });
     std::erase_if(m_smsCodes, [now](const auto& entry) { return now - entry.second.sentMs >= kSmsCodeLastsMs; });
 }
 
-/// The stand-in has no gateway: it prints the message, one line, where whoever started it reads it.
+/// The stand-in has no gateway: it prints the message, one line, where whoever started it reads it. A phone has one
+/// code at a time, which a text a minute at most carries: asked for again, it sends the same code while that is good,
+/// so that nobody else's asking takes from its owner the code that they have read.
 void Server::OnSendSmsCode(const Call& call) {
     const std::string phone = call.body.ReadString();
     if (!IsPhoneNumber(phone)) return;
-    constexpr std::size_t kDigits = 6;
-    SmsCode& sent = m_smsCodes[phone] = {RandomDigits(kDigits), base::TickMilliseconds()};
+    const std::int64_t now = base::TickMilliseconds();
+    const auto refuse = [&](std::string_view what, std::int64_t seconds) {
+        Answer(call, Message(Reply::kResetPassword).Int(kFailure).Text(AfterWait(what, seconds)));
+    };
+    const auto known = m_smsCodes.find(phone);
+    if (known != m_smsCodes.end() && now - known->second.sentMs < Ms(kCodeEvery)) {
+        return refuse("验证码已发送", (known->second.sentMs + Ms(kCodeEvery) - now + 999) / 1000);
+    }
+    if (const std::int64_t wait =
+            std::max(m_codeRequests.SecondsLeft(ConnectionKey(call.connection), now), m_codesInAll.SecondsLeft(now));
+        wait > 0) {
+        return refuse("获取验证码过于频繁", wait);
+    }
+    m_codeRequests.NoteTry(ConnectionKey(call.connection), now);
+    m_codesInAll.Note(now);
+    SmsCode& sent = m_smsCodes[phone];
+    const bool good = now - sent.sentMs < kSmsCodeLastsMs && sent.wrongTries < kMostWrongCodes;
+    if (sent.code.empty() || !good) {
+        constexpr std::size_t kDigits = 6;
+        sent = {RandomDigits(kDigits), now, 0};
+    }
+    sent.sentMs = now;
     std::cerr << "landlord-standin: text message to " << phone << ": the code is " << sent.code << std::endl;
 }
 
@@ -199,10 +293,27 @@ void Server::SpendSmsCode(const std::string& phone) {
     m_smsCodes.erase(sent);
 }
 
-bool Server::IsSmsCode(const std::string& phone, const std::string& code) const {
+std::optional<std::string> Server::CodeRefusal(const Call& call, const std::string& phone, const std::string& code) {
+    const std::int64_t now = base::TickMilliseconds();
+    const std::string connection = ConnectionKey(call.connection);
     const auto sent = m_smsCodes.find(phone);
-    return sent != m_smsCodes.end() && !code.empty() && sent->second.code == code &&
-           base::TickMilliseconds() - sent->second.sentMs < kSmsCodeLastsMs;
+    if (m_finished && m_finished->connection == call.connection && sent != m_smsCodes.end() &&
+        sent->second.code == code) {
+        return std::nullopt;
+    }
+    if (const std::int64_t wait = m_codeGuesses.SecondsLeft(connection, now); wait > 0) {
+        return AfterWait("尝试次数过多", wait);
+    }
+    const auto wrong = [&] {
+        m_codeGuesses.NoteTry(connection, now);
+        return "验证码错误";
+    };
+    if (sent == m_smsCodes.end()) return wrong();
+    SmsCode& known = sent->second;
+    if (now - known.sentMs >= kSmsCodeLastsMs || known.wrongTries >= kMostWrongCodes) return "验证码已失效，请重新获取";
+    if (known.code == code) return std::nullopt;
+    ++known.wrongTries;
+    return wrong();
 }
 
 std::string Server::SmsCodeFor(const std::string& phone) const {

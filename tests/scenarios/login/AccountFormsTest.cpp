@@ -212,7 +212,7 @@ TEST_F(AccountForms, TheThreeTextsAreCheckedInOrderAndByBytes) {
         {twenty + '1', ten + '1', twenty + '1', "手机号码错误"},
         {twenty, ten + '1', twenty + '1', "验证码不正确"},
         {twenty, ten, "七个汉字太长了", "密码不能超过20个字符"},
-        {twenty, ten, twenty, "该手机号尚未注册"},  // The server's answer.
+        {twenty, ten, twenty, "验证码错误"},  // The server's answer, which tells nothing of the phone.
     };
     for (const auto& row : cases) {
         FillCodeForm(row.phone, row.code, row.password);
