@@ -4,6 +4,7 @@
 
 #include "net/Result.h"
 #include "net/http/HttpServer.h"
+#include "net/server/Client.h"
 
 namespace net {
 
@@ -26,6 +27,7 @@ int kfBnetHttpConnection::send(int code, std::string body, HttpHeaders headers) 
 }
 
 long kfBnetHttpConnection::onMessageBegin() {
+    if (Client* client = GetContext()) NoteUnfinishedInput(client);
     m_request.clear();
     return kOk;
 }
@@ -57,12 +59,14 @@ long kfBnetHttpConnection::onBody(const char* data, std::size_t length) {
 
 long kfBnetHttpConnection::onMessageComplete() {
     if (State().upgrade) return kOk;
+    if (Client* client = GetContext()) client->unfinishedSinceMs.reset();
     m_readStatus = kMessageComplete;
     m_server->onRequest(this, m_request, RequestEvent::kComplete, {});
     return kOk;
 }
 
 long kfBnetHttpConnection::onUpgrade(const char* data, std::size_t length) {
+    if (Client* client = GetContext()) client->unfinishedSinceMs.reset();
     m_readStatus = kUpgradeRequested;
     m_server->onRequest(this, m_request, RequestEvent::kUpgrade, std::string_view(data, length));
     return kOk;

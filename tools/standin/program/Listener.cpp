@@ -16,6 +16,14 @@ namespace {
 
 /// After this much silence the library sends a heartbeat, and drops a peer that does not answer it.
 constexpr int kIdleSeconds = 30;
+/// A packet comes whole within moments on loopback; one that does not is somebody holding a place.
+constexpr int kFrameTimeMs = 5'000;
+/// An upload of the largest picture takes well under a second on loopback.
+constexpr int kRequestTimeMs = 20'000;
+constexpr int kInputStallMs = 5'000;
+/// Connections that have not logged in. Past this the one heard from least recently makes room for a newcomer, so
+/// that a crowd of them can neither use up the open files nor keep a player out.
+constexpr int kMaxStrangers = 1'024;
 
 /// The library numbers its connections from 0.
 ConnectionId IdOf(const net::kfBnetHandler* handler) {
@@ -45,6 +53,10 @@ Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waki
     AddBindAddr(options.host.c_str());
     SetListenPort(options.port);
     SetMaxIdleTime(kIdleSeconds);
+    net::server.frameTimeMs = kFrameTimeMs;
+    net::server.requestTimeMs = kRequestTimeMs;
+    net::server.inputStallMs = kInputStallMs;
+    net::server.maxUntrustedClients = kMaxStrangers;
 }
 
 void Listener::Serve() {
@@ -75,7 +87,10 @@ void Listener::OnDisconnect(net::kfBnetHandler* handler) {
 }
 
 int Listener::OnProcessPacket(net::kfBnetHandler* handler, kfBnetPacket* packet) {
-    m_core.OnPacket(IdOf(handler), packet->Bytes());
+    const ConnectionId connection = IdOf(handler);
+    m_core.OnPacket(connection, packet->Bytes());
+    // A login that waits for its hash is vouched for with the connection's next packet.
+    if (const Peer* peer = m_core.Wire().Find(connection); peer && peer->userId != 0) handler->Trust();
     return 0;
 }
 
