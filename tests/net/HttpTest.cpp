@@ -113,6 +113,37 @@ TEST_F(HttpServerTest, AnswersWhatOneReadBringsAndThenCloses) {
                 StartsWith("HTTP/1.1 413 Request Entity Too Large"));
 }
 
+TEST_F(HttpServerTest, HoldsNoMoreBodiesInAllThanItsBoundAndTurnsTheNextAwayBeforeItsBody) {
+    struct Bound {
+        Bound() { kfBnetHttpConnection::ms_maxBodiesInAll = 1000; }
+        ~Bound() { kfBnetHttpConnection::ms_maxBodiesInAll = 0; }
+    } bound;
+    const std::string head = "POST /echo HTTP/1.1\r\nContent-Length: 600\r\n\r\n";
+    const std::string body(600, 'b');
+    Socket first = Socket::To(m_port);
+    first.Send(head + body.substr(0, 100));
+    Pump();
+    Socket second = Socket::To(m_port);
+    second.Send(head);
+    Socket chunked = Socket::To(m_port);
+    chunked.Send("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1f4\r\n" + std::string(500, 'c'));
+    Advance(100ms);
+    EXPECT_TRUE(second.Ended());
+    EXPECT_THAT(second.Received(), StartsWith("HTTP/1.1 503 Service Unavailable"));
+    EXPECT_TRUE(chunked.Ended());
+    EXPECT_THAT(chunked.Received(), StartsWith("HTTP/1.1 503 Service Unavailable")) << "it grew past the bound";
+    EXPECT_EQ(kfBnetHttpConnection::BodiesHeld(), 600u);
+
+    first.Send(body.substr(100));
+    Advance(100ms);
+    EXPECT_THAT(first.Received(), testing::EndsWith(body));
+    EXPECT_EQ(kfBnetHttpConnection::BodiesHeld(), 0u);
+    Socket third = Socket::To(m_port);
+    third.Send(head + body);
+    Advance(100ms);
+    EXPECT_THAT(third.Received(), StartsWith("HTTP/1.1 200 OK"));
+}
+
 TEST_F(HttpServerTest, AHeadMayComeInPiecesAndIsRefusedOnlyWhenTooLong) {
     const auto exchangeInPieces = [&](const std::string& bytes, std::size_t piece) {
         Socket peer = Socket::To(m_port);

@@ -70,6 +70,15 @@ struct HttpResponse {
     std::string body;
 };
 
+/// What the first part of a request's body shows.
+struct UploadVerdict {
+    /// The answer that ends the request at once.
+    std::optional<HttpResponse> refusal;
+    /// The fields that name its sender have come, and are the account's: the rest need not be looked at until it is
+    /// all there.
+    bool passed = false;
+};
+
 class Server {
 public:
     /// The transport outlives the server, and never calls back into it from `Send` or `Close`.
@@ -89,6 +98,9 @@ public:
     void Tick();
     /// Pictures, the avatar upload and the payment page. `target` is the request's path; `body` is a POST's.
     HttpResponse ServeHttp(std::string_view target, std::string_view body = {});
+    /// Looks at the body of a request as it comes, so that an upload that is not its account's is refused as soon as
+    /// the fields that name the account and its session have come, before the picture.
+    UploadVerdict ScreenUpload(std::string_view path, std::string_view bodySoFar) const;
 
     // What a scenario may do.
 
@@ -341,6 +353,8 @@ private:
     HttpResponse ServePicture(const std::string& name) const;
     HttpResponse ServeAvatar(const std::string& path) const;
     HttpResponse ServeUpload(std::string_view form);
+    /// The account whose id and session the form's fields give; null when they name none.
+    const Account* Uploader(std::string_view userId, std::string_view session) const;
     HttpResponse ServePayment(const std::string& path, bool traditional);
 
     Options m_options;

@@ -14,6 +14,8 @@ constexpr std::string_view kPicturePath = "/pictures/";
 constexpr std::string_view kAvatarPath = "/avatars/";
 /// As much as the web side of the program takes of a request: a phone's photo as it was taken.
 constexpr std::size_t kLargestPicture = 10 << 20;
+/// The client's form names its account and session in its first few hundred bytes, before the picture.
+constexpr std::size_t kFieldsWithin = 4096;
 
 const HttpResponse kNotFound{404, "text/plain", "not found\n"};
 
@@ -44,8 +46,8 @@ std::string InScript(const Page& page, bool traditional) {
     return std::string(traditional ? page.traditional : page.simplified);
 }
 
-/// The content of the first part of a multipart form whose headers hold `marker`; empty when there is none.
-std::string_view FormPart(std::string_view form, std::string_view marker) {
+/// The content of the first whole part of a multipart form whose headers hold `marker`; none when there is none.
+std::optional<std::string_view> WholePart(std::string_view form, std::string_view marker) {
     constexpr std::string_view kBlankLine = "\r\n\r\n";
     const std::string delimiter = "\r\n" + std::string(form.substr(0, form.find("\r\n")));
     for (std::size_t start = 0; start < form.size();) {
@@ -58,7 +60,21 @@ std::string_view FormPart(std::string_view form, std::string_view marker) {
         }
         start = end;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string_view FormPart(std::string_view form, std::string_view marker) {
+    return WholePart(form, marker).value_or(std::string_view());
+}
+
+HttpResponse UploadAnswer(const Json::Value& answer) {
+    return {200, "application/json", ToText(answer)};
+}
+
+HttpResponse UploadRefused(int failure) {
+    Json::Value refusal;
+    refusal["ret"] = failure;
+    return UploadAnswer(refusal);
 }
 
 }  // namespace
@@ -84,10 +100,8 @@ HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path, traditional);
     if (!Conclude()) {
         // An order that cannot be kept as paid waits to be paid again.
-        Json::Value refusal;
-        refusal["ret"] = kFailure;
         response = path == kUploadPath
-                       ? HttpResponse{200, "application/json", ToText(refusal)}
+                       ? UploadRefused(kFailure)
                        : HttpResponse{503, "text/html; charset=utf-8", InScript(kUnpaidPage, traditional)};
     }
     m_switchboard.Flush();
@@ -121,14 +135,11 @@ HttpResponse Server::ServeUpload(std::string_view form) {
     const std::string_view picture = FormPart(form, "filename=");
     const bool signedRight =
         FormPart(form, "name=\"md5\"") == net::StringUtil::md5FromPHP32Bit(userId + m_options.uploadSalt);
-    int id = 0;
-    const auto [end, error] = std::from_chars(userId.data(), userId.data() + userId.size(), id);
-    const Account* owner = error == std::errc() && end == userId.data() + userId.size() ? ViewAccount(id) : nullptr;
-    const bool ownSession = owner && !owner->session.empty() && session == owner->session;
+    const Account* owner = Uploader(userId, session);
+    const int id = owner ? owner->id : 0;
 
     Json::Value answer;
-    answer["ret"] =
-        signedRight && ownSession && !picture.empty() && picture.size() <= kLargestPicture ? kSuccess : kFailure;
+    answer["ret"] = signedRight && owner && !picture.empty() && picture.size() <= kLargestPicture ? kSuccess : kFailure;
     if (answer["ret"] == kSuccess) {
         // The client caches pictures by file name, so each upload gets a new one.
         const std::string path = Store::AvatarPath(id, ++m_lastSerial);
@@ -136,7 +147,27 @@ HttpResponse Server::ServeUpload(std::string_view form) {
         m_unsaved.avatars[path] = picture;
         answer["data"] = Url(path);
     }
-    return {200, "application/json", ToText(answer)};
+    return UploadAnswer(answer);
+}
+
+const Account* Server::Uploader(std::string_view userId, std::string_view session) const {
+    int id = 0;
+    const auto [end, error] = std::from_chars(userId.data(), userId.data() + userId.size(), id);
+    const Account* owner = error == std::errc() && end == userId.data() + userId.size() ? ViewAccount(id) : nullptr;
+    return owner && !owner->session.empty() && session == owner->session ? owner : nullptr;
+}
+
+UploadVerdict Server::ScreenUpload(std::string_view path, std::string_view bodySoFar) const {
+    if (path != kUploadPath) return {};
+    const std::string_view fields = bodySoFar.substr(0, kFieldsWithin);
+    const auto userId = WholePart(fields, "name=\"uid\"");
+    const auto session = WholePart(fields, "name=\"session\"");
+    if (userId && session) {
+        if (Uploader(*userId, *session)) return {.passed = true};
+        return {.refusal = UploadRefused(kFailure)};
+    }
+    if (bodySoFar.size() >= kFieldsWithin) return {.refusal = UploadRefused(kFailure)};
+    return {};
 }
 
 /// Opening an order's page pays for it.

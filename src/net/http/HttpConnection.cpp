@@ -13,6 +13,10 @@ kfBnetHttpConnection::kfBnetHttpConnection(kfBnetHttpServer* server)
     m_closeTimer.SetCallback(this, kCloseTimerId);
 }
 
+kfBnetHttpConnection::~kfBnetHttpConnection() {
+    ReleaseCharge();
+}
+
 int kfBnetHttpConnection::send(std::string_view text) {
     return Send(text.data(), text.size());
 }
@@ -29,6 +33,8 @@ int kfBnetHttpConnection::send(int code, std::string body, HttpHeaders headers) 
 long kfBnetHttpConnection::onMessageBegin() {
     if (Client* client = GetContext()) NoteUnfinishedInput(client);
     m_request.clear();
+    ReleaseCharge();
+    m_answered = false;
     return kOk;
 }
 
@@ -48,12 +54,26 @@ long kfBnetHttpConnection::onHeadersComplete() {
     m_request.minorVersion = State().http_minor;
     m_request.method = State().method;
     m_request.parseUrl();
+    // A declared body is held in one piece from the start, and counted whole, so that the bound is known to hold
+    // before its first byte.
+    const std::uint64_t declared = State().content_length;
+    if (ms_maxBodiesInAll == 0 || declared > ms_maxBodySize) return kOk;
+    if (!Charge(declared)) return RefuseWith(kHttpServiceUnavailable, "busy, try again later\n");
+    m_request.body.reserve(declared);
     return kOk;
 }
 
 long kfBnetHttpConnection::onBody(const char* data, std::size_t length) {
-    if (m_request.body.size() + length > ms_maxBodySize) return RefuseAsTooLarge();
+    const std::size_t size = m_request.body.size() + length;
+    if (size > ms_maxBodySize) return RefuseAsTooLarge();
+    if (size > m_charged && !Charge(size - m_charged)) {
+        return RefuseWith(kHttpServiceUnavailable, "busy, try again later\n");
+    }
     m_request.body.append(data, length);
+    if (m_server->onBody(this, m_request) != kOk) {
+        m_answered = true;
+        return kFailed;
+    }
     return kOk;
 }
 
@@ -73,8 +93,26 @@ long kfBnetHttpConnection::onUpgrade(const char* data, std::size_t length) {
 }
 
 long kfBnetHttpConnection::onError(const kfBnetHttpError& error) {
+    if (m_answered) return kOk;
     m_server->onRequest(this, m_request, RequestEvent::kError, error);
     return kOk;
+}
+
+bool kfBnetHttpConnection::Charge(std::size_t bytes) {
+    if (ms_maxBodiesInAll != 0 && ms_bodiesHeld + bytes > ms_maxBodiesInAll) return false;
+    ms_bodiesHeld += bytes;
+    m_charged += bytes;
+    return true;
+}
+
+void kfBnetHttpConnection::ReleaseCharge() {
+    ms_bodiesHeld -= std::exchange(m_charged, 0);
+}
+
+long kfBnetHttpConnection::RefuseWith(int code, std::string body) {
+    send(code, std::move(body));
+    m_answered = true;
+    return kFailed;
 }
 
 long kfBnetHttpConnection::RefuseAsTooLarge() {

@@ -20,8 +20,14 @@ public:
 
     static inline std::size_t ms_maxHeaderSize = 80 * 1024;
     static inline std::size_t ms_maxBodySize = 10 * 1024 * 1024;
+    /// The most bytes of bodies that all connections together may hold; 0 is no bound. A request whose declared
+    /// length would pass it is answered 503 as soon as its head has come, and so is one whose body grows past it.
+    static inline std::size_t ms_maxBodiesInAll = 0;
+    /// The bytes of bodies held, or promised by their requests' heads.
+    static std::size_t BodiesHeld() { return ms_bodiesHeld; }
 
     explicit kfBnetHttpConnection(kfBnetHttpServer* server);
+    ~kfBnetHttpConnection() override;
 
     const kfBnetHttpRequest& GetRequest() const { return m_request; }
     ReadStatus GetReadStatus() const { return m_readStatus; }
@@ -49,6 +55,15 @@ protected:
 
 private:
     long RefuseAsTooLarge();
+    /// Counts the bytes against the bound on bodies; false, with nothing counted, when they would pass it.
+    bool Charge(std::size_t bytes);
+    void ReleaseCharge();
+    /// Ends the request with an answer of its own, in place of the parser's.
+    long RefuseWith(int code, std::string body);
+
+    static inline std::size_t ms_bodiesHeld = 0;
+    std::size_t m_charged = 0;
+    bool m_answered = false;
 
     kfBnetHttpRequest m_request;
     kfBnetHttpServer* m_server;

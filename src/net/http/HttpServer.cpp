@@ -72,6 +72,10 @@ int kfBnetHttpServer::PraserData(kfBnetWsConnection* connection) {
     return result;
 }
 
+int kfBnetHttpServer::onBody(kfBnetHttpConnection* connection, const kfBnetHttpRequest& request) {
+    return m_httpRoutes.contains(request.path) ? kOk : m_tcpServer->OnRequestBody(connection, &request);
+}
+
 void kfBnetHttpServer::onRequest(kfBnetHttpConnection* connection, const kfBnetHttpRequest& request, RequestEvent event,
                                  const RequestData& data) {
     switch (event) {

@@ -24,6 +24,8 @@ constexpr int kInputStallMs = 5'000;
 /// Connections that have not logged in. Past this the one heard from least recently makes room for a newcomer, so
 /// that a crowd of them can neither use up the open files nor keep a player out.
 constexpr int kMaxStrangers = 1'024;
+/// Room for three uploads of the largest picture at once; a fourth is told to try again later.
+constexpr std::size_t kBodiesInAll = std::size_t{32} << 20;
 
 /// The library numbers its connections from 0.
 ConnectionId IdOf(const net::kfBnetHandler* handler) {
@@ -57,6 +59,7 @@ Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waki
     net::server.requestTimeMs = kRequestTimeMs;
     net::server.inputStallMs = kInputStallMs;
     net::server.maxUntrustedClients = kMaxStrangers;
+    net::kfBnetHttpConnection::ms_maxBodiesInAll = kBodiesInAll;
 }
 
 void Listener::Serve() {
@@ -99,6 +102,19 @@ int Listener::OnProcessPacket(net::kfBnetHttpConnection* connection, const net::
     const std::string target = request->query.empty() ? request->path : request->path + "?" + request->query;
     HttpResponse response = m_core.ServeHttp(target, request->body);
     connection->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
+    return 0;
+}
+
+int Listener::OnRequestBody(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) {
+    // Marked once its sender has been seen to be the account's, so that the rest of the body is not looked at.
+    if (connection->GetUserData()) return 0;
+    const UploadVerdict verdict = m_core.ScreenUpload(request->path, request->body);
+    if (verdict.refusal) {
+        connection->send(verdict.refusal->status, std::move(verdict.refusal->body),
+                         {{"Content-Type", verdict.refusal->contentType}});
+        return -1;
+    }
+    if (verdict.passed) connection->SetUserData(this);
     return 0;
 }
 

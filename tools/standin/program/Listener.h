@@ -32,6 +32,7 @@ public:
     void OnDisconnect(net::kfBnetHandler* handler) override;
     int OnProcessPacket(net::kfBnetHandler* handler, kfBnetPacket* packet) override;
     int OnProcessPacket(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) override;
+    int OnRequestBody(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) override;
 
 private:
     void Send(ConnectionId connection, std::string_view frame) override;
