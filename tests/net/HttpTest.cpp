@@ -144,6 +144,37 @@ TEST_F(HttpServerTest, HoldsNoMoreBodiesInAllThanItsBoundAndTurnsTheNextAwayBefo
     EXPECT_THAT(third.Received(), StartsWith("HTTP/1.1 200 OK"));
 }
 
+TEST_F(HttpServerTest, AnAnswerThatIsPutOffKeepsTheConnectionUntilItIsSent) {
+    kfBnetHttpConnection* waiting = nullptr;
+    std::string body;
+    m_server.GetHttpServer()->setHttpCallback("/later", [&](kfBnetHttpConnection* connection, auto*) {
+        body = connection->TakeBody();
+        connection->DeferAnswer();
+        waiting = connection;
+    });
+    Socket peer = Socket::To(m_port);
+    peer.Send("POST /later HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc");
+    Advance(1s);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(body, "abc");
+    EXPECT_FALSE(peer.Ended());
+    peer.Send("GET /later HTTP/1.1\r\n\r\n");
+    Advance(100ms);
+    EXPECT_FALSE(peer.Ended()) << "what comes while it waits is not read";
+    waiting->send(kHttpOk, "done");
+    waiting->CloseSocket();
+    Advance(100ms);
+    EXPECT_TRUE(peer.Ended());
+    EXPECT_EQ(peer.Received(), "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ndone");
+
+    // A request behind it in the same read speaks out of turn, and closes the connection.
+    Socket pipelining = Socket::To(m_port);
+    pipelining.Send("GET /later HTTP/1.1\r\n\r\nGET /later HTTP/1.1\r\n\r\n");
+    Advance(100ms);
+    EXPECT_TRUE(pipelining.Ended());
+    EXPECT_EQ(pipelining.Received(), "");
+}
+
 TEST_F(HttpServerTest, AHeadMayComeInPiecesAndIsRefusedOnlyWhenTooLong) {
     const auto exchangeInPieces = [&](const std::string& bytes, std::size_t piece) {
         Socket peer = Socket::To(m_port);

@@ -29,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "standin/Lobby.h"
@@ -101,6 +103,14 @@ public:
     /// Looks at the body of a request as it comes, so that an upload that is not its account's is refused as soon as
     /// the fields that name the account and its session have come, before the picture.
     UploadVerdict ScreenUpload(std::string_view path, std::string_view bodySoFar) const;
+    /// The avatar upload, as `ServeHttp` serves it but with its slow part off the loop: the answer at once when the
+    /// form's fields refuse it, or else a ticket, whose answer a later `Tick` leaves for `TakeUploadAnswers` once a
+    /// worker has found the picture and written it.
+    using UploadTicket = std::uint64_t;
+    std::variant<HttpResponse, UploadTicket> PostUpload(std::string form);
+    std::vector<std::pair<UploadTicket, HttpResponse>> TakeUploadAnswers() {
+        return std::exchange(m_uploadAnswers, {});
+    }
 
     // What a scenario may do.
 
@@ -352,7 +362,16 @@ private:
     std::string PictureUrl(const std::string& picture) const;
     HttpResponse ServePicture(const std::string& name) const;
     HttpResponse ServeAvatar(const std::string& path) const;
-    HttpResponse ServeUpload(std::string_view form);
+    /// An upload that its fields let through: whose it is, and where its picture is to be kept.
+    using Upload = Store::Upload;
+    std::optional<Upload> AdmitUpload(std::string_view form);
+    /// Finds the form's picture and keeps it; gives back an empty text when there is none fit to keep.
+    static Workers::Job KeepPicture(std::shared_ptr<const std::string> form, Upload upload,
+                                    std::shared_ptr<Store> store);
+    /// The answer, with the job's result.
+    HttpResponse ConcludeUpload(const Upload& upload, const Workers::Result& kept) const;
+    /// Whether the ticket was an upload's; it is then answered.
+    bool FinishUpload(Workers::Ticket ticket, const Workers::Result& result);
     /// The account whose id and session the form's fields give; null when they name none.
     const Account* Uploader(std::string_view userId, std::string_view session) const;
     HttpResponse ServePayment(const std::string& path, bool traditional);
@@ -379,6 +398,8 @@ private:
     std::size_t m_noticesSent = 0;
 
     std::map<std::string, WebOrder> m_webOrders;  ///< Unpaid, by path.
+    std::map<Workers::Ticket, Upload> m_uploads;  ///< Whose pictures the workers are keeping.
+    std::vector<std::pair<UploadTicket, HttpResponse>> m_uploadAnswers;
 
     std::shared_ptr<Store> m_store;
     std::map<int, Account> m_saved;  ///< The accounts as the store has them.

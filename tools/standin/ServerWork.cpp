@@ -128,6 +128,7 @@ std::optional<std::string> Server::MakeHash(const Call& call, const std::string&
 
 void Server::AnswerFinishedWork() {
     for (auto& [ticket, result] : m_workers.TakeDone()) {
+        if (FinishUpload(ticket, result)) continue;
         const auto owner = m_errandTickets.find(ticket);
         if (owner == m_errandTickets.end()) continue;
         const ConnectionId connection = owner->second;
@@ -143,7 +144,7 @@ void Server::AnswerFinishedWork() {
 }
 
 void Server::FinishWork() {
-    while (!m_errandTickets.empty()) {
+    while (!m_errandTickets.empty() || !m_uploads.empty()) {
         m_workers.AwaitIdle();
         AnswerFinishedWork();
     }

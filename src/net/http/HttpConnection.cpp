@@ -31,6 +31,11 @@ int kfBnetHttpConnection::send(int code, std::string body, HttpHeaders headers) 
 }
 
 long kfBnetHttpConnection::onMessageBegin() {
+    // One request for each connection, and none while its answer is still to come.
+    if (m_deferred) {
+        m_answered = true;
+        return kFailed;
+    }
     if (Client* client = GetContext()) NoteUnfinishedInput(client);
     m_request.clear();
     ReleaseCharge();

@@ -39,6 +39,13 @@ public:
     int send(int code, std::string body = {}, HttpHeaders headers = {});
     /// Closes the connection after a delay, which must be positive.
     void shutDown(int milliseconds) { m_closeTimer.Start(milliseconds); }
+    /// Keeps the connection open after its request has been handled, for an answer that comes later; whoever sends
+    /// it then closes the connection.
+    void DeferAnswer() { m_deferred = true; }
+    bool IsAnswerDeferred() const { return m_deferred; }
+    /// Hands the whole body over, leaving the request without one. It still counts against the bound on bodies
+    /// until the connection goes.
+    std::string TakeBody() { return std::move(m_request.body); }
 
     long onMessageBegin() override;
     long onUrl(const char* data, std::size_t length) override;
@@ -64,6 +71,7 @@ private:
     static inline std::size_t ms_bodiesHeld = 0;
     std::size_t m_charged = 0;
     bool m_answered = false;
+    bool m_deferred = false;
 
     kfBnetHttpRequest m_request;
     kfBnetHttpServer* m_server;

@@ -71,6 +71,7 @@ void Listener::Serve() {
         RunServerOnce();
         net::ShutDownIfSignalled();
         m_core.Tick();
+        AnswerUploads();
     }
 }
 
@@ -97,7 +98,38 @@ int Listener::OnProcessPacket(net::kfBnetHandler* handler, kfBnetPacket* packet)
     return 0;
 }
 
+void Listener::OnConnect(net::kfBnetHttpConnection* connection) {
+    m_webConnections[IdOf(connection)] = connection;
+}
+
+void Listener::OnDisconnect(net::kfBnetHttpConnection* connection) {
+    m_webConnections.erase(IdOf(connection));
+}
+
+void Listener::AnswerUploads() {
+    for (auto& [ticket, response] : m_core.TakeUploadAnswers()) {
+        const auto node = m_uploads.extract(ticket);
+        if (node.empty()) continue;
+        const auto found = m_webConnections.find(node.mapped());
+        if (found == m_webConnections.end()) continue;  // It went while it waited.
+        found->second->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
+        found->second->CloseSocket();
+    }
+}
+
 int Listener::OnProcessPacket(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) {
+    // An upload's picture is found and kept by a worker, and its answer waits for that.
+    if (request->path == "/upload") {
+        auto posted = m_core.PostUpload(connection->TakeBody());
+        if (const auto* ticket = std::get_if<Server::UploadTicket>(&posted)) {
+            m_uploads[*ticket] = IdOf(connection);
+            connection->DeferAnswer();
+            return 0;
+        }
+        HttpResponse& refusal = std::get<HttpResponse>(posted);
+        connection->send(refusal.status, std::move(refusal.body), {{"Content-Type", refusal.contentType}});
+        return 0;
+    }
     // With its query, which names the language of a payment page.
     const std::string target = request->query.empty() ? request->path : request->path + "?" + request->query;
     HttpResponse response = m_core.ServeHttp(target, request->body);

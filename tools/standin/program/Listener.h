@@ -33,17 +33,25 @@ public:
     int OnProcessPacket(net::kfBnetHandler* handler, kfBnetPacket* packet) override;
     int OnProcessPacket(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) override;
     int OnRequestBody(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) override;
+    void OnConnect(net::kfBnetHttpConnection* connection) override;
+    void OnDisconnect(net::kfBnetHttpConnection* connection) override;
 
 private:
     void Send(ConnectionId connection, std::string_view frame) override;
     void Close(ConnectionId connection) override;
 
     static void OnWoken(net::aeEventLoop* loop, int fd, void* data, int mask);
+    /// Sends the answers of the uploads whose pictures the workers have kept.
+    void AnswerUploads();
 
     /// Written by the workers, read by the loop.
     int m_wakeFd;
     Server m_core;
     std::map<ConnectionId, net::kfBnetHandler*> m_handlers;
+    /// The web's, numbered as the others are.
+    std::map<ConnectionId, net::kfBnetHttpConnection*> m_webConnections;
+    /// The connections whose uploads wait for the workers.
+    std::map<Server::UploadTicket, ConnectionId> m_uploads;
 };
 
 }  // namespace standin
