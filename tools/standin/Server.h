@@ -10,10 +10,11 @@
 //     EXPECT_EQ(server.Wire().Received(Request::kPlay).size(), 1u);
 //
 // What runs where: every call and all of the server's state belong to one thread, the loop's. Only the hashing of
-// passwords leaves it, for the server's own worker threads (`Workers`), which get copies of a password and a hash and
-// give back a result. Until then the request waits, with its connection's later requests behind it, while the loop
-// serves every other connection; the tick after the work is done answers it, through the one record as any request.
-// A scenario calls `FinishWork` where it steps the clock, so that no answer depends on how fast the workers were.
+// passwords and the writing of uploaded pictures leave it, for the server's own worker threads (`Workers`), which get
+// copies of a password and a hash, or a picture and the store, and give back a result. Until then the request waits,
+// with its connection's later requests behind it, while the loop serves every other connection; the tick after the work
+// is done answers it, through the one record as any request. A scenario calls `FinishWork` where it steps the clock, so
+// that no answer depends on how fast the workers were.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // The stand-in's worker threads, which do what is too slow for its one loop: a password's hash, an uploaded picture's
-// write. The loop hands each job over with copies of all that it needs, so that a worker never sees the server, and
+// writing. The loop hands each job over with copies of all that it needs, so that a worker never sees the server, and
 // takes the results back on its own thread. The server owns one.
 #pragma once
 

@@ -3,9 +3,9 @@
 //
 // What runs where: the library's loop, on the main thread, reads and writes every socket and calls the core with each
 // packet and request, then lets it tick; all of the core's state lives on that thread. The core's workers hash
-// passwords on threads of their own, with copies of what they need, and wake the loop through an event descriptor
-// when a hash is done; the next tick answers its request. So a slow hash holds up only the connection that asked for
-// it, whose later requests wait behind it.
+// passwords and write uploaded pictures on threads of their own, with copies of what they need, and wake the loop
+// through an event descriptor when one is done; the next tick answers its request. So a slow hash holds up only the
+// connection that asked for it, whose later requests wait behind it.
 #pragma once
 
 #include <map>
