@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "net/Handler.h"
 #include "net/Log.h"
@@ -40,6 +42,10 @@ Options Waking(Options options, int fd) {
         [[maybe_unused]] const ssize_t written = write(fd, &one, sizeof one);
     };
     return options;
+}
+
+void Answer(net::kfBnetHttpConnection* connection, HttpResponse response) {
+    connection->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
 }
 
 int NewEventFd() {
@@ -112,7 +118,7 @@ void Listener::AnswerUploads() {
         if (node.empty()) continue;
         const auto found = m_webConnections.find(node.mapped());
         if (found == m_webConnections.end()) continue;  // It went while it waited.
-        found->second->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
+        Answer(found->second, std::move(response));
         found->second->CloseSocket();
     }
 }
@@ -126,24 +132,21 @@ int Listener::OnProcessPacket(net::kfBnetHttpConnection* connection, const net::
             connection->DeferAnswer();
             return 0;
         }
-        HttpResponse& refusal = std::get<HttpResponse>(posted);
-        connection->send(refusal.status, std::move(refusal.body), {{"Content-Type", refusal.contentType}});
+        Answer(connection, std::get<HttpResponse>(std::move(posted)));
         return 0;
     }
     // With its query, which names the language of a payment page.
     const std::string target = request->query.empty() ? request->path : request->path + "?" + request->query;
-    HttpResponse response = m_core.ServeHttp(target, request->body);
-    connection->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
+    Answer(connection, m_core.ServeHttp(target, request->body));
     return 0;
 }
 
 int Listener::OnRequestBody(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) {
     // Marked once its sender has been seen to be the account's, so that the rest of the body is not looked at.
     if (connection->GetUserData()) return 0;
-    const UploadVerdict verdict = m_core.ScreenUpload(request->path, request->body);
+    UploadVerdict verdict = m_core.ScreenUpload(request->path, request->body);
     if (verdict.refusal) {
-        connection->send(verdict.refusal->status, std::move(verdict.refusal->body),
-                         {{"Content-Type", verdict.refusal->contentType}});
+        Answer(connection, std::move(*verdict.refusal));
         return -1;
     }
     if (verdict.passed) connection->SetUserData(this);
