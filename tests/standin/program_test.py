@@ -103,6 +103,12 @@ def resident(pid):
         return next(int(line.split()[1]) << 10 for line in status if line.startswith("VmRSS:"))
 
 
+def sanitized(pid):
+    """Whether the address sanitizer's shadow, terabytes of address space, is mapped."""
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        return next(int(line.split()[1]) << 10 for line in status if line.startswith("VmSize:")) > 1 << 40
+
+
 def first_login(peer, device, name):
     """Makes an account, and gives its coins once the day's reward is in."""
     guest_login(peer, device, name)
@@ -219,10 +225,14 @@ class Program(unittest.TestCase):
         form = upload_form(uid, session, bytes(10 << 20))
         before = resident(self.server.pid)
         held = [self.enterContext(upload_head(self.port, len(form))) for _ in range(12)]
-        for web in held:
-            web.sendall(form[: 9 << 20])
-        # Those turned away are closed with their bodies unread, so a reset may overtake the answer.
+        # Those turned away are closed with their bodies unread, so a reset may overtake the answer, or the body.
         turned_away = 0
+        for web in list(held):
+            try:
+                web.sendall(form[: 9 << 20])
+            except (ConnectionResetError, BrokenPipeError):
+                turned_away += 1
+                held.remove(web)
         for web in held:
             web.settimeout(2)
             try:
@@ -234,7 +244,9 @@ class Program(unittest.TestCase):
         player.send(257, text(b"here"))
         player.wait_for(257)
         self.assertEqual(turned_away, 9, "room for three at once")
-        self.assertLess(resident(self.server.pid) - before, 64 << 20)
+        # A sanitizer keeps freed memory aside, and its own beside the program's.
+        if not sanitized(self.server.pid):
+            self.assertLess(resident(self.server.pid) - before, 64 << 20)
 
     def test_a_newcomer_logs_in_past_a_crowd_of_connections_that_have_not(self):
         player = Peer(self, self.port)
