@@ -30,6 +30,10 @@ bool kfBnetHandler::CloseSocket() {
     return m_client != nullptr;
 }
 
+void kfBnetHandler::Trust() {
+    if (m_client) TrustClient(m_client);
+}
+
 void kfBnetHandler::InitIdleTimer() {
     m_idleTimer = std::make_unique<CDWTimerEvent>();
     m_idleTimer->SetCallback(this, kIdleTimerId);

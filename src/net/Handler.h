@@ -35,6 +35,8 @@ public:
     int Send(const char* data, std::size_t length);
     /// Closes from the timer cron, once the queued output has gone; false without a connection.
     bool CloseSocket();
+    /// Vouches for the peer, which then no longer counts against the server's bound on strangers.
+    void Trust();
 
     void InitIdleTimer();
     void StartIdleTimer();

@@ -112,6 +112,10 @@ int kfBnetServer::OnProcessPacket(kfBnetHttpConnection*, const kfBnetHttpRequest
     return kFailed;
 }
 
+int kfBnetServer::OnRequestBody(kfBnetHttpConnection*, const kfBnetHttpRequest*) {
+    return kOk;
+}
+
 void kfBnetServer::OnDisconnect(kfBnetWsConnection*) {}
 
 int kfBnetServer::OnProcessPacket(kfBnetWsConnection*, const kfBnetWsPacket*) {

@@ -50,6 +50,9 @@ public:
     virtual void OnDisconnect(kfBnetHttpConnection* connection);
     /// A request without a route. Any result but 0 answers it with 404.
     virtual int OnProcessPacket(kfBnetHttpConnection* connection, const kfBnetHttpRequest* request);
+    /// A piece of the body of a request without a route has come; the request holds all of it so far. Any result but
+    /// 0 means that this has answered the request, which ends there: the connection closes once the answer is sent.
+    virtual int OnRequestBody(kfBnetHttpConnection* connection, const kfBnetHttpRequest* request);
 
     virtual void OnDisconnect(kfBnetWsConnection* connection);
     /// An event of a WebSocket without a route.

@@ -194,7 +194,7 @@ void clientsCron() {
         listRotate(&server.clients);
         Client* client = server.clients.head->value;
         // A client that goes takes no turn, so that a crowd of them does not slow the look at the others.
-        if (CloseIfStillUnidentified(client)) continue;
+        if (CloseIfStillUnidentified(client) || CloseIfInputOverdue(client)) continue;
         ++turn;
         clientsCronResizeQueryBuffer(client);
         // Output that stays above the soft limit closes the client even when no more is added.

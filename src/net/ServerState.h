@@ -54,6 +54,16 @@ struct ServerConfig {
     std::size_t outputHardLimit = std::size_t{32} << 20;
     std::size_t outputSoftLimit = std::size_t{8} << 20;
     int outputSoftSeconds = 10;
+    /// In milliseconds; 0 is off. A packet must be whole within `frameTimeMs` of its first byte, and an HTTP request
+    /// within `requestTimeMs`; either is dropped once `inputStallMs` pass without a byte of it. So a peer that sends
+    /// half of something, or a byte now and then, cannot hold its place and its buffer for long.
+    int frameTimeMs = 0;
+    int requestTimeMs = 0;
+    int inputStallMs = 0;
+    /// The most connections that the server has not vouched for (`kfBnetHandler::Trust`); 0 is no bound. A newcomer
+    /// beyond it takes the place of the one heard from least recently, so that a crowd of strangers, however large,
+    /// never keeps out the next peer.
+    int maxUntrustedClients = 0;
     /// Runs of the cron per second.
     int cronFrequency = 10;
 
@@ -74,6 +84,8 @@ struct ServerState : ServerConfig {
 
     List<Client> clients;
     List<Client> clientsToClose;
+    /// Those not vouched for, the one heard from least recently first.
+    List<Client> untrustedClients;
     /// The one whose input is being handled.
     Client* currentClient = nullptr;
 

@@ -113,6 +113,68 @@ TEST_F(HttpServerTest, AnswersWhatOneReadBringsAndThenCloses) {
                 StartsWith("HTTP/1.1 413 Request Entity Too Large"));
 }
 
+TEST_F(HttpServerTest, HoldsNoMoreBodiesInAllThanItsBoundAndTurnsTheNextAwayBeforeItsBody) {
+    struct Bound {
+        Bound() { kfBnetHttpConnection::ms_maxBodiesInAll = 1000; }
+        ~Bound() { kfBnetHttpConnection::ms_maxBodiesInAll = 0; }
+    } bound;
+    const std::string head = "POST /echo HTTP/1.1\r\nContent-Length: 600\r\n\r\n";
+    const std::string body(600, 'b');
+    Socket first = Socket::To(m_port);
+    first.Send(head + body.substr(0, 100));
+    Pump();
+    Socket second = Socket::To(m_port);
+    second.Send(head);
+    Socket chunked = Socket::To(m_port);
+    chunked.Send("POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1f4\r\n" + std::string(500, 'c'));
+    Advance(100ms);
+    EXPECT_TRUE(second.Ended());
+    EXPECT_THAT(second.Received(), StartsWith("HTTP/1.1 503 Service Unavailable"));
+    EXPECT_TRUE(chunked.Ended());
+    EXPECT_THAT(chunked.Received(), StartsWith("HTTP/1.1 503 Service Unavailable")) << "it grew past the bound";
+    EXPECT_EQ(kfBnetHttpConnection::BodiesHeld(), 600u);
+
+    first.Send(body.substr(100));
+    Advance(100ms);
+    EXPECT_THAT(first.Received(), testing::EndsWith(body));
+    EXPECT_EQ(kfBnetHttpConnection::BodiesHeld(), 0u);
+    Socket third = Socket::To(m_port);
+    third.Send(head + body);
+    Advance(100ms);
+    EXPECT_THAT(third.Received(), StartsWith("HTTP/1.1 200 OK"));
+}
+
+TEST_F(HttpServerTest, AnAnswerThatIsPutOffKeepsTheConnectionUntilItIsSent) {
+    kfBnetHttpConnection* waiting = nullptr;
+    std::string body;
+    m_server.GetHttpServer()->setHttpCallback("/later", [&](kfBnetHttpConnection* connection, auto*) {
+        body = connection->TakeBody();
+        connection->DeferAnswer();
+        waiting = connection;
+    });
+    Socket peer = Socket::To(m_port);
+    peer.Send("POST /later HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc");
+    Advance(1s);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(body, "abc");
+    EXPECT_FALSE(peer.Ended());
+    peer.Send("GET /later HTTP/1.1\r\n\r\n");
+    Advance(100ms);
+    EXPECT_FALSE(peer.Ended()) << "what comes while it waits is not read";
+    waiting->send(kHttpOk, "done");
+    waiting->CloseSocket();
+    Advance(100ms);
+    EXPECT_TRUE(peer.Ended());
+    EXPECT_EQ(peer.Received(), "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\ndone");
+
+    // A request behind it in the same read speaks out of turn, and closes the connection.
+    Socket pipelining = Socket::To(m_port);
+    pipelining.Send("GET /later HTTP/1.1\r\n\r\nGET /later HTTP/1.1\r\n\r\n");
+    Advance(100ms);
+    EXPECT_TRUE(pipelining.Ended());
+    EXPECT_EQ(pipelining.Received(), "");
+}
+
 TEST_F(HttpServerTest, AHeadMayComeInPiecesAndIsRefusedOnlyWhenTooLong) {
     const auto exchangeInPieces = [&](const std::string& bytes, std::size_t piece) {
         Socket peer = Socket::To(m_port);

@@ -202,6 +202,77 @@ TEST_F(ServerTest, WaitsForWhatAPeerSpeaksUntilItsFirstBytesTellOrItsTimeIsUp) {
     EXPECT_FALSE(policy.Ended());
 }
 
+TEST_F(ServerTest, DropsAPacketOrRequestThatIsNotWholeInTimeOrStalls) {
+    server.frameTimeMs = 3'000;
+    server.requestTimeMs = 20'000;
+    server.inputStallMs = 2'500;
+    const int port = Listen();
+    const std::string packet = Wire(1, "body");
+    Socket halfHeader = Socket::To(port);
+    halfHeader.Send(packet.substr(0, 7));
+    Socket oneByte = Socket::To(port);
+    oneByte.Send(packet.substr(0, 1));
+    Socket slowHead = Socket::To(port);
+    slowHead.Send("GET / HTTP/1.1\r\n");
+    Socket trickle = Socket::To(port);
+    Socket slowBody = Socket::To(port);
+    slowBody.Send("POST /up HTTP/1.1\r\nContent-Length: 100\r\n\r\n");
+    Socket player = Socket::To(port);
+    // The player's packets each come in two pieces a second apart; the trickle's one packet comes a byte a second,
+    // never stalling, and the body a byte a second for eight seconds.
+    for (int second = 0; second < 12; ++second) {
+        player.Send(second % 2 == 0 ? packet.substr(0, 9) : packet.substr(9));
+        if (second < 3) trickle.Send(packet.substr(second, 1));
+        if (second < 8) slowBody.Send("x");
+        Advance(1s);
+        if (second == 1) {
+            for (Socket* peer : {&halfHeader, &oneByte, &slowHead, &trickle}) EXPECT_FALSE(peer->Ended());
+        }
+        if (second == 3) {
+            for (Socket* peer : {&halfHeader, &oneByte, &slowHead}) EXPECT_TRUE(peer->Ended()) << "stalled";
+            EXPECT_TRUE(trickle.Ended()) << "its packet is not whole in time, though it never stalled";
+            EXPECT_FALSE(slowBody.Ended()) << "a request has more time";
+        }
+        if (second == 8) {
+            EXPECT_FALSE(slowBody.Ended());
+        }
+    }
+    EXPECT_TRUE(slowBody.Ended()) << "its body stalled";
+    EXPECT_FALSE(player.Ended());
+    EXPECT_EQ(Await(player, 6 * packet.size()), packet + packet + packet + packet + packet + packet);
+}
+
+TEST_F(ServerTest, AStrangerBeyondTheBoundTakesThePlaceOfTheOneHeardFromLeast) {
+    server.maxUntrustedClients = 3;
+    const int port = Listen();
+    Socket player = Socket::To(port);
+    player.Send(Wire(1));
+    Await(player, 15);
+    m_server.handlers.back()->Trust();
+    Socket quiet = Socket::To(port);
+    Socket talking = Socket::To(port);
+    talking.Send(Wire(2));
+    Await(talking, 15);
+    Socket halfway = Socket::To(port);
+    halfway.Send(FromHex("00"));
+    Pump();
+    talking.Send(Wire(3));
+    Await(talking, 30);
+
+    // Three strangers already: the newcomer takes the quiet one's place, then the half-sent one's.
+    std::vector<Socket> newcomers;
+    for (const Socket* gone : {&quiet, &halfway}) {
+        newcomers.push_back(Socket::To(port));
+        newcomers.back().Send(Wire(4));
+        EXPECT_EQ(Await(newcomers.back(), 15), Wire(4));
+        EXPECT_TRUE(const_cast<Socket*>(gone)->Ended());
+    }
+    EXPECT_FALSE(talking.Ended());
+    player.Send(Wire(5));
+    EXPECT_EQ(Await(player, 30), Wire(1) + Wire(5)) << "the trusted player does not count";
+    EXPECT_EQ(server.untrustedClients.length, 3u);
+}
+
 TEST_F(ServerTest, APeerThatDoesNotReadIsClosedAtItsOutputLimitsAndNobodyElse) {
     server.outputHardLimit = 4 << 20;
     server.outputSoftLimit = 1 << 20;

@@ -68,6 +68,49 @@ def guest_login(peer, device, name):
     return coins, first_text(account[12:]).decode()
 
 
+def session_of(peer, device):
+    """Logs in and gives the account's id and session."""
+    peer.send(GUEST_LOGIN, b"\1" + text(device) + text(b"guest") + struct.pack(">4i", 1, 1, 4, 1))
+    account = peer.wait_for(ACCOUNT)
+    return struct.unpack_from(">i", account, 4)[0], first_text(account[12 + len(text(b"guest")) :])
+
+
+def upload_form(uid, session, picture):
+    """The form as the client writes it: the fields that name the account come before the picture."""
+    signature = hashlib.md5(str(uid).encode() + b"standin-no-salt").hexdigest().encode()
+    form = b""
+    for name, value in ((b"avatar", b"a.jpg"), (b"uid", str(uid).encode()), (b"session", session), (b"md5", signature)):
+        form += b"--b\r\nContent-Disposition: form-data; name=\"" + name + b"\"\r\n\r\n" + value + b"\r\n"
+    form += b"--b\r\nContent-Disposition: form-data; name=\"avatar\"; filename=\"f\"\r\n\r\n"
+    return form + picture + b"\r\n--b--\r\n"
+
+
+def upload_head(port, length):
+    web = socket.create_connection(("127.0.0.1", port), timeout=60)
+    web.sendall(b"POST /upload HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n"
+                b"Content-Length: " + str(length).encode() + b"\r\n\r\n")
+    return web
+
+
+def answer_of(web):
+    """Everything up to the server's close."""
+    answer = b""
+    while chunk := web.recv(65536):
+        answer += chunk
+    return answer
+
+
+def resident(pid):
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        return next(int(line.split()[1]) << 10 for line in status if line.startswith("VmRSS:"))
+
+
+def sanitized(pid):
+    """Whether the address sanitizer's shadow, terabytes of address space, is mapped."""
+    with open(f"/proc/{pid}/status", encoding="ascii") as status:
+        return next(int(line.split()[1]) << 10 for line in status if line.startswith("VmSize:")) > 1 << 40
+
+
 def first_login(peer, device, name):
     """Makes an account, and gives its coins once the day's reward is in."""
     guest_login(peer, device, name)
@@ -165,6 +208,70 @@ class Program(unittest.TestCase):
         with web.open(f"http://127.0.0.1:{self.port}/pictures/tea.png", timeout=60) as answer:
             self.assertEqual(answer.headers["Content-Type"], "image/png")
             self.assertTrue(answer.read().startswith(b"\x89PNG"))
+
+    def test_an_upload_under_a_wrong_session_is_refused_before_its_picture(self):
+        uid, session = session_of(Peer(self, self.port), b"device")
+        picture = b"\xff\xd8" + bytes(3 << 20)
+        for what, named, answered in (("wrong", b"0" + session, b'{"ret":1}'), ("right", session, b'{"data"')):
+            with self.subTest(what), upload_head(self.port, len(upload_form(uid, named, picture))) as web:
+                form = upload_form(uid, named, picture)
+                web.sendall(form[: form.index(picture)])
+                if what == "right":
+                    web.sendall(form[form.index(picture) :])
+                self.assertIn(answered, answer_of(web))
+
+    def test_uploads_held_unfinished_are_bounded_in_memory(self):
+        uid, session = session_of(Peer(self, self.port), b"device")
+        player = Peer(self, self.port)
+        session_of(player, b"player")
+        form = upload_form(uid, session, bytes(10 << 20))
+        before = resident(self.server.pid)
+        held = [self.enterContext(upload_head(self.port, len(form))) for _ in range(12)]
+        # Those turned away are closed with their bodies unread, so a reset may overtake the answer, or the body.
+        turned_away = 0
+        for web in list(held):
+            try:
+                web.sendall(form[: 9 << 20])
+            except (ConnectionResetError, BrokenPipeError):
+                turned_away += 1
+                held.remove(web)
+        for web in held:
+            web.settimeout(2)
+            try:
+                turned_away += b" 503 " in answer_of(web)
+            except ConnectionResetError:
+                turned_away += 1
+            except TimeoutError:
+                pass
+        player.send(257, text(b"here"))
+        player.wait_for(257)
+        self.assertEqual(turned_away, 9, "room for three at once")
+        # A sanitizer keeps freed memory aside, and its own beside the program's.
+        if not sanitized(self.server.pid):
+            self.assertLess(resident(self.server.pid) - before, 64 << 20)
+
+    def test_a_newcomer_logs_in_past_a_crowd_of_connections_that_have_not(self):
+        player = Peer(self, self.port)
+        session_of(player, b"player")
+        crowd = [self.enterContext(socket.create_connection(("127.0.0.1", self.port), timeout=60))
+                 for _ in range(1100)]
+        for stranger in crowd[::2]:
+            stranger.sendall(HEADER.pack(13, b"KF", 1, 1, 257, 0, 0)[:7])
+        self.assertGreater(session_of(Peer(self, self.port), b"newcomer")[0], 0)
+        player.send(257, text(b"here"))
+        self.assertEqual(first_text(player.wait_for(257)), b"here")
+
+        # Those beyond the 1,024 that have not logged in made room, the least recently heard first.
+        def ended(stranger):
+            stranger.setblocking(False)
+            try:
+                return stranger.recv(1) == b""
+            except BlockingIOError:
+                return False
+            except ConnectionResetError:
+                return True
+
+        self.assertEqual(sum(map(ended, crowd)), len(crowd) + 1 - 1024)
 
     def test_writes_the_payment_page_in_the_language_of_the_request(self):
         hall = Peer(self, self.port)

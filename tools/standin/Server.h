@@ -10,11 +10,12 @@
 //     EXPECT_EQ(server.Wire().Received(Request::kPlay).size(), 1u);
 //
 // What runs where: every call and all of the server's state belong to one thread, the loop's. Only the hashing of
-// passwords leaves it, for the server's own worker threads (`Workers`), which get copies of a password and a hash and
-// give back a result. Until then the request waits, with its connection's later requests behind it, while the loop
-// serves every other connection; the tick after the work is done answers it, through the one record as any request.
-// The waiting work of all connections is bounded, and the connection that has asked the least goes first.
-// A scenario calls `FinishWork` where it steps the clock, so that no answer depends on how fast the workers were.
+// passwords and the writing of uploaded pictures leave it, for the server's own worker threads (`Workers`), which get
+// copies of a password and a hash, or a picture and the store, and give back a result. Until then the request waits,
+// with its connection's later requests behind it, while the loop serves every other connection; the tick after the work
+// is done answers it, through the one record as any request. The waiting hashes of all connections are bounded, and the
+// connection that has asked the least goes first. A scenario calls `FinishWork` where it steps the clock, so that no
+// answer depends on how fast the workers were.
 #pragma once
 
 #include <array>
@@ -31,6 +32,8 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "standin/Lobby.h"
@@ -72,6 +75,15 @@ struct HttpResponse {
     std::string body;
 };
 
+/// What the first part of a request's body shows.
+struct UploadVerdict {
+    /// The answer that ends the request at once.
+    std::optional<HttpResponse> refusal;
+    /// The fields that name its sender have come, and are the account's: the rest need not be looked at until it is
+    /// all there.
+    bool passed = false;
+};
+
 class Server {
 public:
     /// The transport outlives the server, and never calls back into it from `Send` or `Close`.
@@ -95,6 +107,17 @@ public:
     void Stop();
     /// Pictures, the avatar upload and the payment page. `target` is the request's path; `body` is a POST's.
     HttpResponse ServeHttp(std::string_view target, std::string_view body = {});
+    /// Looks at the body of a request as it comes, so that an upload that is not its account's is refused as soon as
+    /// the fields that name the account and its session have come, before the picture.
+    UploadVerdict ScreenUpload(std::string_view path, std::string_view bodySoFar) const;
+    /// The avatar upload, as `ServeHttp` serves it but with its slow part off the loop: the answer at once when the
+    /// form's fields refuse it, or else a ticket, whose answer a later `Tick` leaves for `TakeUploadAnswers` once a
+    /// worker has found the picture and written it.
+    using UploadTicket = std::uint64_t;
+    std::variant<HttpResponse, UploadTicket> PostUpload(std::string form);
+    std::vector<std::pair<UploadTicket, HttpResponse>> TakeUploadAnswers() {
+        return std::exchange(m_uploadAnswers, {});
+    }
 
     // What a scenario may do.
 
@@ -366,7 +389,18 @@ private:
     std::string PictureUrl(const std::string& picture) const;
     HttpResponse ServePicture(const std::string& name) const;
     HttpResponse ServeAvatar(const std::string& path) const;
-    HttpResponse ServeUpload(std::string_view form);
+    /// An upload that its fields let through: whose it is, and where its picture is to be kept.
+    using Upload = Store::Upload;
+    std::optional<Upload> AdmitUpload(std::string_view form);
+    /// Finds the form's picture and keeps it; gives back an empty text when there is none fit to keep.
+    static Workers::Job KeepPicture(std::shared_ptr<const std::string> form, Upload upload,
+                                    std::shared_ptr<Store> store);
+    /// The answer, with the job's result.
+    HttpResponse ConcludeUpload(const Upload& upload, const Workers::Result& kept) const;
+    /// Whether the ticket was an upload's; it is then answered.
+    bool FinishUpload(Workers::Ticket ticket, const Workers::Result& result);
+    /// The account whose id and session the form's fields give; null when they name none.
+    const Account* Uploader(std::string_view userId, std::string_view session) const;
     HttpResponse ServePayment(const std::string& path, bool traditional);
 
     Options m_options;
@@ -391,6 +425,8 @@ private:
     std::size_t m_noticesSent = 0;
 
     std::map<std::string, WebOrder> m_webOrders;  ///< Unpaid, by path.
+    std::map<Workers::Ticket, Upload> m_uploads;  ///< Whose pictures the workers are keeping.
+    std::vector<std::pair<UploadTicket, HttpResponse>> m_uploadAnswers;
 
     std::shared_ptr<Store> m_store;
     std::map<int, Account> m_saved;  ///< The accounts as the store has them.

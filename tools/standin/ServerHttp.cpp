@@ -14,6 +14,8 @@ constexpr std::string_view kPicturePath = "/pictures/";
 constexpr std::string_view kAvatarPath = "/avatars/";
 /// As much as the web side of the program takes of a request: a phone's photo as it was taken.
 constexpr std::size_t kLargestPicture = 10 << 20;
+/// The client's form names its account and session in its first few hundred bytes, before the picture.
+constexpr std::size_t kFieldsWithin = 4096;
 
 const HttpResponse kNotFound{404, "text/plain", "not found\n"};
 
@@ -44,8 +46,8 @@ std::string InScript(const Page& page, bool traditional) {
     return std::string(traditional ? page.traditional : page.simplified);
 }
 
-/// The content of the first part of a multipart form whose headers hold `marker`; empty when there is none.
-std::string_view FormPart(std::string_view form, std::string_view marker) {
+/// The content of the first whole part of a multipart form whose headers hold `marker`; none when there is none.
+std::optional<std::string_view> WholePart(std::string_view form, std::string_view marker) {
     constexpr std::string_view kBlankLine = "\r\n\r\n";
     const std::string delimiter = "\r\n" + std::string(form.substr(0, form.find("\r\n")));
     for (std::size_t start = 0; start < form.size();) {
@@ -58,7 +60,21 @@ std::string_view FormPart(std::string_view form, std::string_view marker) {
         }
         start = end;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string_view FormPart(std::string_view form, std::string_view marker) {
+    return WholePart(form, marker).value_or(std::string_view());
+}
+
+HttpResponse UploadAnswer(const Json::Value& answer) {
+    return {200, "application/json", ToText(answer)};
+}
+
+HttpResponse UploadRefused(int failure) {
+    Json::Value refusal;
+    refusal["ret"] = failure;
+    return UploadAnswer(refusal);
 }
 
 }  // namespace
@@ -79,16 +95,18 @@ HttpResponse Server::ServeHttp(std::string_view target, std::string_view body) {
     const std::string path(target.substr(0, target.find('?')));
     if (path.starts_with(kPicturePath)) return ServePicture(path.substr(kPicturePath.size()));
     if (path.starts_with(kAvatarPath)) return ServeAvatar(path);
+    if (path == kUploadPath) {
+        // All on this thread, as a scenario wants it; the program's loop uses `PostUpload`.
+        const std::optional<Upload> upload = AdmitUpload(body);
+        if (!upload) return UploadRefused(kFailure);
+        return ConcludeUpload(*upload, KeepPicture(std::make_shared<const std::string>(body), *upload, m_store)());
+    }
     Begin(WorkOf::kRequest);
     const bool traditional = ReadsTraditional(target);
-    HttpResponse response = path == kUploadPath ? ServeUpload(body) : ServePayment(path, traditional);
+    HttpResponse response = ServePayment(path, traditional);
     if (!Conclude()) {
         // An order that cannot be kept as paid waits to be paid again.
-        Json::Value refusal;
-        refusal["ret"] = kFailure;
-        response = path == kUploadPath
-                       ? HttpResponse{200, "application/json", ToText(refusal)}
-                       : HttpResponse{503, "text/html; charset=utf-8", InScript(kUnpaidPage, traditional)};
+        response = HttpResponse{503, "text/html; charset=utf-8", InScript(kUnpaidPage, traditional)};
     }
     m_switchboard.Flush();
     return response;
@@ -115,28 +133,77 @@ HttpResponse Server::ServeAvatar(const std::string& path) const {
 }
 
 /// An upload is for the account of the session that it names. The signature's salt is public, so it tells nothing.
-HttpResponse Server::ServeUpload(std::string_view form) {
-    const std::string userId(FormPart(form, "name=\"uid\""));
-    const std::string_view session = FormPart(form, "name=\"session\"");
-    const std::string_view picture = FormPart(form, "filename=");
+std::optional<Server::Upload> Server::AdmitUpload(std::string_view form) {
+    // The fields come before the picture, which is not searched here.
+    const std::string_view fields = form.substr(0, kFieldsWithin);
+    const std::string userId(FormPart(fields, "name=\"uid\""));
+    const Account* owner = Uploader(userId, FormPart(fields, "name=\"session\""));
     const bool signedRight =
-        FormPart(form, "name=\"md5\"") == net::StringUtil::md5FromPHP32Bit(userId + m_options.uploadSalt);
+        FormPart(fields, "name=\"md5\"") == net::StringUtil::md5FromPHP32Bit(userId + m_options.uploadSalt);
+    if (!owner || !signedRight) return std::nullopt;
+    // The client caches pictures by file name, so each upload gets a new one.
+    // The picture's own transaction keeps the serial, so that no commit on the loop waits for its pages.
+    const bool serialSaved = m_lastSerial == m_savedSerial;
+    const int serial = ++m_lastSerial;
+    if (serialSaved) m_savedSerial = serial;
+    return Upload{owner->id, serial, Store::AvatarPath(owner->id, serial), AvatarPathOf(owner->avatarUrl)};
+}
+
+Workers::Job Server::KeepPicture(std::shared_ptr<const std::string> form, Upload upload, std::shared_ptr<Store> store) {
+    return [form = std::move(form), upload = std::move(upload), store = std::move(store)] {
+        const std::string_view picture = FormPart(*form, "filename=");
+        if (picture.empty() || picture.size() > kLargestPicture) return std::string();
+        try {
+            store->PutAvatar(upload, picture);
+        } catch (const StoreError&) {
+            return std::string();  // The upload is refused, and the client may try again.
+        }
+        return upload.path;
+    };
+}
+
+HttpResponse Server::ConcludeUpload(const Upload& upload, const Workers::Result& kept) const {
+    if (!kept || kept->empty()) return UploadRefused(kFailure);
+    Json::Value answer;
+    answer["ret"] = kSuccess;
+    answer["data"] = Url(upload.path);
+    return UploadAnswer(answer);
+}
+
+std::variant<HttpResponse, Server::UploadTicket> Server::PostUpload(std::string form) {
+    const std::optional<Upload> upload = AdmitUpload(form);
+    if (!upload) return UploadRefused(kFailure);
+    const Workers::Ticket ticket =
+        m_workers.Post(KeepPicture(std::make_shared<const std::string>(std::move(form)), *upload, m_store));
+    m_uploads.emplace(ticket, *upload);
+    return ticket;
+}
+
+bool Server::FinishUpload(Workers::Ticket ticket, const Workers::Result& result) {
+    const auto node = m_uploads.extract(ticket);
+    if (node.empty()) return false;
+    m_uploadAnswers.emplace_back(ticket, ConcludeUpload(node.mapped(), result));
+    return true;
+}
+
+const Account* Server::Uploader(std::string_view userId, std::string_view session) const {
     int id = 0;
     const auto [end, error] = std::from_chars(userId.data(), userId.data() + userId.size(), id);
     const Account* owner = error == std::errc() && end == userId.data() + userId.size() ? ViewAccount(id) : nullptr;
-    const bool ownSession = owner && !owner->session.empty() && session == owner->session;
+    return owner && !owner->session.empty() && session == owner->session ? owner : nullptr;
+}
 
-    Json::Value answer;
-    answer["ret"] =
-        signedRight && ownSession && !picture.empty() && picture.size() <= kLargestPicture ? kSuccess : kFailure;
-    if (answer["ret"] == kSuccess) {
-        // The client caches pictures by file name, so each upload gets a new one.
-        const std::string path = Store::AvatarPath(id, ++m_lastSerial);
-        KeepOnlyAvatarsInUse(*owner, path);
-        m_unsaved.avatars[path] = picture;
-        answer["data"] = Url(path);
+UploadVerdict Server::ScreenUpload(std::string_view path, std::string_view bodySoFar) const {
+    if (path != kUploadPath) return {};
+    const std::string_view fields = bodySoFar.substr(0, kFieldsWithin);
+    const auto userId = WholePart(fields, "name=\"uid\"");
+    const auto session = WholePart(fields, "name=\"session\"");
+    if (userId && session) {
+        if (Uploader(*userId, *session)) return {.passed = true};
+        return {.refusal = UploadRefused(kFailure)};
     }
-    return {200, "application/json", ToText(answer)};
+    if (bodySoFar.size() >= kFieldsWithin) return {.refusal = UploadRefused(kFailure)};
+    return {};
 }
 
 /// Opening an order's page pays for it.

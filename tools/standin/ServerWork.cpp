@@ -193,6 +193,7 @@ void Server::AnswerFinishedWork() {
         ServeInTurn(connection, std::move(errand.later));
     };
     for (auto& [ticket, result] : m_workers.TakeDone()) {
+        if (FinishUpload(ticket, result)) continue;
         const auto owner = m_errandTickets.find(ticket);
         if (owner == m_errandTickets.end()) continue;
         const ConnectionId connection = owner->second;
@@ -208,7 +209,7 @@ void Server::AnswerFinishedWork() {
 }
 
 void Server::FinishWork() {
-    while (!m_errands.empty()) {
+    while (!m_errands.empty() || !m_uploads.empty()) {
         m_workers.AwaitIdle();
         AnswerFinishedWork();
     }

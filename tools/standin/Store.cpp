@@ -150,8 +150,9 @@ public:
         return Check(
             sqlite3_bind_text(m_statement, ++m_bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
     }
+    /// The bytes, which may be a picture of megabytes, are not copied: they must last until the statement is reset.
     Statement& BindBlob(std::string_view bytes) {
-        return Check(sqlite3_bind_blob64(m_statement, ++m_bound, bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+        return Check(sqlite3_bind_blob64(m_statement, ++m_bound, bytes.data(), bytes.size(), SQLITE_STATIC));
     }
     Statement& Bind(std::optional<int> value) {
         return value ? Bind(std::int64_t{*value}) : Check(sqlite3_bind_null(m_statement, ++m_bound));
@@ -714,6 +715,7 @@ void Store::Prepare(const Progress& progress) {
 }
 
 Store::Contents Store::Load() const {
+    const std::lock_guard using_(m_using);
     try {
         return Read();
     } catch (const StoreError& error) {
@@ -749,6 +751,7 @@ Store::Contents Store::Read() const {
 }
 
 void Store::Commit(const Change& change) {
+    const std::lock_guard using_(m_using);
     try {
         InTransaction(m_database, [&] {
             Statement account(m_database, AccountInsert());
@@ -800,7 +803,35 @@ void Store::Commit(const Change& change) {
     }
 }
 
+void Store::PutAvatar(const Upload& upload, std::string_view picture) {
+    const std::lock_guard using_(m_using);
+    const std::string prefix = "/avatars/avatar_" + std::to_string(upload.userId) + "_";
+    try {
+        InTransaction(m_database, [&] {
+            Statement(m_database, "DELETE FROM avatars WHERE substr(path, 1, ?) = ? AND path != ? AND path != ?")
+                .Bind(std::int64_t{static_cast<std::int64_t>(prefix.size())})
+                .Bind(prefix)
+                .Bind(upload.path)
+                .Bind(upload.shown)
+                .Step();
+            Statement(m_database, "INSERT OR REPLACE INTO avatars (path, picture) VALUES (?, ?)")
+                .Bind(upload.path)
+                .BindBlob(picture)
+                .Step();
+            Statement(m_database,
+                      "INSERT INTO counters (name, value) VALUES (?, ?) "
+                      "ON CONFLICT (name) DO UPDATE SET value = max(value, excluded.value)")
+                .Bind(kSerial)
+                .Bind(upload.serial)
+                .Step();
+        });
+    } catch (const StoreError& error) {
+        throw StoreError(m_name + " was not written: " + error.what());
+    }
+}
+
 void Store::Clear() {
+    const std::lock_guard using_(m_using);
     InTransaction(m_database, [&] {
         Execute(m_database,
                 "DELETE FROM prizes; DELETE FROM avatars; DELETE FROM exchanges; DELETE FROM purchases; "
@@ -810,6 +841,7 @@ void Store::Clear() {
 }
 
 std::vector<Exchange> Store::Exchanges(int userId) const {
+    const std::lock_guard using_(m_using);
     std::vector<Exchange> found;
     Statement select(m_database, "SELECT good_id, points, coins, at FROM exchanges WHERE user_id = ? ORDER BY id");
     select.Bind(userId);
@@ -818,6 +850,7 @@ std::vector<Exchange> Store::Exchanges(int userId) const {
 }
 
 std::vector<Purchase> Store::Purchases(int userId) const {
+    const std::lock_guard using_(m_using);
     std::vector<Purchase> found;
     Statement select(m_database, "SELECT product_id, coins, at FROM purchases WHERE user_id = ? ORDER BY id");
     select.Bind(userId);
@@ -826,6 +859,7 @@ std::vector<Purchase> Store::Purchases(int userId) const {
 }
 
 std::optional<std::string> Store::Avatar(std::string_view path) const {
+    const std::lock_guard using_(m_using);
     Statement select(m_database, "SELECT picture FROM avatars WHERE path = ?");
     select.Bind(path);
     if (!select.Step()) return std::nullopt;
@@ -833,6 +867,7 @@ std::optional<std::string> Store::Avatar(std::string_view path) const {
 }
 
 bool Store::HasAvatar(std::string_view path) const {
+    const std::lock_guard using_(m_using);
     Statement select(m_database, "SELECT 1 FROM avatars WHERE path = ?");
     select.Bind(path);
     return select.Step();
@@ -843,6 +878,7 @@ std::string Store::AvatarPath(int userId, int serial) {
 }
 
 std::vector<std::string> Store::AvatarsOf(int userId) const {
+    const std::lock_guard using_(m_using);
     const std::string prefix = "/avatars/avatar_" + std::to_string(userId) + "_";
     std::vector<std::string> paths;
     Statement select(m_database, "SELECT path FROM avatars WHERE substr(path, 1, ?) = ?");

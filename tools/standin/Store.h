@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,8 @@ struct Purchase {
     std::time_t at = 0;
 };
 
+/// All of it belongs to the loop's thread but `PutAvatar`, which a worker may call meanwhile: each call has the
+/// database to itself.
 class Store {
 public:
     /// The file name in the data folder.
@@ -84,6 +87,16 @@ public:
     };
     /// All of it or, throwing `StoreError`, nothing.
     void Commit(const Change& change);
+    /// Keeps an uploaded picture of the account, in a transaction of its own so that its many pages can be written off
+    /// the loop, and forgets in it every other picture that the account uploaded but the one at `shown`. The last
+    /// serial becomes `serial`, unless it is higher already. Throws `StoreError` when it cannot.
+    struct Upload {
+        int userId = 0;
+        int serial = 0;
+        std::string path;
+        std::string shown;
+    };
+    void PutAvatar(const Upload& upload, std::string_view picture);
     /// Forgets everything, in one transaction.
     void Clear();
     /// Leaves all that was committed in the one file, with no log beside it, and lets it go; the store is of no
@@ -110,6 +123,8 @@ private:
     void CleanOfTypedPasswords();
     Contents Read() const;
 
+    /// Held by each call that uses the database.
+    mutable std::recursive_mutex m_using;
     sqlite3* m_database;
     std::string m_name;  ///< For the messages.
 };

@@ -78,6 +78,8 @@ void Workers::Run() {
         } catch (const std::exception&) {
             result.reset();
         }
+        // What it held, an uploaded picture say, goes before the loop's lock is taken.
+        job = nullptr;
 
         lock.lock();
         std::erase(m_running, ticket);

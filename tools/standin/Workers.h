@@ -1,6 +1,6 @@
-// The stand-in's worker threads, which do what is too slow for its one loop: a password's hash. The loop hands each
-// job over with copies of all that it needs, so that a worker never sees the server, and takes the results back on
-// its own thread. The server owns one.
+// The stand-in's worker threads, which do what is too slow for its one loop: a password's hash, an uploaded picture's
+// writing. The loop hands each job over with copies of all that it needs, so that a worker never sees the server, and
+// takes the results back on its own thread. The server owns one.
 #pragma once
 
 #include <condition_variable>

@@ -20,8 +20,14 @@ public:
 
     static inline std::size_t ms_maxHeaderSize = 80 * 1024;
     static inline std::size_t ms_maxBodySize = 10 * 1024 * 1024;
+    /// The most bytes of bodies that all connections together may hold; 0 is no bound. A request whose declared
+    /// length would pass it is answered 503 as soon as its head has come, and so is one whose body grows past it.
+    static inline std::size_t ms_maxBodiesInAll = 0;
+    /// The bytes of bodies held, or promised by their requests' heads.
+    static std::size_t BodiesHeld() { return ms_bodiesHeld; }
 
     explicit kfBnetHttpConnection(kfBnetHttpServer* server);
+    ~kfBnetHttpConnection() override;
 
     const kfBnetHttpRequest& GetRequest() const { return m_request; }
     ReadStatus GetReadStatus() const { return m_readStatus; }
@@ -33,6 +39,13 @@ public:
     int send(int code, std::string body = {}, HttpHeaders headers = {});
     /// Closes the connection after a delay, which must be positive.
     void shutDown(int milliseconds) { m_closeTimer.Start(milliseconds); }
+    /// Keeps the connection open after its request has been handled, for an answer that comes later; whoever sends
+    /// it then closes the connection.
+    void DeferAnswer() { m_deferred = true; }
+    bool IsAnswerDeferred() const { return m_deferred; }
+    /// Hands the whole body over, leaving the request without one. It still counts against the bound on bodies
+    /// until the connection goes.
+    std::string TakeBody() { return std::move(m_request.body); }
 
     long onMessageBegin() override;
     long onUrl(const char* data, std::size_t length) override;
@@ -49,6 +62,16 @@ protected:
 
 private:
     long RefuseAsTooLarge();
+    /// Counts the bytes against the bound on bodies; false, with nothing counted, when they would pass it.
+    bool Charge(std::size_t bytes);
+    void ReleaseCharge();
+    /// Ends the request with an answer of its own, in place of the parser's.
+    long RefuseWith(int code, std::string body);
+
+    static inline std::size_t ms_bodiesHeld = 0;
+    std::size_t m_charged = 0;
+    bool m_answered = false;
+    bool m_deferred = false;
 
     kfBnetHttpRequest m_request;
     kfBnetHttpServer* m_server;

@@ -51,15 +51,18 @@ int kfBnetHttpServer::OnProcessPacket(kfBnetWsConnection* connection, const kfBn
 int kfBnetHttpServer::PraserData(kfBnetHttpConnection* connection) {
     Client* client = connection->GetContext();
     const std::string_view input = client->queryBuffer.View();
-    // An HTTP connection outlives its upgrade request only when that was refused, and what follows is not HTTP.
-    const bool refused = connection->GetReadStatus() == kfBnetHttpConnection::kUpgradeRequested;
-    const int failure = refused ? 0 : connection->execute(input.data(), input.size());
+    // An HTTP connection outlives its upgrade request only when that was refused, and what follows is not HTTP; nor
+    // is anything read on a connection that waits for its answer.
+    const bool ignored =
+        connection->GetReadStatus() == kfBnetHttpConnection::kUpgradeRequested || connection->IsAnswerDeferred();
+    const int failure = ignored ? 0 : connection->execute(input.data(), input.size());
     client->queryBuffer.Clear();
 
     if (failure != 0) bnetLog(kLogWarning, "Parser Http Error, Code: [%d]", failure);
     if (client->netHandler != connection) {
         delete connection;
-    } else if (failure != 0 || connection->GetReadStatus() == kfBnetHttpConnection::kMessageComplete) {
+    } else if (failure != 0 || (connection->GetReadStatus() == kfBnetHttpConnection::kMessageComplete &&
+                                !connection->IsAnswerDeferred())) {
         connection->CloseSocket();
     }
     return failure;
@@ -70,6 +73,10 @@ int kfBnetHttpServer::PraserData(kfBnetWsConnection* connection) {
     const int result = Feed(connection, input.View());
     input.Clear();
     return result;
+}
+
+int kfBnetHttpServer::onBody(kfBnetHttpConnection* connection, const kfBnetHttpRequest& request) {
+    return m_httpRoutes.contains(request.path) ? kOk : m_tcpServer->OnRequestBody(connection, &request);
 }
 
 void kfBnetHttpServer::onRequest(kfBnetHttpConnection* connection, const kfBnetHttpRequest& request, RequestEvent event,

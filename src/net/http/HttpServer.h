@@ -44,6 +44,9 @@ public:
     int PraserData(kfBnetHttpConnection* connection);
     int PraserData(kfBnetWsConnection* connection);
 
+    /// After each piece of a body, with all of it so far in the request: any result but 0 has answered the request,
+    /// and ends it. Only requests without a route go to the TCP server.
+    int onBody(kfBnetHttpConnection* connection, const kfBnetHttpRequest& request);
     void onRequest(kfBnetHttpConnection* connection, const kfBnetHttpRequest& request, RequestEvent event,
                    const RequestData& data);
     /// Answers a request that may not pass.

@@ -16,6 +16,7 @@ enum HttpStatus : int {
     kHttpMethodNotAllowed = 405,
     kHttpEntityTooLarge = 413,
     kHttpUpgradeRequired = 426,
+    kHttpServiceUnavailable = 503,
 };
 
 /// A verdict on its way to the side that answers it; `kHttpOk` means no error.

@@ -28,8 +28,21 @@ bool WatchSocket(Client* client, FileHandler onReadable) {
     return server.loop && aeCreateFileEvent(server.loop, client->fd, kReadable, onReadable, client) == kOk;
 }
 
+/// Counts the newcomer among the strangers, and drops the one heard from least recently when they are too many.
+void Bound(Client* client) {
+    if (server.maxUntrustedClients <= 0 || !listAddNodeTail(&server.untrustedClients, client)) return;
+    client->untrustedNode = server.untrustedClients.tail;
+    while (std::cmp_greater(server.untrustedClients.length, server.maxUntrustedClients)) {
+        Client* oldest = server.untrustedClients.head->value;
+        bnetLog(kLogVerbose, "Closing a client not vouched for to make room: %s",
+                catClientInfoString("", oldest).c_str());
+        freeClient(oldest);
+    }
+}
+
 void Admit(int fd, int flags, AcceptPolicy policy) {
     Client* client = policy.create(fd);
+    if (client) Bound(client);
     if (!client) {
         bnetLog(kLogWarning, "Error registering fd event for the new client: %s (fd=%d)", std::strerror(errno), fd);
     } else if (std::cmp_greater(server.clients.length, server.maxClients)) {
@@ -68,7 +81,13 @@ bool StoreInput(Client* client, std::string_view bytes) {
     const bool stored = client->queryBuffer.Append(bytes);
     client->queryBufferPeak = std::max(client->queryBufferPeak, client->queryBuffer.Size());
     client->lastInteraction = server.unixTime;
+    client->lastInputMs = base::TickMilliseconds();
     server.inputBytes += bytes.size();
+    if (client->untrustedNode) {
+        listDelNode(&server.untrustedClients, client->untrustedNode);
+        client->untrustedNode =
+            listAddNodeTail(&server.untrustedClients, client) ? server.untrustedClients.tail : nullptr;
+    }
     return stored && client->queryBuffer.Size() <= server.maxQueryBuffer;
 }
 
@@ -111,6 +130,7 @@ void freeClient(Client* client) {
     }
     if (client->node) listDelNode(&server.clients, client->node);
     if (client->closeNode) listDelNode(&server.clientsToClose, client->closeNode);
+    if (client->untrustedNode) listDelNode(&server.untrustedClients, client->untrustedNode);
     delete client;
 }
 
@@ -124,6 +144,28 @@ void freeClientAsync(Client* client) {
 
 void freeClientsInAsyncFreeQueue() {
     while (server.clientsToClose.head) freeClient(server.clientsToClose.head->value);
+}
+
+void TrustClient(Client* client) {
+    if (client->untrustedNode) listDelNode(&server.untrustedClients, std::exchange(client->untrustedNode, nullptr));
+}
+
+void NoteUnfinishedInput(Client* client) {
+    if (!client->unfinishedSinceMs) client->unfinishedSinceMs = client->lastInputMs;
+}
+
+bool CloseIfInputOverdue(Client* client) {
+    if (!client->unfinishedSinceMs || (client->flags & kCloseSoon)) return false;
+    const bool request = client->clientType == ClientType::kHttp;
+    const int limit = request ? server.requestTimeMs : server.frameTimeMs;
+    const std::int64_t now = base::TickMilliseconds();
+    const bool late = limit > 0 && now - *client->unfinishedSinceMs >= limit;
+    const bool stalled = server.inputStallMs > 0 && now - client->lastInputMs >= server.inputStallMs;
+    if (!late && !stalled) return false;
+    bnetLog(kLogVerbose, "Closing client whose %s %s: %s", request ? "request" : "packet",
+            late ? "took too long" : "stalled", catClientInfoString("", client).c_str());
+    freeClient(client);
+    return true;
 }
 
 void AcceptTcpClients(int listener, AcceptPolicy policy) {

@@ -49,6 +49,10 @@ struct Client {
     Sds queryBuffer;
     /// Its greatest length since the cron last looked.
     std::size_t queryBufferPeak = 0;
+    /// The tick of the last read.
+    std::int64_t lastInputMs = 0;
+    /// The tick of the first byte of the packet or request that has yet to be whole; none between them.
+    std::optional<std::int64_t> unfinishedSinceMs;
 
     /// Output goes here first, and to `replies` from the first piece that does not fit until that list is empty again.
     std::array<char, kOutputBufferSize> buffer;
@@ -71,6 +75,8 @@ struct Client {
     /// Its places in the server's two lists, so that leaving them takes no search.
     ListNode<Client>* node = nullptr;
     ListNode<Client>* closeNode = nullptr;
+    /// Its place among those not vouched for, if it is one.
+    ListNode<Client>* untrustedNode = nullptr;
 };
 
 /// A record whose socket, unless -1, is read by `onReadable`. Null, with the socket closed, when it cannot be watched.
@@ -81,6 +87,12 @@ void freeClient(Client* client);
 void freeClientAsync(Client* client);
 /// Frees every such client without waiting for its output.
 void freeClientsInAsyncFreeQueue();
+/// Takes the client out of the bound on strangers.
+void TrustClient(Client* client);
+/// Notes the first byte of something unfinished, unless one is noted.
+void NoteUnfinishedInput(Client* client);
+/// Frees a client whose unfinished packet or request has run out of time or has stalled. Returns whether it did.
+bool CloseIfInputOverdue(Client* client);
 
 /// How a listener takes on a connection.
 struct AcceptPolicy {

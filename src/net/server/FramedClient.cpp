@@ -97,6 +97,7 @@ void readQueryFromClientZazuvo(aeEventLoop*, int, void* client, int) {
 }
 
 void processInputBufferZazuvo(Client* client) {
+    if (client->typeState == TypeState::kUndetected) NoteUnfinishedInput(client);
     if (client->typeState == TypeState::kUndetected && TakesInput(client) && !Detect(client)) return;
     if (client->flags & kCloseSoon) client->queryBuffer.Clear();  // Nobody will look at it any more.
     if (!TakesInput(client)) return;
@@ -158,7 +159,11 @@ void handleInputBufferZazuvo_Zazuvo(Client* client) {
         if (HandOn(client, rest.substr(0, length > 0 ? frameSize : 0)) != kOk) return freeClientAsync(client);
         rest.remove_prefix(frameSize);
     }
-    client->queryBuffer.Consume(client->queryBuffer.Size() - rest.size());
+    const std::size_t consumed = client->queryBuffer.Size() - rest.size();
+    client->queryBuffer.Consume(consumed);
+    // What is left began with the read that completed the last frame.
+    if (consumed > 0 || rest.empty()) client->unfinishedSinceMs.reset();
+    if (!rest.empty()) NoteUnfinishedInput(client);
 }
 
 void handleInputBufferZazuvo_Http(Client* client) {

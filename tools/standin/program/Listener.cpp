@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 #include "net/Handler.h"
 #include "net/Log.h"
@@ -16,6 +18,16 @@ namespace {
 
 /// After this much silence the library sends a heartbeat, and drops a peer that does not answer it.
 constexpr int kIdleSeconds = 30;
+/// A packet comes whole within moments on loopback; one that does not is somebody holding a place.
+constexpr int kFrameTimeMs = 5'000;
+/// An upload of the largest picture takes well under a second on loopback.
+constexpr int kRequestTimeMs = 20'000;
+constexpr int kInputStallMs = 5'000;
+/// Connections that have not logged in. Past this the one heard from least recently makes room for a newcomer, so
+/// that a crowd of them can neither use up the open files nor keep a player out.
+constexpr int kMaxStrangers = 1'024;
+/// Room for three uploads of the largest picture at once; a fourth is told to try again later.
+constexpr std::size_t kBodiesInAll = std::size_t{32} << 20;
 
 /// The library numbers its connections from 0.
 ConnectionId IdOf(const net::kfBnetHandler* handler) {
@@ -32,6 +44,10 @@ Options Waking(Options options, int fd) {
     return options;
 }
 
+void Answer(net::kfBnetHttpConnection* connection, HttpResponse response) {
+    connection->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
+}
+
 int NewEventFd() {
     const int fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (fd < 0) throw std::runtime_error("no event descriptor for the workers");
@@ -45,6 +61,11 @@ Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waki
     AddBindAddr(options.host.c_str());
     SetListenPort(options.port);
     SetMaxIdleTime(kIdleSeconds);
+    net::server.frameTimeMs = kFrameTimeMs;
+    net::server.requestTimeMs = kRequestTimeMs;
+    net::server.inputStallMs = kInputStallMs;
+    net::server.maxUntrustedClients = kMaxStrangers;
+    net::kfBnetHttpConnection::ms_maxBodiesInAll = kBodiesInAll;
 }
 
 void Listener::Serve() {
@@ -56,6 +77,7 @@ void Listener::Serve() {
     while (net::ShutdownSignal() == 0) {
         RunServerOnce();
         m_core.Tick();
+        AnswerUploads();
     }
 }
 
@@ -75,15 +97,59 @@ void Listener::OnDisconnect(net::kfBnetHandler* handler) {
 }
 
 int Listener::OnProcessPacket(net::kfBnetHandler* handler, kfBnetPacket* packet) {
-    m_core.OnPacket(IdOf(handler), packet->Bytes());
+    const ConnectionId connection = IdOf(handler);
+    m_core.OnPacket(connection, packet->Bytes());
+    // A login that waits for its hash is vouched for with the connection's next packet.
+    if (const Peer* peer = m_core.Wire().Find(connection); peer && peer->userId != 0) handler->Trust();
     return 0;
 }
 
+void Listener::OnConnect(net::kfBnetHttpConnection* connection) {
+    m_webConnections[IdOf(connection)] = connection;
+}
+
+void Listener::OnDisconnect(net::kfBnetHttpConnection* connection) {
+    m_webConnections.erase(IdOf(connection));
+}
+
+void Listener::AnswerUploads() {
+    for (auto& [ticket, response] : m_core.TakeUploadAnswers()) {
+        const auto node = m_uploads.extract(ticket);
+        if (node.empty()) continue;
+        const auto found = m_webConnections.find(node.mapped());
+        if (found == m_webConnections.end()) continue;  // It went while it waited.
+        Answer(found->second, std::move(response));
+        found->second->CloseSocket();
+    }
+}
+
 int Listener::OnProcessPacket(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) {
+    // An upload's picture is found and kept by a worker, and its answer waits for that.
+    if (request->path == "/upload") {
+        auto posted = m_core.PostUpload(connection->TakeBody());
+        if (const auto* ticket = std::get_if<Server::UploadTicket>(&posted)) {
+            m_uploads[*ticket] = IdOf(connection);
+            connection->DeferAnswer();
+            return 0;
+        }
+        Answer(connection, std::get<HttpResponse>(std::move(posted)));
+        return 0;
+    }
     // With its query, which names the language of a payment page.
     const std::string target = request->query.empty() ? request->path : request->path + "?" + request->query;
-    HttpResponse response = m_core.ServeHttp(target, request->body);
-    connection->send(response.status, std::move(response.body), {{"Content-Type", response.contentType}});
+    Answer(connection, m_core.ServeHttp(target, request->body));
+    return 0;
+}
+
+int Listener::OnRequestBody(net::kfBnetHttpConnection* connection, const net::kfBnetHttpRequest* request) {
+    // Marked once its sender has been seen to be the account's, so that the rest of the body is not looked at.
+    if (connection->GetUserData()) return 0;
+    UploadVerdict verdict = m_core.ScreenUpload(request->path, request->body);
+    if (verdict.refusal) {
+        Answer(connection, std::move(*verdict.refusal));
+        return -1;
+    }
+    if (verdict.passed) connection->SetUserData(this);
     return 0;
 }
 
