@@ -15,7 +15,6 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <ranges>
 #include <stop_token>
 #include <thread>
 
@@ -457,7 +456,8 @@ const bool kRegistered = [] {
 const std::vector<Figure> kGoals = [] {
     std::vector<Figure> figures;
     const Row& quiet = Rows().front();
-    for (const Row& row : Rows() | std::views::drop(1)) {
+    for (std::size_t attack = 1; attack < Rows().size(); ++attack) {
+        const Row& row = Rows()[attack];
         for (const Kind& kind : kLatencies) {
             figures.emplace_back(Goal{.name = Name(kind, row),
                                       .floor = Name(kind, quiet),
