@@ -29,6 +29,13 @@ struct Goal {
     std::optional<double> maxAllocations;  ///< Per iteration; needs `CountAllocations`.
     /// Upper bounds of counters that the benchmark reports, such as "draw calls" or "MB".
     std::vector<std::pair<std::string, double>> maxCounters;
+    /// With `maxRatio`: met as well while no more than this above the floor, where the floor is so small that a
+    /// ratio alone would ask for more than anyone could notice.
+    std::optional<std::chrono::duration<double>> orAboveFloor;
+    /// A counter that the figure is, shown and judged in place of its time, such as "MB".
+    std::string counter;
+    /// With `counter`: how far above the floor's the figure may be.
+    std::optional<double> maxAboveFloor;
 };
 
 /// Adds a goal to the summary, as a constant at namespace scope.

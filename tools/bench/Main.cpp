@@ -1,5 +1,6 @@
 // Runs the benchmarks, then prints each figure beside its floor. Takes Google Benchmark's options. Windows open on a
 // virtual display of the bench's own, where Xvfb is installed, unless SDL_VIDEODRIVER chooses another.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -62,16 +63,47 @@ std::string Time(double seconds) {
     return Number(seconds * 1e3, " ms");
 }
 
+std::optional<double> CounterOf(const Measurement& measurement, const std::string& counter) {
+    const auto found = measurement.counters.find(counter);
+    return found == measurement.counters.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// The figure as the summary shows it: its time, or the counter that it is.
+std::string Shown(const bench::Goal& goal, const Measurement& measurement) {
+    if (goal.counter.empty()) return Time(measurement.seconds);
+    const std::optional<double> value = CounterOf(measurement, goal.counter);
+    return value ? Number(*value, (" " + goal.counter).c_str()) : "-";
+}
+
+/// A counter's figure is judged by how far it is above its floor, which may be nothing.
+std::string Ratio(const bench::Goal& goal, const Measurement& figure, const Measurement& floor) {
+    return goal.counter.empty() ? Number(figure.seconds / floor.seconds, "x") : "-";
+}
+
 std::string Verdict(const bench::Goal& goal, const Measurement& figure, const Measurement* floor) {
     std::string text;
     const auto judge = [&text](bool met, const std::string& limit) {
         text += (text.empty() ? "" : ", ") + limit + (met ? " met" : " MISSED");
     };
-    if (goal.maxRatio && floor) judge(figure.seconds <= *goal.maxRatio * floor->seconds, Number(*goal.maxRatio, "x"));
+    if (goal.maxRatio && floor) {
+        double most = *goal.maxRatio * floor->seconds;
+        std::string limit = Number(*goal.maxRatio, "x");
+        if (goal.orAboveFloor) {
+            most = std::max(most, floor->seconds + goal.orAboveFloor->count());
+            limit += " or +" + Time(goal.orAboveFloor->count());
+        }
+        judge(figure.seconds <= most, limit);
+    }
     if (goal.maxTime) judge(figure.seconds <= goal.maxTime->count(), Time(goal.maxTime->count()));
     if (goal.maxAllocations) {
         judge(figure.allocations && *figure.allocations <= *goal.maxAllocations,
               Number(*goal.maxAllocations, " allocations"));
+    }
+    if (goal.maxAboveFloor && floor) {
+        const std::optional<double> value = CounterOf(figure, goal.counter);
+        const std::optional<double> below = CounterOf(*floor, goal.counter);
+        judge(value && below && *value <= *below + *goal.maxAboveFloor,
+              "+" + Number(*goal.maxAboveFloor, " ") + goal.counter + " over the floor");
     }
     for (const auto& [counter, most] : goal.maxCounters) {
         const auto found = figure.counters.find(counter);
@@ -83,15 +115,15 @@ std::string Verdict(const bench::Goal& goal, const Measurement& figure, const Me
 }
 
 void PrintSummary(const Collector& results) {
-    constexpr const char* kRow = "%-32s %9s %9s %7s %7s  %-30s %s\n";
+    constexpr const char* kRow = "%-40s %9s %9s %7s %7s  %-30s %s\n";
     std::printf("\n");
     std::printf(kRow, "Figure", "Time", "Floor", "Ratio", "Allocs", "Floor is", "Goal");
     for (const bench::Goal& goal : bench::Goals()) {
         const Measurement* figure = results.Find(goal.name);
         if (!figure) continue;
         const Measurement* floor = results.Find(goal.floor);
-        std::printf(kRow, goal.name.c_str(), Time(figure->seconds).c_str(), floor ? Time(floor->seconds).c_str() : "-",
-                    floor ? Number(figure->seconds / floor->seconds, "x").c_str() : "-",
+        std::printf(kRow, goal.name.c_str(), Shown(goal, *figure).c_str(), floor ? Shown(goal, *floor).c_str() : "-",
+                    floor ? Ratio(goal, *figure, *floor).c_str() : "-",
                     figure->allocations ? Number(*figure->allocations).c_str() : "-", goal.floor.c_str(),
                     Verdict(goal, *figure, floor).c_str());
     }
