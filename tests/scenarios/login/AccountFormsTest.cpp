@@ -402,7 +402,7 @@ TEST_F(AccountForms, AResetOverTheLobbyClosesItsForm) {
     TypeSmsCode(kSamplePhone);
     DoubleTap("Ensure", 3);
     WaitUntilGone(CForgetPassWordScene::kName);
-    WaitUntil([] { return Host().m_nickName == "茶馆掌柜"; }, "the phone account");
+    WaitUntil([] { return Host().m_nickName == "茶亭主人"; }, "the phone account");
     EXPECT_THAT(Requests(Request::kResetPassword), SizeIs(1));
     EXPECT_EQ(Stored(setting::kPassword), "fresh");
     EXPECT_TRUE(standin::PasswordMatches(Server().Player()->passwordHash, "fresh"));
