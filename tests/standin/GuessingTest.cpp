@@ -134,7 +134,7 @@ TEST_F(Guessing, WrongPasswordsByConnectionOrByPhoneWaitLongerEachTimeAndAreNeve
     EXPECT_EQ(LastLoginAnswer(guesser), "尝试次数过多，请2分钟后再试");
 }
 
-TEST_F(Guessing, AnUnknownPhoneIsHashedAsAKnownOneIsAndToldTheSame) {
+TEST_F(Guessing, AnUnknownPhoneWaitsAsAKnownOneDoesAndIsToldTheSame) {
     const ConnectionId known = Connect();
     const ConnectionId unknown = Connect();
     SendLogin(known, kSamplePhone, "wrong");
@@ -143,6 +143,35 @@ TEST_F(Guessing, AnUnknownPhoneIsHashedAsAKnownOneIsAndToldTheSame) {
     EXPECT_THAT(CommandsTo(known), IsEmpty());
     server.FinishWork();
     EXPECT_EQ(LastLoginAnswer(unknown), LastLoginAnswer(known));
+}
+
+TEST_F(Guessing, AGuessAtAPhoneThatNobodyHasIsAnsweredAsLateAsAHashWouldBeAndHoldsUpWhatCameAfter) {
+    const ConnectionId known = Connect();
+    const ConnectionId unknown = Connect();
+    SendLogin(known, kSamplePhone, "wrong");
+    server.FinishWork();
+    SendLogin(unknown, "13900000009", "wrong");
+    server.OnPacket(unknown, Echo("after the login").Frame());
+    server.Tick();
+    EXPECT_THAT(CommandsTo(unknown), IsEmpty()) << "no answer before a hash would have given one";
+    clock.Advance(1min);
+    server.Tick();
+    EXPECT_THAT(CommandsTo(unknown),
+                ElementsAre(static_cast<std::uint32_t>(Reply::kLoginResult), static_cast<std::uint32_t>(Reply::kEcho)));
+    EXPECT_EQ(LastLoginAnswer(unknown), LastLoginAnswer(known));
+}
+
+TEST_F(Guessing, AThousandGuessersAtStrangersPhonesNeitherKeepTheOwnerOutNorMakeTheServerBusy) {
+    std::vector<ConnectionId> guessers;
+    for (int i = 0; i < 1'000; ++i) {
+        guessers.push_back(Connect());
+        SendLogin(guessers.back(), "137" + std::to_string(20'000'000 + i), "guess");
+    }
+    const ConnectionId honest = Connect();
+    SendLogin(honest, kSamplePhone, kSamplePassword);
+    server.FinishWork();
+    EXPECT_EQ(LastLoginAnswer(honest), "登录成功");
+    for (const ConnectionId guesser : guessers) ASSERT_EQ(LastLoginAnswer(guesser), "账号或密码错误") << guesser;
 }
 
 TEST_F(Guessing, NewAccountsWaitByConnectionAndInAll) {
@@ -332,10 +361,34 @@ TEST_F(Codes, ACodeIsAskedForSoOftenByAConnectionAndInAllAndPrintedOnlyWhenSent)
     EXPECT_EQ(AskCode(Connect(), "13900000300"), "sent");
 }
 
+TEST_F(Codes, AConnectionThatGoesOnAskingForCodesWhileRefusedIsClosed) {
+    EXPECT_EQ(AskCode(Connect()), "sent");
+    const ConnectionId asker = Connect();
+    const auto refusedInARow = [&] {
+        for (int i = 0; i < 8; ++i) ASSERT_THAT(AskCode(asker), HasSubstr("验证码已发送")) << i;
+    };
+    refusedInARow();
+    EXPECT_EQ(AskCode(asker, "13900000002"), "sent") << "a code sent starts the count afresh";
+    refusedInARow();
+    EXPECT_FALSE(closed.contains(asker));
+
+    const std::size_t answers = CommandsTo(asker).size();
+    server.OnPacket(asker, Message(Request::kSendSmsCode).Text(kPhone).Frame());
+    EXPECT_TRUE(closed.contains(asker));
+    EXPECT_EQ(CommandsTo(asker).size(), answers) << "closed without another refusal";
+    EXPECT_EQ(AskCode(Connect(), "13900000003"), "sent") << "the others ask as before";
+}
+
 TEST_F(Guessing, TheWorkersServeTheConnectionThatHasAskedLeastAndOnlySoManyWait) {
-    // Each of 500 connections guesses at a phone of its own, once and then again.
+    // Each of 500 connections guesses at a phone of its own that has an account, once and then again.
     std::vector<ConnectionId> guessers;
-    for (int i = 0; i < 500; ++i) guessers.push_back(Connect());
+    const std::string hash = HashPassword("tea");
+    for (int i = 0; i < 500; ++i) {
+        guessers.push_back(Connect());
+        Account& owner = server.CreateAccount();
+        owner.phone = "137" + std::to_string(guessers.back());
+        owner.passwordHash = hash;
+    }
     const auto guessAll = [&] {
         for (const ConnectionId guesser : guessers) SendLogin(guesser, "137" + std::to_string(guesser), "guess");
     };

@@ -1,11 +1,30 @@
 // Dispatch, and the requests that need no login.
 #include "standin/Server.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "base/Clock.h"
 #include "standin/Json.h"
 #include "standin/Password.h"
 
 namespace standin {
+namespace {
+
+/// How long a check of a password takes on this machine, timed once a process (a test makes many servers), so that
+/// the first feigned check before any real one looks like one. Real checks correct it as they come.
+std::int64_t CheckMilliseconds() {
+    static const std::int64_t kMeasured = [] {
+        const std::string hash = DecoyHash();
+        const auto start = std::chrono::steady_clock::now();
+        PasswordMatches(hash, "");
+        const auto took = std::chrono::steady_clock::now() - start;
+        return std::max<std::int64_t>(1, std::chrono::ceil<std::chrono::milliseconds>(took).count());
+    }();
+    return kMeasured;
+}
+
+}  // namespace
 
 Server::Server(Options options, Transport& transport)
     : m_options(std::move(options)),
@@ -25,7 +44,7 @@ Server::Server(Options options, Transport& transport)
       m_store(m_options.store ? m_options.store : Store::InMemory()),
       m_lastPlayTimeMs(base::TickMilliseconds()),
       m_lastPruneMs(m_lastPlayTimeMs),
-      m_decoyHash(DecoyHash()),
+      m_checkMs(CheckMilliseconds()),
       m_workers(m_options.workers, m_options.onWorkDone) {
     Restore();
 }

@@ -155,6 +155,8 @@ public:
     /// Waits until the workers have done all that they were given, and answers it as `Tick` would. Scenarios, which
     /// step the clock by hand, call it so that no answer depends on how fast the workers are.
     void FinishWork();
+    /// When a later `Tick` has an answer due on the clock, rather than on the workers' word; nothing when none is.
+    std::optional<std::int64_t> NextDueMs() const;
     /// The code of the last text message sent to the phone, as its owner reads it; empty when there is none.
     std::string SmsCodeFor(const std::string& phone) const;
 
@@ -171,6 +173,8 @@ private:
     static constexpr std::chrono::seconds kCodeEvery{60};
     static constexpr int kMostWrongCodes = 5;
     static constexpr std::size_t kMostWaitingWork = 16;
+    /// The refusals of codes that a connection is told in a row; asking once more closes it.
+    static constexpr int kMostCodeRefusals = 8;
 
     /// A request being answered. `account` is null only for those that need no login.
     struct Call {
@@ -244,7 +248,10 @@ private:
     std::optional<bool> CheckPassword(const Call& call, const std::string& hash, const std::string& password);
     /// A new hash of the password; an empty one when it could not be made.
     std::optional<std::string> MakeHash(const Call& call, const std::string& password);
-    void AnswerFinishedWork();
+    /// `now` answers the feigned checks at once, as `FinishWork` answers real ones without waiting for the clock.
+    void AnswerFinishedWork(bool now = false);
+    /// When a feigned check, asked for now, is answered: when a real one would be.
+    std::int64_t FeignedCheckDueMs() const;
     /// Hands the waiting work to the workers, the least asking connection's first, while a worker is free.
     void StartWaitingWork();
     /// What the request at hand is told when the workers have too much to do already.
@@ -479,7 +486,10 @@ private:
         std::string what;
         std::string request;
         std::deque<std::string> later;
-        Workers::Job job;  ///< Until the workers have it.
+        Workers::Job job;            ///< Until the workers have it.
+        std::int64_t startedMs = 0;  ///< When the workers had it.
+        /// A check of a password against no hash, which no worker does: answered "no" then. 0 for real work.
+        std::int64_t feignedUntilMs = 0;
     };
     std::map<ConnectionId, Errand> m_errands;
     std::map<Workers::Ticket, ConnectionId> m_errandTickets;
@@ -517,10 +527,11 @@ private:
     Allowance m_newAccountsInAll{kMostNewAccountsAMinute, std::chrono::minutes(1)};
     Throttle m_codeRequests;
     Allowance m_codesInAll{kMostCodesAMinute, std::chrono::minutes(1)};
+    std::map<ConnectionId, int> m_codeRefusals;  ///< The refusals of codes in a row, by connection.
     std::int64_t m_lastPruneMs;
     std::map<std::string, SmsCode> m_smsCodes;  ///< By phone.
-    /// What a phone that nobody has is checked against, so that it takes as long as one that somebody has.
-    std::string m_decoyHash;
+    /// How long a password's check takes from the moment that a worker has it to its answer, as last seen.
+    std::int64_t m_checkMs;
     /// Declared last, so that its threads end before anything else goes.
     Workers m_workers;
 };

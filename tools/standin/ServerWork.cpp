@@ -114,6 +114,7 @@ void Server::ForgetConnection(ConnectionId connection) {
     m_newAccounts.Forget(ConnectionKey(connection));
     m_codeRequests.Forget(ConnectionKey(connection));
     m_codeGuesses.Forget(ConnectionKey(connection));
+    m_codeRefusals.erase(connection);
 }
 
 std::optional<Workers::Result> Server::OffTheLoop(const Call& call, std::string what, Workers::Job job) {
@@ -135,11 +136,24 @@ std::optional<Workers::Result> Server::OffTheLoop(const Call& call, std::string 
         m_waiting.erase(most);
         m_busy.push_back(most.connection);
     }
+    Errand errand{0, std::move(what), std::string(m_servingFrame), {}, std::move(job)};
+    if (!errand.job) {
+        errand.feignedUntilMs = FeignedCheckDueMs();
+        m_errands.insert_or_assign(call.connection, std::move(errand));
+        return std::nullopt;
+    }
     m_waiting.insert({asked, ++m_lastOrder, call.connection});
-    m_errands.insert_or_assign(call.connection,
-                               Errand{0, std::move(what), std::string(m_servingFrame), {}, std::move(job)});
+    m_errands.insert_or_assign(call.connection, std::move(errand));
     StartWaitingWork();
     return std::nullopt;
+}
+
+std::int64_t Server::FeignedCheckDueMs() const {
+    // A real check starts at once while a worker is free, and otherwise after those ahead of it have had theirs.
+    const std::int64_t workers = std::max(m_options.workers, 1U);
+    const auto ahead = static_cast<std::int64_t>(m_errandTickets.size() + m_waiting.size());
+    const std::int64_t rounds = ahead < workers ? 1 : 2 + (ahead - workers) / workers;
+    return base::TickMilliseconds() + rounds * m_checkMs;
 }
 
 void Server::StartWaitingWork() {
@@ -147,6 +161,7 @@ void Server::StartWaitingWork() {
         const ConnectionId connection = m_waiting.begin()->connection;
         m_waiting.erase(m_waiting.begin());
         Errand& errand = m_errands.at(connection);
+        errand.startedMs = base::TickMilliseconds();
         errand.ticket = m_workers.Post(std::exchange(errand.job, {}));
         m_errandTickets.emplace(errand.ticket, connection);
     }
@@ -168,12 +183,22 @@ std::string Server::AfterWait(std::string_view what, std::int64_t seconds) {
     return std::string(what) + "，请" + wait + "后再试";
 }
 
+// A phone that nobody has (or whose hash is damaged) matches no password, and needs no worker to say so: its check is
+// feigned, answered "no" when a real one asked at the same moment would be answered, from how long real checks
+// take now and how many are ahead. Its answer so takes as long as, and says the same as, a wrong password for a
+// phone that somebody has, under load too, while guesses at strangers' phones, which cost nothing but a timer,
+// take no worker and no place in the queue from an owner who logs in. Guesses at phones that somebody has still
+// queue as before, and each phone's own throttle holds up those at one phone.
 std::optional<bool> Server::CheckPassword(const Call& call, const std::string& hash, const std::string& password) {
-    const std::string& checked = IsSoundHash(hash) ? hash : m_decoyHash;
-    auto result = OffTheLoop(call, "check " + checked + " " + password,
-                             [checked, password] { return PasswordMatches(checked, password) ? "yes" : "no"; });
+    if (!IsSoundHash(hash)) {
+        auto result = OffTheLoop(call, "check nothing " + password, {});
+        if (!result) return std::nullopt;
+        return false;
+    }
+    auto result = OffTheLoop(call, "check " + hash + " " + password,
+                             [hash, password] { return PasswordMatches(hash, password) ? "yes" : "no"; });
     if (!result) return std::nullopt;
-    return *result == "yes" && &checked == &hash;
+    return *result == "yes";
 }
 
 std::optional<std::string> Server::MakeHash(const Call& call, const std::string& password) {
@@ -182,7 +207,7 @@ std::optional<std::string> Server::MakeHash(const Call& call, const std::string&
     return result->value_or("");
 }
 
-void Server::AnswerFinishedWork() {
+void Server::AnswerFinishedWork(bool now) {
     const auto answer = [this](ConnectionId connection, Workers::Result result, bool busy) {
         auto node = m_errands.extract(connection);
         if (node.empty() || !m_switchboard.Find(connection)) return;
@@ -198,8 +223,21 @@ void Server::AnswerFinishedWork() {
         if (owner == m_errandTickets.end()) continue;
         const ConnectionId connection = owner->second;
         m_errandTickets.erase(owner);
+        if (const auto errand = m_errands.find(connection); errand != m_errands.end()) {
+            // The feigned checks are timed after the real ones as they are now: a slower machine, or a busier one,
+            // slows both alike.
+            constexpr std::int64_t kWeight = 8;
+            const std::int64_t took = base::TickMilliseconds() - errand->second.startedMs;
+            m_checkMs = std::max<std::int64_t>(1, (m_checkMs * (kWeight - 1) + took + kWeight - 1) / kWeight);
+        }
         answer(connection, std::move(result), false);
     }
+    const std::int64_t nowMs = base::TickMilliseconds();
+    std::vector<ConnectionId> feigned;
+    for (const auto& [connection, errand] : m_errands) {
+        if (errand.feignedUntilMs != 0 && (now || errand.feignedUntilMs <= nowMs)) feigned.push_back(connection);
+    }
+    for (const ConnectionId connection : feigned) answer(connection, "no", false);
     while (!m_busy.empty()) {
         const ConnectionId connection = m_busy.front();
         m_busy.pop_front();
@@ -211,8 +249,16 @@ void Server::AnswerFinishedWork() {
 void Server::FinishWork() {
     while (!m_errands.empty() || !m_uploads.empty()) {
         m_workers.AwaitIdle();
-        AnswerFinishedWork();
+        AnswerFinishedWork(true);
     }
+}
+
+std::optional<std::int64_t> Server::NextDueMs() const {
+    std::optional<std::int64_t> due;
+    for (const auto& [connection, errand] : m_errands) {
+        if (errand.feignedUntilMs != 0 && (!due || errand.feignedUntilMs < *due)) due = errand.feignedUntilMs;
+    }
+    return due;
 }
 
 std::int64_t Server::GuessWait(ConnectionId connection, const std::string& phone) const {
@@ -252,6 +298,7 @@ void Server::TickThrottles() {
     m_codeGuesses.Prune(now);
     // A connection that the server closed itself may never be reported gone.
     std::erase_if(m_asked, [this](const auto& entry) { return m_switchboard.Find(entry.first) == nullptr; });
+    std::erase_if(m_codeRefusals, [this](const auto& entry) { return m_switchboard.Find(entry.first) == nullptr; });
     std::erase_if(m_smsCodes, [now](const auto& entry) { return now - entry.second.sentMs >= kSmsCodeLastsMs; });
 }
 
@@ -262,7 +309,15 @@ void Server::OnSendSmsCode(const Call& call) {
     const std::string phone = call.body.ReadString();
     if (!IsPhoneNumber(phone)) return;
     const std::int64_t now = base::TickMilliseconds();
+    // A form asks again only after its countdown, so a connection that goes on asking while it is refused is a
+    // flood: it is told a few times, and then closed, with whatever it had sent behind, so that its requests stop
+    // costing the loop what the players at the tables need of it.
     const auto refuse = [&](std::string_view what, std::int64_t seconds) {
+        if (++m_codeRefusals[call.connection] > kMostCodeRefusals) {
+            m_switchboard.NoteRefusal("connection " + std::to_string(call.connection) +
+                                      ": codes asked for while refused");
+            return Close(call.connection);
+        }
         Answer(call, Message(Reply::kResetPassword).Int(kFailure).Text(AfterWait(what, seconds)));
     };
     const auto known = m_smsCodes.find(phone);
@@ -274,6 +329,7 @@ void Server::OnSendSmsCode(const Call& call) {
         wait > 0) {
         return refuse("获取验证码过于频繁", wait);
     }
+    m_codeRefusals.erase(call.connection);
     m_codeRequests.NoteTry(ConnectionKey(call.connection), now);
     m_codesInAll.Note(now);
     SmsCode& sent = m_smsCodes[phone];

@@ -1,13 +1,17 @@
 #include "standin/program/Listener.h"
 
 #include <sys/eventfd.h>
+#include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <variant>
 
+#include "base/Clock.h"
 #include "net/Handler.h"
 #include "net/Log.h"
 #include "net/ServerState.h"
@@ -54,9 +58,30 @@ int NewEventFd() {
     return fd;
 }
 
+int NewTimerFd() {
+    const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("no timer descriptor for the loop");
+    return fd;
+}
+
+/// Rings the descriptor at the time on the one clock, or never.
+void Arm(int fd, std::optional<std::int64_t> dueMs) {
+    itimerspec when{};
+    if (dueMs) {
+        constexpr std::int64_t kMsPerSecond = 1000;
+        constexpr std::int64_t kNsPerMs = 1'000'000;
+        // Zero would disarm it: what is due already rings at once.
+        const std::int64_t inMs = std::max<std::int64_t>(*dueMs - base::TickMilliseconds(), 0);
+        when.it_value.tv_sec = inMs / kMsPerSecond;
+        when.it_value.tv_nsec = std::max<std::int64_t>((inMs % kMsPerSecond) * kNsPerMs, 1);
+    }
+    timerfd_settime(fd, 0, &when, nullptr);
+}
+
 }  // namespace
 
-Listener::Listener(const Options& options) : m_wakeFd(NewEventFd()), m_core(Waking(options, m_wakeFd), *this) {
+Listener::Listener(const Options& options)
+    : m_wakeFd(NewEventFd()), m_dueFd(NewTimerFd()), m_core(Waking(options, m_wakeFd), *this) {
     net::server.verbosity = net::kLogSilent;
     AddBindAddr(options.host.c_str());
     SetListenPort(options.port);
@@ -72,9 +97,13 @@ void Listener::Serve() {
     if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch the workers");
     }
+    if (net::aeCreateFileEvent(net::server.loop, m_dueFd, net::kReadable, &Listener::OnWoken, this) != 0) {
+        throw std::runtime_error("the loop cannot watch its timer");
+    }
     // A pass waits no longer than the library's 100 ms cron, or than the workers' next result; a signal cuts the
     // wait short.
     while (net::ShutdownSignal() == 0) {
+        Arm(m_dueFd, m_core.NextDueMs());
         RunServerOnce();
         m_core.Tick();
         AnswerUploads();

@@ -48,6 +48,8 @@ private:
 
     /// Written by the workers, read by the loop.
     int m_wakeFd;
+    /// Rings when an answer that the core times is due, so that it goes then and not with the next beat.
+    int m_dueFd;
     Server m_core;
     std::map<ConnectionId, net::kfBnetHandler*> m_handlers;
     /// The web's, numbered as the others are.
