@@ -46,7 +46,13 @@ void CLandVantaMain::LoopGameTimer(float) {
     PumpLadderQueue();
     if (m_kickedOut || m_hallLoginStatus == HallStatus::kLoggedIn) return;
 
-    // The login scene keeps reconnecting until the login is through, and shows no warning.
+    // The login scene keeps reconnecting until the login is through, and shows no warning. A hall that is up and
+    // waits for the player's choice is kept: made again every few seconds, it would refuse the forms' requests, or
+    // lose them, each time it is being made.
+    if (m_sceneType == SceneType::kLogin && m_hallLoginStatus == HallStatus::kConnected &&
+        CNetSystem::instance()->CanSendLogin()) {
+        return;
+    }
     if (m_sceneType != SceneType::kLogin) {
         if (now - m_lastNetWarnTime > kWarnAfterSeconds) {
             AddTipMsg(LocalizedIt("str_net_have_problem"), kTipSeconds);

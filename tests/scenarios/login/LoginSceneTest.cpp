@@ -101,11 +101,27 @@ TEST_P(LoginOfAFullDisk, ANewGuestSeesNoLobbyUntilTheAccountIsKeptAndKeepsTheCho
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LoginOfAFullDisk, testing::Values("zh_CN", "zh_TW"));
 
+// The choices wait on a hall that is up: it is not made again while the player reads the forms, and one that goes is.
+TEST_F(LoginScene, KeepsAHallThatIsUpAndMakesAgainOneThatWent) {
+    Launch();
+    WaitFor("ClientLoginBtn");
+    ForgetHistory();
+    Wait(10s);
+    EXPECT_THAT(Requests(Request::kHallAddress), IsEmpty());
+    EXPECT_EQ(Controller().GetHallLoginStatus(), HallStatus::kConnected);
+
+    Server().Cut(Channel::kHall);
+    WaitUntil([&] { return !Requests(Request::kHallAddress).empty(); }, "the hall made again");
+    WaitUntil([&] { return Controller().GetHallLoginStatus() == HallStatus::kConnected; }, "the hall up again");
+}
+
 TEST_F(LoginScene, AGuestLoginDuringTheRouterStepGoesOutOnceTheHallIsReached) {
     Launch();
     Tap("ClientLoginBtn");
     Server().Wire().Withhold(Reply::kHallAddress);
     ForgetHistory();
+    // A hall that is up is kept; one that goes is made again through the router.
+    Server().Cut(Channel::kHall);
     WaitUntil([&] { return !Requests(Request::kHallAddress).empty(); }, "the router step");
     Tap("VisitorBoard/SureBtn");
     Wait(2s);
