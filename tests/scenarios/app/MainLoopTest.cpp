@@ -53,7 +53,9 @@ TEST_F(MainLoop, ALostHallIsRetriedEveryThreeSecondsAndWarnedOfEveryEleventh) {
     EXPECT_EQ(Warnings(), 0);
 }
 
+// Until the hall is reached; one that is up is kept (see the login scene's tests).
 TEST_F(MainLoop, TheLoginSceneReconnectsWithoutAWarning) {
+    Server().Wire().Withhold(Reply::kHallAddress);
     Launch();
     Wait(1s);
     ForgetHistory();
