@@ -64,7 +64,8 @@ int Dispatch(aeEventLoop* loop, epoll_event fired) {
 }
 
 int ProcessFileEvents(aeEventLoop* loop, int timeoutMs) {
-    const int count = epoll_wait(loop->epollFd, loop->fired.data(), aeGetSetSize(loop), timeoutMs);
+    const int room = loop->mostFiredPerPass > 0 ? std::min(loop->mostFiredPerPass, aeGetSetSize(loop)) : aeGetSetSize(loop);
+    const int count = epoll_wait(loop->epollFd, loop->fired.data(), room, timeoutMs);
     int handled = 0;
     for (int i = 0; i < count && i < aeGetSetSize(loop); ++i) handled += Dispatch(loop, loop->fired[i]);
     return handled;

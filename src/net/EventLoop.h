@@ -53,6 +53,10 @@ struct aeEventLoop {
     std::uint64_t timePass = 0;
     bool stop = false;
     BeforeSleepHandler beforeSleep = nullptr;
+    /// The most ready descriptors that one pass serves; 0 is the set size. Those beyond it come up in the next pass,
+    /// so that a crowd that is all ready at once cannot make one pass long: the loop's other work, and the writes
+    /// that its handlers armed, come between.
+    int mostFiredPerPass = 0;
 };
 
 /// A loop for the descriptors below `setSize`; null when the system refuses.

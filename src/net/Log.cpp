@@ -37,6 +37,10 @@ void WriteLine(std::FILE* stream, int level, const char* message) {
 
 }  // namespace
 
+bool bnetLogs(int level) {
+    return PassesThreshold(level);
+}
+
 void bnetLog(int level, const char* format, ...) {
     if (!PassesThreshold(level)) return;
     char message[kMaxMessageSize];

@@ -18,6 +18,8 @@ enum LogLevel : int {
 
 void bnetLog(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void bnetLogRaw(int level, const char* message);
+/// Whether a line at that level would be written; a caller whose arguments cost something asks first.
+bool bnetLogs(int level);
 
 /// Uses only calls that are safe inside a signal handler.
 void bnetLogFromHandler(int level, const char* message);

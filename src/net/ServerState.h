@@ -64,6 +64,9 @@ struct ServerConfig {
     /// beyond it takes the place of the one heard from least recently, so that a crowd of strangers, however large,
     /// never keeps out the next peer.
     int maxUntrustedClients = 0;
+    /// Accepts for each readiness of a listening socket. A server that serves a flood of connections lowers it, so
+    /// that the flood's accepts come in small turns between the work of the established connections.
+    int maxAcceptsPerEvent = 1000;
     /// Runs of the cron per second.
     int cronFrequency = 10;
 

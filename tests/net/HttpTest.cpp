@@ -102,6 +102,9 @@ TEST_F(HttpServerTest, CarriesTenMegabytesEachWayForCurlAndNotAByteMore) {
     ASSERT_EQ(answer.find_first_not_of('\0'), kLimit);
     EXPECT_EQ(answer.substr(kLimit), " 200");
     EXPECT_THAT(post(kLimit + 1), testing::EndsWith(" 413"));
+    // A length beyond the limit is refused with its head, before a byte of the body is read.
+    EXPECT_THAT(Exchange("POST /echo HTTP/1.1\r\nContent-Length: " + std::to_string(kLimit + 1) + "\r\n\r\n"),
+                StartsWith("HTTP/1.1 413 Request Entity Too Large"));
 }
 
 TEST_F(HttpServerTest, AnswersWhatOneReadBringsAndThenCloses) {

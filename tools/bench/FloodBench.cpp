@@ -8,7 +8,7 @@
 // The attacks: wrong passwords for the sample phone from one connection, 19 and 199 a second, and 400 in one write
 // that is closed 50 ms later; a million text-message codes asked on one connection, and as many for the sample phone by
 // a hundred; a thousand connections guessing at strangers' phones; fifty connections making guests; two guests
-// uploading 10 MB pictures in a loop; sixty uploads held at 9 MB of their body; and, against a program with the open
+// uploading the largest pictures that the program takes (a body of 10 MB) in a loop; sixty uploads held at 9 MB of their body; and, against a program with the open
 // files of a desktop session, more uploads that send a byte every ten seconds, or more connections that send half a
 // packet's header, than it has files. Every attack stops by itself at the end of its run, and within a minute at most.
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "bench/Crowd.h"
 #include "bench/StandInProgram.h"
 #include "engine/Json.h"
+#include "net/http/HttpConnection.h"
 #include "net/StringUtil.h"
 #include "standin/Message.h"
 #include "standin/Server.h"
@@ -50,7 +51,6 @@ constexpr int kPipelined = 400;
 /// thousand, in a fraction of the time.
 constexpr rlim_t kDesktopOpenFiles = 1024;
 constexpr int kMoreThanItsFiles = 1100;
-constexpr std::size_t kPicture = 10 << 20;
 constexpr std::size_t kHeldAt = 9 << 20;
 /// The status of a login that let the player in.
 constexpr int kSucceeded = 0;
@@ -172,9 +172,9 @@ std::uint64_t NewGuests(std::uint16_t port, const std::stop_token& stop) {
 }
 
 /// The avatar upload as the client sends it for a guest, less its picture: the request's head, the form before the
-/// picture and the form after it.
+/// picture and the form after it. Its picture makes the body as long as the program takes.
 struct Upload {
-    Upload(std::uint16_t port, std::string_view path, const Guest& guest, std::size_t picture) {
+    Upload(std::uint16_t port, std::string_view path, const Guest& guest) {
         constexpr std::string_view kBoundary = "----------------VqlrfuHeowgcxlVl9ASi1bVfOBZjhq";
         const std::string userId = std::to_string(guest.id);
         const std::string digest = net::StringUtil::md5FromPHP32Bit(userId + standin::Options{}.uploadSalt);
@@ -188,6 +188,7 @@ struct Upload {
         before += "--" + std::string(kBoundary) + "\r\nContent-Disposition: form-data; name=\"avatar\"; filename=\"" +
                   "fileuserrealheader_1_Landlord_" + userId + "\"\r\nContent-Type: image/jpeg\r\n\r\n";
         after = "\r\n--" + std::string(kBoundary) + "--\r\n";
+        picture = net::kfBnetHttpConnection::ms_maxBodySize - before.size() - after.size();
         head = "POST " + std::string(path) + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                "\r\nAccept: */*\r\nContent-Type:multipart/form-data;charset=utf-8;boundary=" + std::string(kBoundary) +
                "\r\nContent-Length: " + std::to_string(before.size() + picture + after.size()) + "\r\n\r\n";
@@ -196,11 +197,12 @@ struct Upload {
     std::string head;
     std::string before;
     std::string after;
+    std::size_t picture = 0;
 };
 
 /// The picture of every upload: the attack keeps it while its crowd runs.
 const std::string& Picture() {
-    static const std::string picture(kPicture, '\xFF');
+    static const std::string picture(net::kfBnetHttpConnection::ms_maxBodySize, '\xFF');
     return picture;
 }
 
@@ -226,27 +228,28 @@ struct Uploaders {
     std::string path;
 };
 
-/// Two guests, each uploading a 10 MB picture as soon as the last has been answered.
+/// Two guests, each uploading the largest picture as soon as the last has been answered.
 std::uint64_t Uploads(std::uint16_t port, const std::stop_token& stop) {
     const Uploaders guests(port, 2);
     std::vector<Upload> uploads;
-    for (const Guest& guest : guests.accounts) uploads.emplace_back(port, guests.path, guest, kPicture);
+    for (const Guest& guest : guests.accounts) uploads.emplace_back(port, guests.path, guest);
     return RunCrowd(port,
                     {.members = 2,
                      .open =
                          [&](int member) {
                              const Upload& upload = uploads[static_cast<std::size_t>(member)];
-                             return Sending(upload.head + upload.before).ThenKept(Picture()).Then(upload.after);
+                             return Sending(upload.head + upload.before).ThenKept(std::string_view(Picture()).substr(0, upload.picture))
+                                 .Then(upload.after);
                          },
                      .http = true},
                     stop, Clock::now() + kLongestAttack);
 }
 
-/// Sixty uploads of one guest's 10 MB picture that stop at 9 MB of their body, each sent again if it is dropped.
+/// Sixty uploads of one guest's largest picture that stop at 9 MB of their body, each sent again if it is dropped.
 std::uint64_t HeldUploads(std::uint16_t port, const std::stop_token& stop) {
     constexpr int kHeld = 60;
     const Uploaders guest(port, 1);
-    const Upload upload(port, guest.path, guest.accounts.front(), kPicture);
+    const Upload upload(port, guest.path, guest.accounts.front());
     const std::string_view held = std::string_view(Picture()).substr(0, kHeldAt - upload.before.size());
     return RunCrowd(port,
                     {.members = kHeld,
@@ -258,7 +261,7 @@ std::uint64_t HeldUploads(std::uint16_t port, const std::stop_token& stop) {
 /// More uploads than the program has files, each of which sends a byte of its picture every ten seconds.
 std::uint64_t SlowUploads(std::uint16_t port, const std::stop_token& stop) {
     const Uploaders guest(port, 1);
-    const Upload upload(port, guest.path, guest.accounts.front(), kPicture);
+    const Upload upload(port, guest.path, guest.accounts.front());
     return RunCrowd(port,
                     {.members = kMoreThanItsFiles,
                      .open = [&](int) { return Sending(upload.head + upload.before + "\xFF"); },

@@ -23,6 +23,9 @@ namespace {
 /// Far more than a client sends before an answer; a peer that sends more is flooding.
 constexpr std::size_t kMostWaiting = 64;
 constexpr std::int64_t kPruneEveryMs = 60'000;
+/// Feigned checks answered in one tick. A crowd's checks that fall due together are answered over a few passes,
+/// between which the loop serves everybody else.
+constexpr std::size_t kMostFeignedPerTick = 32;
 constexpr std::int64_t kSmsCodeLastsMs = 10 * 60'000;
 
 constexpr std::int64_t Ms(std::chrono::seconds duration) {
@@ -233,11 +236,18 @@ void Server::AnswerFinishedWork(bool now) {
         answer(connection, std::move(result), false);
     }
     const std::int64_t nowMs = base::TickMilliseconds();
-    std::vector<ConnectionId> feigned;
+    std::vector<std::pair<std::int64_t, ConnectionId>> feigned;
     for (const auto& [connection, errand] : m_errands) {
-        if (errand.feignedUntilMs != 0 && (now || errand.feignedUntilMs <= nowMs)) feigned.push_back(connection);
+        if (errand.feignedUntilMs != 0 && (now || errand.feignedUntilMs <= nowMs)) {
+            feigned.emplace_back(errand.feignedUntilMs, connection);
+        }
     }
-    for (const ConnectionId connection : feigned) answer(connection, "no", false);
+    // The earliest first, and a tick's worth: those left are still due, and so ring the loop's timer at once.
+    if (!now && feigned.size() > kMostFeignedPerTick) {
+        std::ranges::nth_element(feigned, feigned.begin() + kMostFeignedPerTick);
+        feigned.resize(kMostFeignedPerTick);
+    }
+    for (const auto& [due, connection] : feigned) answer(connection, "no", false);
     while (!m_busy.empty()) {
         const ConnectionId connection = m_busy.front();
         m_busy.pop_front();

@@ -1,5 +1,7 @@
 #include "net/http/HttpConnection.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "net/Result.h"
@@ -59,10 +61,14 @@ long kfBnetHttpConnection::onHeadersComplete() {
     m_request.minorVersion = State().http_minor;
     m_request.method = State().method;
     m_request.parseUrl();
-    // A declared body is held in one piece from the start, and counted whole, so that the bound is known to hold
-    // before its first byte.
+    // A body declared larger than the limit would be refused at its end: it is refused before its first byte, and
+    // nothing of it is read. Without a length (a chunked body) the limit holds as the body comes.
     const std::uint64_t declared = State().content_length;
-    if (ms_maxBodiesInAll == 0 || declared > ms_maxBodySize) return kOk;
+    const bool known = declared != std::numeric_limits<std::uint64_t>::max();
+    if (known && declared > ms_maxBodySize) return RefuseAsTooLarge();
+    // A declared body is held in one piece from the start, and counted whole, so that the bound is known to hold
+    // before its first byte; nor is it copied again as it grows.
+    if (ms_maxBodiesInAll == 0 || !known) return kOk;
     if (!Charge(declared)) return RefuseWith(kHttpServiceUnavailable, "busy, try again later\n");
     m_request.body.reserve(declared);
     return kOk;

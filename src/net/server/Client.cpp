@@ -18,9 +18,6 @@
 namespace net {
 namespace {
 
-/// Keeps a flood of connections from starving the established ones.
-constexpr int kMaxAcceptsPerEvent = 1000;
-
 bool WatchSocket(Client* client, FileHandler onReadable) {
     anetNonBlock(nullptr, client->fd);
     anetEnableTcpNoDelay(nullptr, client->fd);
@@ -34,8 +31,10 @@ void Bound(Client* client) {
     client->untrustedNode = server.untrustedClients.tail;
     while (std::cmp_greater(server.untrustedClients.length, server.maxUntrustedClients)) {
         Client* oldest = server.untrustedClients.head->value;
-        bnetLog(kLogVerbose, "Closing a client not vouched for to make room: %s",
-                catClientInfoString("", oldest).c_str());
+        if (bnetLogs(kLogVerbose)) {
+            bnetLog(kLogVerbose, "Closing a client not vouched for to make room: %s",
+                    catClientInfoString("", oldest).c_str());
+        }
         freeClient(oldest);
     }
 }
@@ -57,7 +56,7 @@ void Admit(int fd, int flags, AcceptPolicy policy) {
 }
 
 void AcceptClients(int listener, int flags, AcceptPolicy policy) {
-    for (int i = 0; i < kMaxAcceptsPerEvent; ++i) {
+    for (int i = 0; i < server.maxAcceptsPerEvent; ++i) {
         const bool local = flags & kLocalClient;
         std::string ip;
         int port = 0;
@@ -162,8 +161,10 @@ bool CloseIfInputOverdue(Client* client) {
     const bool late = limit > 0 && now - *client->unfinishedSinceMs >= limit;
     const bool stalled = server.inputStallMs > 0 && now - client->lastInputMs >= server.inputStallMs;
     if (!late && !stalled) return false;
-    bnetLog(kLogVerbose, "Closing client whose %s %s: %s", request ? "request" : "packet",
-            late ? "took too long" : "stalled", catClientInfoString("", client).c_str());
+    if (bnetLogs(kLogVerbose)) {
+        bnetLog(kLogVerbose, "Closing client whose %s %s: %s", request ? "request" : "packet",
+                late ? "took too long" : "stalled", catClientInfoString("", client).c_str());
+    }
     freeClient(client);
     return true;
 }
@@ -189,8 +190,10 @@ void ReadFromClient(Client* client, std::size_t limit, void (*process)(Client* c
         freeClient(client);
     } else if (!StoreInput(client, {bytes, static_cast<std::size_t>(count)})) {
         // The bytes themselves stay out of the log: they may hold a password.
-        bnetLog(kLogWarning, "Closing client that reached max query buffer length: %s",
-                catClientInfoString("", client).c_str());
+        if (bnetLogs(kLogWarning)) {
+            bnetLog(kLogWarning, "Closing client that reached max query buffer length: %s",
+                    catClientInfoString("", client).c_str());
+        }
         freeClient(client);
     } else {
         server.currentClient = client;

@@ -183,7 +183,7 @@ bool checkClientOutputBufferLimits(Client* client) {
 
 void asyncCloseClientOnOutputBufferLimitReached(Client* client) {
     if (client->replyBytes == 0 || !checkClientOutputBufferLimits(client)) return;
-    if (!(client->flags & kCloseSoon)) {
+    if (!(client->flags & kCloseSoon) && bnetLogs(kLogWarning)) {
         bnetLog(kLogWarning, "Client %s scheduled to be closed ASAP for overcoming of output buffer limits.",
                 catClientInfoString("", client).c_str());
     }

@@ -196,8 +196,10 @@ bool CloseIfStillUnidentified(Client* client) {
     if (!unidentified || server.maxIdleTime <= 0 || server.unixTime - client->creationTime < server.maxIdleTime) {
         return false;
     }
-    bnetLog(kLogVerbose, "Closing client that did not show its kind within %d seconds: %s", server.maxIdleTime,
-            catClientInfoString("", client).c_str());
+    if (bnetLogs(kLogVerbose)) {
+        bnetLog(kLogVerbose, "Closing client that did not show its kind within %d seconds: %s", server.maxIdleTime,
+                catClientInfoString("", client).c_str());
+    }
     freeClient(client);
     return true;
 }

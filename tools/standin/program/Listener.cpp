@@ -30,6 +30,11 @@ constexpr int kInputStallMs = 5'000;
 /// Connections that have not logged in. Past this the one heard from least recently makes room for a newcomer, so
 /// that a crowd of them can neither use up the open files nor keep a player out.
 constexpr int kMaxStrangers = 1'024;
+/// A pass of the loop serves so many ready connections, and accepts so many newcomers, before it writes what it owes
+/// and begins again; a crowd that is all ready at once so waits its turn behind a seated player's packet, not the
+/// other way round.
+constexpr int kMostServedPerPass = 64;
+constexpr int kMostAcceptedPerPass = 16;
 /// Room for three uploads of the largest picture at once; a fourth is told to try again later.
 constexpr std::size_t kBodiesInAll = std::size_t{32} << 20;
 
@@ -90,10 +95,12 @@ Listener::Listener(const Options& options)
     net::server.requestTimeMs = kRequestTimeMs;
     net::server.inputStallMs = kInputStallMs;
     net::server.maxUntrustedClients = kMaxStrangers;
+    net::server.maxAcceptsPerEvent = kMostAcceptedPerPass;
     net::kfBnetHttpConnection::ms_maxBodiesInAll = kBodiesInAll;
 }
 
 void Listener::Serve() {
+    net::server.loop->mostFiredPerPass = kMostServedPerPass;
     if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch the workers");
     }
