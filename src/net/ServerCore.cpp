@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMillisPerSecond = 1000;
 constexpr int kMinClientsPerCron = 5;
+/// A crowd that falls silent together is closed over a few runs, each short, not in one long one.
+constexpr int kMostClosedPerCron = 32;
 constexpr std::size_t kLargeQueryBuffer = 32768;
 constexpr std::size_t kSmallQueryBuffer = 1024;
 constexpr int kIdleSecondsBeforeShrinking = 2;
@@ -190,11 +192,15 @@ int serverCron() {
 void clientsCron() {
     const int count = static_cast<int>(server.clients.length);
     const int turns = std::max(count / std::max(reGetServerHZ(), 1), std::min(count, kMinClientsPerCron));
+    int closed = 0;
     for (int turn = 0; turn < turns && server.clients.head;) {
         listRotate(&server.clients);
         Client* client = server.clients.head->value;
         // A client that goes takes no turn, so that a crowd of them does not slow the look at the others.
-        if (CloseIfStillUnidentified(client) || CloseIfInputOverdue(client)) continue;
+        if (closed < kMostClosedPerCron && (CloseIfStillUnidentified(client) || CloseIfInputOverdue(client))) {
+            ++closed;
+            continue;
+        }
         ++turn;
         clientsCronResizeQueryBuffer(client);
         // Output that stays above the soft limit closes the client even when no more is added.

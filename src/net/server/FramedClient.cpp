@@ -207,12 +207,19 @@ bool CloseIfStillUnidentified(Client* client) {
 void freeClientsInAsyncFreeQueueZazuvo() {
     ListIterator<Client> queue;
     listRewind(&server.clientsToClose, &queue);
-    while (const ListNode<Client>* node = listNext(&queue)) {
+    // Those beyond it wait for the next run, so that a crowd that was turned away together is freed in short turns.
+    int freed = 0;
+    while (freed < kMostFreedPerCron) {
+        const ListNode<Client>* node = listNext(&queue);
+        if (!node) break;
         Client* client = node->value;
         const bool stillWriting =
             client->HasOutput() && base::TickMilliseconds() - client->lastProgressMs < kCloseStallLimitMs &&
             aeCreateFileEvent(server.loop, client->fd, kWritable, writeReplyToClientZazuvo, client) == kOk;
-        if (!stillWriting) freeClient(client);
+        if (!stillWriting) {
+            freeClient(client);
+            ++freed;
+        }
     }
 }
 

@@ -38,7 +38,10 @@ bool CloseIfStillUnidentified(Client* client);
 
 /// How long a closing client's peer may take none of its output before it is given up.
 inline constexpr int kCloseStallLimitMs = 12'000;
-/// Frees each client that is marked for closing and has written its output, or has stalled.
+/// Clients that one run of the cron frees of those closed asynchronously.
+inline constexpr int kMostFreedPerCron = 64;
+/// Frees each client that is marked for closing and has written its output, or has stalled, up to
+/// `kMostFreedPerCron`; the rest wait for the next run.
 void freeClientsInAsyncFreeQueueZazuvo();
 
 }  // namespace net
