@@ -20,13 +20,34 @@ bool Covers(const aeEventLoop* loop, int fd) {
     return fd >= 0 && fd < aeGetSetSize(loop);
 }
 
-bool TellEpoll(const aeEventLoop& loop, int fd, int oldMask, int newMask) {
+/// What the loop's own epoll reports when the others' is ready; no descriptor has it.
+constexpr int kOthersReady = -1;
+
+int EpollOf(const aeEventLoop& loop, int fd) {
+    return loop.othersEpollFd >= 0 && !loop.fileEvents[fd].favoured ? loop.othersEpollFd : loop.epollFd;
+}
+
+bool TellEpollIn(int epollFd, int fd, int oldMask, int newMask) {
     epoll_event event{};
     if (newMask & kReadable) event.events |= EPOLLIN;
     if (newMask & kWritable) event.events |= EPOLLOUT;
     event.data.fd = fd;
     const int operation = oldMask == kNoEvents ? EPOLL_CTL_ADD : newMask == kNoEvents ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
-    return epoll_ctl(loop.epollFd, operation, fd, &event) == 0;
+    return epoll_ctl(epollFd, operation, fd, &event) == 0;
+}
+
+bool TellEpoll(const aeEventLoop& loop, int fd, int oldMask, int newMask) {
+    return TellEpollIn(EpollOf(loop, fd), fd, oldMask, newMask);
+}
+
+/// Moves a registered descriptor to the epoll that its standing now calls for.
+bool Move(aeEventLoop& loop, int fd, int from) {
+    const int mask = loop.fileEvents[fd].mask;
+    const int to = EpollOf(loop, fd);
+    if (mask == kNoEvents || from == to) return true;
+    if (!TellEpollIn(to, fd, kNoEvents, mask)) return false;
+    TellEpollIn(from, fd, mask, kNoEvents);
+    return true;
 }
 
 void LowerMaxFd(aeEventLoop& loop) {
@@ -63,11 +84,28 @@ int Dispatch(aeEventLoop* loop, epoll_event fired) {
     return handled;
 }
 
-int ProcessFileEvents(aeEventLoop* loop, int timeoutMs) {
-    const int room = loop->mostFiredPerPass > 0 ? std::min(loop->mostFiredPerPass, aeGetSetSize(loop)) : aeGetSetSize(loop);
-    const int count = epoll_wait(loop->epollFd, loop->fired.data(), room, timeoutMs);
+int DispatchAll(aeEventLoop* loop, int count, bool* othersReady) {
     int handled = 0;
-    for (int i = 0; i < count && i < aeGetSetSize(loop); ++i) handled += Dispatch(loop, loop->fired[i]);
+    for (int i = 0; i < count && i < aeGetSetSize(loop); ++i) {
+        if (loop->fired[i].data.fd == kOthersReady) {
+            *othersReady = true;
+        } else {
+            handled += Dispatch(loop, loop->fired[i]);
+        }
+    }
+    return handled;
+}
+
+int ProcessFileEvents(aeEventLoop* loop, int timeoutMs) {
+    bool othersReady = false;
+    int handled =
+        DispatchAll(loop, epoll_wait(loop->epollFd, loop->fired.data(), aeGetSetSize(loop), timeoutMs), &othersReady);
+    // An epoll gives its ready descriptors from those that have waited longest, and puts those it gave behind the
+    // rest: so the others take their turns.
+    if (othersReady && loop->othersEpollFd >= 0) {
+        const int room = std::min(loop->mostOthersPerPass, aeGetSetSize(loop));
+        handled += DispatchAll(loop, epoll_wait(loop->othersEpollFd, loop->fired.data(), room, 0), &othersReady);
+    }
     return handled;
 }
 
@@ -111,6 +149,7 @@ aeEventLoop* aeCreateEventLoop(int setSize) {
 }
 
 void aeDeleteEventLoop(aeEventLoop* loop) {
+    if (loop) aeSetMostOthersPerPass(loop, 0);
     if (loop) close(loop->epollFd);
     delete loop;
 }
@@ -150,6 +189,7 @@ void aeDeleteFileEvent(aeEventLoop* loop, int fd, int mask) {
     if (!(registered & mask)) return;
     TellEpoll(*loop, fd, registered, registered & ~mask);
     loop->fileEvents[fd].mask &= ~mask;
+    if (loop->fileEvents[fd].mask == kNoEvents) loop->fileEvents[fd].favoured = false;
     LowerMaxFd(*loop);
 }
 
@@ -161,6 +201,45 @@ void aeDeleteEvent(aeEventLoop* loop, int fd) {
 
 int aeGetFileEvents(const aeEventLoop* loop, int fd) {
     return Covers(loop, fd) ? loop->fileEvents[fd].mask : kNoEvents;
+}
+
+int aeSetMostOthersPerPass(aeEventLoop* loop, int most) {
+    most = std::max(most, 0);
+    const bool bounded = most > 0;
+    if (bounded == (loop->othersEpollFd >= 0)) {
+        loop->mostOthersPerPass = most;
+        return kOk;
+    }
+    if (bounded) {
+        const int others = epoll_create1(EPOLL_CLOEXEC);
+        epoll_event ready{.events = EPOLLIN, .data = {.fd = kOthersReady}};
+        if (others < 0 || epoll_ctl(loop->epollFd, EPOLL_CTL_ADD, others, &ready) != 0) {
+            if (others >= 0) close(others);
+            return kFailed;
+        }
+        loop->othersEpollFd = others;
+    }
+    const int from = bounded ? loop->epollFd : loop->othersEpollFd;
+    const int closing = loop->othersEpollFd;
+    if (!bounded) loop->othersEpollFd = -1;
+    for (int fd = 0; fd <= loop->maxFd; ++fd) Move(*loop, fd, from);
+    if (!bounded) close(closing);
+    loop->mostOthersPerPass = most;
+    return kOk;
+}
+
+int aeSetFileEventFavoured(aeEventLoop* loop, int fd, bool favoured) {
+    if (!Covers(loop, fd)) {
+        errno = ERANGE;
+        return kFailed;
+    }
+    aeEventLoop::FileEvent& event = loop->fileEvents[fd];
+    if (event.favoured == favoured) return kOk;
+    const int from = EpollOf(*loop, fd);
+    event.favoured = favoured;
+    if (Move(*loop, fd, from)) return kOk;
+    event.favoured = !favoured;
+    return kFailed;
 }
 
 std::int64_t aeCreateTimeEvent(aeEventLoop* loop, std::int64_t milliseconds, TimeHandler handler, void* data,

@@ -30,6 +30,8 @@ struct aeEventLoop {
         FileHandler onReadable = nullptr;
         FileHandler onWritable = nullptr;
         void* data = nullptr;
+        /// Served in every pass that finds it ready; see `aeSetMostOthersPerPass`.
+        bool favoured = false;
     };
     struct TimeEvent {
         std::int64_t id;
@@ -42,6 +44,9 @@ struct aeEventLoop {
     };
 
     int epollFd = -1;
+    /// Where the descriptors that are not favoured wait once their passes are bounded; itself waited on in `epollFd`.
+    int othersEpollFd = -1;
+    int mostOthersPerPass = 0;
     int maxFd = -1;
     /// Indexed by descriptor; its size is the set size.
     std::vector<FileEvent> fileEvents;
@@ -53,10 +58,6 @@ struct aeEventLoop {
     std::uint64_t timePass = 0;
     bool stop = false;
     BeforeSleepHandler beforeSleep = nullptr;
-    /// The most ready descriptors that one pass serves; 0 is the set size. Those beyond it come up in the next pass,
-    /// so that a crowd that is all ready at once cannot make one pass long: the loop's other work, and the writes
-    /// that its handlers armed, come between.
-    int mostFiredPerPass = 0;
 };
 
 /// A loop for the descriptors below `setSize`; null when the system refuses.
@@ -74,6 +75,13 @@ void aeDeleteFileEvent(aeEventLoop* loop, int fd, int mask);
 /// Forgets the descriptor without telling epoll.
 void aeDeleteEvent(aeEventLoop* loop, int fd);
 int aeGetFileEvents(const aeEventLoop* loop, int fd);
+/// Bounds how many ready descriptors that are not favoured one pass serves (0: all of them, as a loop starts). The
+/// others wait their turn, those waiting longest first, so that a crowd that is all ready at once makes no pass long
+/// and keeps a favoured descriptor waiting for one short pass at most.
+int aeSetMostOthersPerPass(aeEventLoop* loop, int most);
+/// Whether the descriptor is served in every pass that finds it ready. It stops being so when its last event is
+/// deleted, so that a descriptor number used again starts among the others.
+int aeSetFileEventFavoured(aeEventLoop* loop, int fd, bool favoured);
 
 /// Returns the event's id. Due times follow the time of day.
 std::int64_t aeCreateTimeEvent(aeEventLoop* loop, std::int64_t milliseconds, TimeHandler handler, void* data,

@@ -64,6 +64,52 @@ TEST_F(EventLoopTest, RefusesDescriptorsOutsideTheSet) {
     }
 }
 
+TEST_F(EventLoopTest, AFavouredDescriptorIsServedEveryPassAndTheOthersTakeTurns) {
+    // Every socket is always writable, so that all are ready in every pass.
+    struct Watched {
+        Socket near;
+        Socket far;
+        char mark;
+        std::string* trace;
+    };
+    std::vector<std::unique_ptr<Watched>> watched;
+    const FileHandler note = [](aeEventLoop*, int, void* data, int) {
+        const auto* socket = static_cast<Watched*>(data);
+        *socket->trace += socket->mark;
+    };
+    for (const char mark : "Fabcde"s) {
+        int ends[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        watched.push_back(std::make_unique<Watched>(Watched{Socket(ends[0]), Socket(ends[1]), mark, &m_trace}));
+        aeCreateFileEvent(m_loop, watched.back()->near.Fd(), kWritable, note, watched.back().get());
+    }
+    const int favoured = watched.front()->near.Fd();
+    ASSERT_EQ(aeSetFileEventFavoured(m_loop, favoured, true), 0);
+    EXPECT_EQ(Pass().size(), 6u) << "unbounded, a pass serves all";
+
+    ASSERT_EQ(aeSetMostOthersPerPass(m_loop, 2), 0);
+    std::string served;
+    for (int pass = 0; pass < 5; ++pass) {
+        const std::string trace = Pass();
+        ASSERT_EQ(trace.size(), 3u) << trace;
+        EXPECT_EQ(trace.front(), 'F') << "the favoured comes first, every pass";
+        served += trace.substr(1);
+    }
+    std::ranges::sort(served);
+    EXPECT_EQ(served, "aabbccddee") << "each of the others in its turn";
+
+    // A descriptor number used again starts among the others.
+    aeDeleteFileEvent(m_loop, favoured, kWritable);
+    aeCreateFileEvent(m_loop, favoured, kWritable, note, watched.front().get());
+    std::string again;
+    for (int pass = 0; pass < 3; ++pass) again += Pass();
+    EXPECT_EQ(std::ranges::count(again, 'F'), 1);
+
+    ASSERT_EQ(aeSetMostOthersPerPass(m_loop, 0), 0);
+    EXPECT_EQ(Pass().size(), 6u);
+    EXPECT_EQ(aeSetFileEventFavoured(m_loop, aeGetSetSize(m_loop), true), -1);
+}
+
 TEST_F(EventLoopTest, TimeEventsRunWhenDueOrWhenTheClockIsSetBack) {
     aeCreateTimeEvent(m_loop, 100, TraceAndWait<'a', 100>, &m_trace);
     aeCreateTimeEvent(m_loop, 150, TraceAndWait<'b', kNoMoreRuns>, &m_trace, Finalise);

@@ -273,6 +273,39 @@ TEST_F(ServerTest, AStrangerBeyondTheBoundTakesThePlaceOfTheOneHeardFromLeast) {
     EXPECT_EQ(server.untrustedClients.length, 3u);
 }
 
+TEST_F(ServerTest, WhenItsPlacesAreFullANewcomerTakesAStrangersPlaceAndOnlyPlayersKeepHimOut) {
+    server.maxUntrustedClients = 10;
+    server.maxClients = 3;
+    const int port = Listen();
+    Socket player = Socket::To(port);
+    player.Send(Wire(1));
+    Await(player, 15);
+    m_server.handlers.back()->Trust();
+    Socket first = Socket::To(port);
+    first.Send(FromHex("00"));
+    Socket second = Socket::To(port);
+    second.Send(FromHex("00"));
+    Pump();
+
+    Socket newcomer = Socket::To(port);
+    newcomer.Send(Wire(2));
+    EXPECT_EQ(Await(newcomer, 15), Wire(2)) << "the places are full of strangers, not of players";
+    EXPECT_TRUE(first.Ended());
+    EXPECT_FALSE(second.Ended());
+
+    m_server.handlers.back()->Trust();
+    Socket another = Socket::To(port);
+    another.Send(Wire(3));
+    EXPECT_EQ(Await(another, 15), Wire(3));
+    EXPECT_TRUE(second.Ended());
+    m_server.handlers.back()->Trust();
+    Socket last = Socket::To(port);
+    last.Send(Wire(4));
+    EXPECT_EQ(Await(last, 15), "") << "all three places are players'";
+    EXPECT_FALSE(player.Ended());
+    EXPECT_FALSE(newcomer.Ended());
+}
+
 TEST_F(ServerTest, APeerThatDoesNotReadIsClosedAtItsOutputLimitsAndNobodyElse) {
     server.outputHardLimit = 4 << 20;
     server.outputSoftLimit = 1 << 20;

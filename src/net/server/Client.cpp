@@ -25,11 +25,16 @@ bool WatchSocket(Client* client, FileHandler onReadable) {
     return server.loop && aeCreateFileEvent(server.loop, client->fd, kReadable, onReadable, client) == kOk;
 }
 
-/// Counts the newcomer among the strangers, and drops the one heard from least recently when they are too many.
+/// Counts the newcomer among the strangers, and drops the one heard from least recently when they are too many, or
+/// when the server has no room left for the newcomer: a crowd of strangers, however large, never keeps one out.
 void Bound(Client* client) {
     if (server.maxUntrustedClients <= 0 || !listAddNodeTail(&server.untrustedClients, client)) return;
     client->untrustedNode = server.untrustedClients.tail;
-    while (std::cmp_greater(server.untrustedClients.length, server.maxUntrustedClients)) {
+    const auto tooMany = [] {
+        return std::cmp_greater(server.untrustedClients.length, server.maxUntrustedClients) ||
+               std::cmp_greater(server.clients.length, server.maxClients);
+    };
+    while (tooMany() && server.untrustedClients.head->value != client) {
         Client* oldest = server.untrustedClients.head->value;
         if (bnetLogs(kLogVerbose)) {
             bnetLog(kLogVerbose, "Closing a client not vouched for to make room: %s",
@@ -147,6 +152,8 @@ void freeClientsInAsyncFreeQueue() {
 
 void TrustClient(Client* client) {
     if (client->untrustedNode) listDelNode(&server.untrustedClients, std::exchange(client->untrustedNode, nullptr));
+    // Served in every pass, ahead of the strangers.
+    if (server.loop && client->fd >= 0) aeSetFileEventFavoured(server.loop, client->fd, true);
 }
 
 void NoteUnfinishedInput(Client* client) {

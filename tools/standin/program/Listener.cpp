@@ -10,8 +10,10 @@
 #include <stdexcept>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "base/Clock.h"
+#include "net/EventLoop.h"
 #include "net/Handler.h"
 #include "net/Log.h"
 #include "net/ServerState.h"
@@ -30,10 +32,11 @@ constexpr int kInputStallMs = 5'000;
 /// Connections that have not logged in. Past this the one heard from least recently makes room for a newcomer, so
 /// that a crowd of them can neither use up the open files nor keep a player out.
 constexpr int kMaxStrangers = 1'024;
-/// A pass of the loop serves so many ready connections, and accepts so many newcomers, before it writes what it owes
-/// and begins again; a crowd that is all ready at once so waits its turn behind a seated player's packet, not the
-/// other way round.
-constexpr int kMostServedPerPass = 64;
+/// Every pass of the loop serves the players who have logged in, the listening sockets and the loop's own wake-ups
+/// that are ready, and of the connections not vouched for no more than so many, and accepts no more than so many
+/// newcomers. A crowd that is all ready at once so waits its turn behind a seated player's packet, not the other way
+/// round, and takes its own turns in order.
+constexpr int kMostStrangersPerPass = 32;
 constexpr int kMostAcceptedPerPass = 16;
 /// Room for three uploads of the largest picture at once; a fourth is told to try again later.
 constexpr std::size_t kBodiesInAll = std::size_t{32} << 20;
@@ -100,13 +103,19 @@ Listener::Listener(const Options& options)
 }
 
 void Listener::Serve() {
-    net::server.loop->mostFiredPerPass = kMostServedPerPass;
-    if (net::aeCreateFileEvent(net::server.loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
+    net::aeEventLoop* loop = net::server.loop;
+    if (net::aeCreateFileEvent(loop, m_wakeFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch the workers");
     }
-    if (net::aeCreateFileEvent(net::server.loop, m_dueFd, net::kReadable, &Listener::OnWoken, this) != 0) {
+    if (net::aeCreateFileEvent(loop, m_dueFd, net::kReadable, &Listener::OnWoken, this) != 0) {
         throw std::runtime_error("the loop cannot watch its timer");
     }
+    std::vector<int> favoured = {m_wakeFd, m_dueFd};
+    favoured.insert(favoured.end(), net::server.tcpSockets.begin(), net::server.tcpSockets.end());
+    favoured.insert(favoured.end(), net::server.httpSockets.begin(), net::server.httpSockets.end());
+    bool bounded = net::aeSetMostOthersPerPass(loop, kMostStrangersPerPass) == 0;
+    for (const int fd : favoured) bounded = bounded && net::aeSetFileEventFavoured(loop, fd, true) == 0;
+    if (!bounded) throw std::runtime_error("the loop cannot put its players first");
     // A pass waits no longer than the library's 100 ms cron, or than the workers' next result; a signal cuts the
     // wait short.
     while (net::ShutdownSignal() == 0) {

@@ -1,4 +1,6 @@
 // landlord-standin: the stand-in server as a process of its own.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <csignal>
@@ -124,6 +126,10 @@ int Stop(std::optional<standin::Listener>& listener, std::shared_ptr<standin::St
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A picture's body, of up to 10 MB, goes back to the system as soon as it is kept, and is not held in the heap for
+    // the next, as the allocator would once it had seen a few that large.
+    constexpr int kAllocatedApart = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kAllocatedApart);
     standin::Options options{.seed = std::random_device()(), .keepLog = false};
     CommandLine line;
     try {
