@@ -197,7 +197,11 @@ TEST(ServerProcess, ConnectionsThatSayNothingLockNobodyOutAndAreClosedInTime) {
     process.Advance(28s);
     player.ExpectServed(2);
     EXPECT_FALSE(silent.front().Ended());
+    // In turns of the cron, 32 a run, so that no run is long: 320 a second.
     process.Advance(2s);
+    EXPECT_GT(std::ranges::count_if(silent, &Peer::Ended), 0);
+    EXPECT_LT(std::ranges::count_if(silent, &Peer::Ended), kSilent);
+    process.Advance(3s);
     EXPECT_EQ(std::ranges::count_if(silent, &Peer::Ended), kSilent);
     player.ExpectServed(3);
     std::printf("%d silent connections: the server grew by %zu KB and held at most %zu KB\n", kSilent,

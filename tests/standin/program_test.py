@@ -224,7 +224,8 @@ class Program(unittest.TestCase):
         uid, session = session_of(Peer(self, self.port), b"device")
         player = Peer(self, self.port)
         session_of(player, b"player")
-        form = upload_form(uid, session, bytes(10 << 20))
+        # The largest body that it takes.
+        form = upload_form(uid, session, bytes((10 << 20) - len(upload_form(uid, session, b""))))
         before = resident(self.server.pid)
         held = [self.enterContext(upload_head(self.port, len(form))) for _ in range(12)]
         # Those turned away are closed with their bodies unread, so a reset may overtake the answer, or the body.

@@ -8,9 +8,10 @@
 // The attacks: wrong passwords for the sample phone from one connection, 19 and 199 a second, and 400 in one write
 // that is closed 50 ms later; a million text-message codes asked on one connection, and as many for the sample phone by
 // a hundred; a thousand connections guessing at strangers' phones; fifty connections making guests; two guests
-// uploading the largest pictures that the program takes (a body of 10 MB) in a loop; sixty uploads held at 9 MB of their body; and, against a program with the open
-// files of a desktop session, more uploads that send a byte every ten seconds, or more connections that send half a
-// packet's header, than it has files. Every attack stops by itself at the end of its run, and within a minute at most.
+// uploading the largest pictures that the program takes (a body of 10 MB) in a loop; sixty uploads held at 9 MB of
+// their body; and, against a program with the open files of a desktop session, more uploads that send a byte every ten
+// seconds, or more connections that send half a packet's header, than it has files. Every attack stops by itself at the
+// end of its run, and within a minute at most.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -22,8 +23,8 @@
 #include "bench/Crowd.h"
 #include "bench/StandInProgram.h"
 #include "engine/Json.h"
-#include "net/http/HttpConnection.h"
 #include "net/StringUtil.h"
+#include "net/http/HttpConnection.h"
 #include "standin/Message.h"
 #include "standin/Server.h"
 #include "support/GuestLogin.h"
@@ -238,7 +239,8 @@ std::uint64_t Uploads(std::uint16_t port, const std::stop_token& stop) {
                      .open =
                          [&](int member) {
                              const Upload& upload = uploads[static_cast<std::size_t>(member)];
-                             return Sending(upload.head + upload.before).ThenKept(std::string_view(Picture()).substr(0, upload.picture))
+                             return Sending(upload.head + upload.before)
+                                 .ThenKept(std::string_view(Picture()).substr(0, upload.picture))
                                  .Then(upload.after);
                          },
                      .http = true},
@@ -478,4 +480,16 @@ const std::vector<Figure> kGoals = [] {
 }();
 
 }  // namespace
+
+std::optional<std::uint64_t> Attack(const std::string& name, std::uint16_t port, Clock::duration duration) {
+    const auto row = std::ranges::find(Rows(), name, &Row::name);
+    if (row == Rows().end() || !row->attack) return std::nullopt;
+    std::uint64_t requests = 0;
+    std::jthread attack([&](const std::stop_token& stop) { requests = row->attack(port, stop); });
+    std::this_thread::sleep_for(duration);
+    attack.request_stop();
+    attack.join();
+    return requests;
+}
+
 }  // namespace bench

@@ -1,12 +1,22 @@
 // Runs the benchmarks, then prints each figure beside its floor. Takes Google Benchmark's options. Windows open on a
 // virtual display of the bench's own, where Xvfb is installed, unless SDL_VIDEODRIVER chooses another.
+//
+// `landlord-bench --attack ROW --port PORT [--seconds S]` instead makes the attack of one of the flood rows (19, 199,
+// 400, codes, codes-one-phone, guessers, guests, uploads, held-uploads, slow-uploads, half-headers) on a stand-in that
+// is already running on that loopback port, for S seconds (60 at most, as in the benchmark), so that a person can play
+// beside it.
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "bench/Bench.h"
+#include "bench/StandInProgram.h"
 #include "support/Xvfb.h"
 
 namespace {
@@ -146,9 +156,39 @@ std::unique_ptr<support::Xvfb> OwnDisplay() {
     return display;
 }
 
+/// A whole number, or 0.
+int Whole(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+/// The attack that the command line asks for, if it asks for one; gives the exit status.
+std::optional<int> AttackAsked(int argc, char** argv) {
+    std::map<std::string, std::string> options;
+    for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+    if (!options.contains("--attack")) return std::nullopt;
+    constexpr int kLongest = 60;
+    const int port = Whole(options["--port"]);
+    const int seconds = options.contains("--seconds") ? Whole(options["--seconds"]) : kLongest;
+    if (argc % 2 == 0 || port <= 0 || port > 65535 || seconds <= 0) {
+        std::fprintf(stderr, "Usage: landlord-bench --attack ROW --port PORT [--seconds S]\n");
+        return EXIT_FAILURE;
+    }
+    const auto requests = bench::Attack(options["--attack"], static_cast<std::uint16_t>(port),
+                                        std::chrono::seconds(std::min(seconds, kLongest)));
+    if (!requests) {
+        std::fprintf(stderr, "landlord-bench: no attack %s\n", options["--attack"].c_str());
+        return EXIT_FAILURE;
+    }
+    std::printf("%s: %llu requests\n", options["--attack"].c_str(), static_cast<unsigned long long>(*requests));
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = AttackAsked(argc, argv)) return *status;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const std::unique_ptr<support::Xvfb> display = OwnDisplay();

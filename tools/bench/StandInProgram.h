@@ -26,6 +26,11 @@ inline constexpr std::chrono::seconds kPatience{60};
 
 [[noreturn]] void Fail(const char* what);
 
+/// Makes one of the flood benchmarks' attacks, by the name of its row, on a program that is already running, so
+/// that a person can play beside it; it ends after the time given, or sooner as each attack does. Returns how many
+/// requests it made, or nothing when there is no attack of that name.
+std::optional<std::uint64_t> Attack(const std::string& name, std::uint16_t port, Clock::duration duration);
+
 /// One connection to the program, read and written by one thread.
 class Peer {
 public:
