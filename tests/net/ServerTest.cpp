@@ -259,9 +259,10 @@ TEST_F(ServerTest, AStrangerBeyondTheBoundTakesThePlaceOfTheOneHeardFromLeast) {
     talking.Send(Wire(3));
     Await(talking, 30);
 
-    // Three strangers already: the newcomer takes the quiet one's place, then the half-sent one's.
+    // Three strangers already: the newcomer takes the place of the one that holds half a packet, then the quiet one's,
+    // which was heard from least.
     std::vector<Socket> newcomers;
-    for (const Socket* gone : {&quiet, &halfway}) {
+    for (const Socket* gone : {&halfway, &quiet}) {
         newcomers.push_back(Socket::To(port));
         newcomers.back().Send(Wire(4));
         EXPECT_EQ(Await(newcomers.back(), 15), Wire(4));

@@ -25,8 +25,22 @@ bool WatchSocket(Client* client, FileHandler onReadable) {
     return server.loop && aeCreateFileEvent(server.loop, client->fd, kReadable, onReadable, client) == kOk;
 }
 
-/// Counts the newcomer among the strangers, and drops the one heard from least recently when they are too many, or
-/// when the server has no room left for the newcomer: a crowd of strangers, however large, never keeps one out.
+/// The stranger to make room for a newcomer: of those heard from least recently, the first that holds half of a
+/// packet or request, which is what a crowd that holds places does; else the one heard from least. So a player who has
+/// connected and not yet logged in, and has said nothing or all it had to say, keeps its place while such a crowd
+/// comes and goes. Null when the newcomer is the only stranger.
+Client* LeastWanted(const Client* newcomer) {
+    constexpr int kLookedAt = 64;
+    int looked = 0;
+    for (auto* node = server.untrustedClients.head; node && looked < kLookedAt; node = node->next, ++looked) {
+        if (node->value != newcomer && node->value->unfinishedSinceMs) return node->value;
+    }
+    Client* oldest = server.untrustedClients.head->value;
+    return oldest == newcomer ? nullptr : oldest;
+}
+
+/// Counts the newcomer among the strangers, and drops one (`LeastWanted`) when they are too many, or when the server
+/// has no room left for the newcomer: a crowd of strangers, however large, never keeps one out.
 void Bound(Client* client) {
     if (server.maxUntrustedClients <= 0 || !listAddNodeTail(&server.untrustedClients, client)) return;
     client->untrustedNode = server.untrustedClients.tail;
@@ -34,13 +48,14 @@ void Bound(Client* client) {
         return std::cmp_greater(server.untrustedClients.length, server.maxUntrustedClients) ||
                std::cmp_greater(server.clients.length, server.maxClients);
     };
-    while (tooMany() && server.untrustedClients.head->value != client) {
-        Client* oldest = server.untrustedClients.head->value;
+    while (tooMany()) {
+        Client* made = LeastWanted(client);
+        if (!made) return;
         if (bnetLogs(kLogVerbose)) {
             bnetLog(kLogVerbose, "Closing a client not vouched for to make room: %s",
-                    catClientInfoString("", oldest).c_str());
+                    catClientInfoString("", made).c_str());
         }
-        freeClient(oldest);
+        freeClient(made);
     }
 }
 
