@@ -119,7 +119,17 @@ TEST(ServerSignalDeathTest, LeavesTheStopToAProgramThatKeepsTheSignals) {
     EXPECT_EXIT(KeepThenRaise(), testing::ExitedWithCode(0), "");
 }
 
-using ServerTest = NetTest;
+class ServerTest : public NetTest {
+protected:
+    /// A peer whose packet the server has answered and which it has then vouched for, as for a logged-in player.
+    Socket TrustedPeer(int port, std::uint32_t command) {
+        Socket peer = Socket::To(port);
+        peer.Send(Wire(command));
+        EXPECT_EQ(Await(peer, 15), Wire(command));
+        m_server.handlers.back()->Trust();
+        return peer;
+    }
+};
 
 TEST_F(ServerTest, LogsByLevel) {
     m_server.SetLogLevel("WARNING");
@@ -245,10 +255,7 @@ TEST_F(ServerTest, DropsAPacketOrRequestThatIsNotWholeInTimeOrStalls) {
 TEST_F(ServerTest, AStrangerBeyondTheBoundTakesThePlaceOfTheOneHeardFromLeast) {
     server.maxUntrustedClients = 3;
     const int port = Listen();
-    Socket player = Socket::To(port);
-    player.Send(Wire(1));
-    Await(player, 15);
-    m_server.handlers.back()->Trust();
+    Socket player = TrustedPeer(port, 1);
     Socket quiet = Socket::To(port);
     Socket talking = Socket::To(port);
     talking.Send(Wire(2));
@@ -278,28 +285,19 @@ TEST_F(ServerTest, WhenItsPlacesAreFullANewcomerTakesAStrangersPlaceAndOnlyPlaye
     server.maxUntrustedClients = 10;
     server.maxClients = 3;
     const int port = Listen();
-    Socket player = Socket::To(port);
-    player.Send(Wire(1));
-    Await(player, 15);
-    m_server.handlers.back()->Trust();
+    Socket player = TrustedPeer(port, 1);
     Socket first = Socket::To(port);
     first.Send(FromHex("00"));
     Socket second = Socket::To(port);
     second.Send(FromHex("00"));
     Pump();
 
-    Socket newcomer = Socket::To(port);
-    newcomer.Send(Wire(2));
-    EXPECT_EQ(Await(newcomer, 15), Wire(2)) << "the places are full of strangers, not of players";
+    // The places are full of strangers, not of players: each newcomer is served in a stranger's place.
+    Socket newcomer = TrustedPeer(port, 2);
     EXPECT_TRUE(first.Ended());
     EXPECT_FALSE(second.Ended());
-
-    m_server.handlers.back()->Trust();
-    Socket another = Socket::To(port);
-    another.Send(Wire(3));
-    EXPECT_EQ(Await(another, 15), Wire(3));
+    Socket another = TrustedPeer(port, 3);
     EXPECT_TRUE(second.Ended());
-    m_server.handlers.back()->Trust();
     Socket last = Socket::To(port);
     last.Send(Wire(4));
     EXPECT_EQ(Await(last, 15), "") << "all three places are players'";
